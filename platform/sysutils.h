@@ -1,0 +1,34 @@
+// platform/sysutils.h — the run-time helpers: text to integer and back, trimming, upper case.
+//
+//   platform::StrToInt64("-42");          // -42
+//   platform::StrToInt(" 7");             // throws EConvertError: "' 7' is not a valid integer value"
+//   platform::IntToStr(INT64_MIN);        // "-9223372036854775808"
+//   platform::Trim("\t word \r\n");       // "word"
+//   platform::AnsiUpperCase(Utf8ToAnsi("ёлка"));  // "ЁЛКА" in Windows-1251
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace platform {
+
+// Decimal text with an optional leading '+' or '-' and nothing else, blanks included.
+// Anything else, or a value out of range, raises EConvertError "'X' is not a valid integer value".
+int StrToInt(std::string_view s);
+int64_t StrToInt64(std::string_view s);
+
+// Decimal text, with a leading '-' when negative.
+AnsiString IntToStr(int64_t value);
+
+// Drops leading and trailing bytes whose code is at most that of the space.
+AnsiString Trim(std::string_view s);
+std::string_view TrimView(std::string_view s) noexcept;
+
+// Upper case for Windows-1251: ASCII and every Cyrillic letter of the code page.
+// Independent of the process locale.
+AnsiString AnsiUpperCase(std::string_view s);
+char AnsiUpperChar(char c) noexcept;
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/text.h"
+
+#include <algorithm>
+
+#include "platform/errors.h"
+
+namespace platform {
+namespace {
+
+// Lookup from the code point of every byte 0x80..0xFF back to the byte, sorted by code point.
+struct Reverse {
+  char16_t cp;
+  unsigned char byte;
+};
+
+constexpr std::array<Reverse, 128> MakeReverse() {
+  std::array<Reverse, 128> r{};
+  for (std::size_t i = 0; i < 128; ++i) r[i] = {detail::kCp1251High[i], static_cast<unsigned char>(0x80 + i)};
+  for (std::size_t i = 1; i < r.size(); ++i) {  // insertion sort: constexpr and tiny
+    for (std::size_t j = i; j > 0 && r[j - 1].cp > r[j].cp; --j) std::swap(r[j - 1], r[j]);
+  }
+  return r;
+}
+
+constexpr std::array<Reverse, 128> kReverse = MakeReverse();
+
+int ByteOf(char32_t cp) {
+  if (cp < 0x80) return static_cast<int>(cp);
+  if (cp > 0xFFFF) return -1;
+  auto it = std::lower_bound(kReverse.begin(), kReverse.end(), cp,
+                             [](const Reverse& r, char32_t c) { return r.cp < c; });
+  return it != kReverse.end() && it->cp == cp ? it->byte : -1;
+}
+
+std::string Hex(char32_t cp) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string s;
+  for (int shift = cp > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) s += kDigits[(cp >> shift) & 0xF];
+  return s;
+}
+
+}  // namespace
+
+AnsiString Utf8ToAnsi(std::string_view utf8) {
+  AnsiString out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = 0;
+    const std::size_t len = detail::DecodeUtf8(utf8, pos, cp);
+    if (len == 0) {
+      throw EConvertError("Invalid UTF-8 sequence at byte " + std::to_string(pos + 1));
+    }
+    const int b = ByteOf(cp);
+    if (b < 0) {
+      throw EConvertError("Character U+" + Hex(cp) + " at byte " + std::to_string(pos + 1) +
+                          " has no Windows-1251 code");
+    }
+    out += static_cast<char>(b);
+    pos += len;
+  }
+  return out;
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+  std::string out;
+  out.reserve(ansi.size() * 2);
+  for (const char c : ansi) {
+    const auto b = static_cast<unsigned char>(c);
+    const char32_t cp = b < 0x80 ? b : detail::kCp1251High[b - 0x80];
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+}  // namespace platform
