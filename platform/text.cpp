@@ -35,7 +35,8 @@ int ByteOf(char32_t cp) {
 std::string Hex(char32_t cp) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string s;
-  for (int shift = cp > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) s += kDigits[(cp >> shift) & 0xF];
+  const int digits = cp > 0xFFFFF ? 6 : cp > 0xFFFF ? 5 : 4;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) s += kDigits[(cp >> shift) & 0xF];
   return s;
 }
 
