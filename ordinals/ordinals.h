@@ -1,0 +1,38 @@
+// ordinals/ordinals.h — ordinal numerals in Russian words.
+//
+//   using namespace svNumerals;
+//   TOrdWord::Num2Ord(21, wpI, wsMan, false);       // "двадцать первый"
+//   TOrdWord::Num2Ord(2000, wpR, wsMan, false);     // "двухтысячного"
+//   TOrdWord::Num2Ord(2, wpV, wsMan, true);         // "второго" (an animate noun)
+//   TOrdWord::SelOrdWord("три", wpI, wsWoman, false);  // "третья"
+//
+// All text is Windows-1251 (the literals above stand for their Windows-1251 bytes).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "numerals/words.h"
+
+namespace svNumerals {
+
+class TOrdWord : public TCustomWord {
+ public:
+  // The ordinal of one cardinal word in the nominative masculine ("один" .. "девятьсот",
+  // "ноль"), in the given case, gender and animacy; empty for any other word.
+  static AnsiString SelOrdWord(const AnsiString& NumWord, enumPad Pad, enumSex Sex, bool Life);
+
+  // The stem OrdForms[0] followed by the one of the endings OrdForms[1..9] that the case,
+  // gender and animacy select: 1 nominative masculine (and inanimate accusative), 2 genitive
+  // masculine and neuter (and animate accusative), 3 dative, 4 instrumental, 5 prepositional,
+  // 6 nominative feminine, 7 accusative feminine, 8 nominative and accusative neuter,
+  // 9 the other feminine cases. The stem alone for a case or gender out of range.
+  static AnsiString SelOrdPad(enumPad Pad, enumSex Sex, bool Life, const std::array<AnsiString, 10>& OrdForms);
+
+  // Value as an ordinal: the cardinal words with the last one made ordinal, or for an exact
+  // multiple of a thousand, million .. quintillion one compound word ("двадцатиоднотысячный").
+  // A negative Value raises platform::EInvalidOp, as Num2Word does.
+  static AnsiString Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life);
+};
+
+}  // namespace svNumerals
