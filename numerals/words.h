@@ -7,21 +7,53 @@
 //   TCustomWord::Triad2Word("две тысячи", "005", wpI, wsMan);          // "две тысячи пять"
 //   TCustomWord::SelNumWord("22", "рубль", "рубля", "рублей");         // "рубля"
 //
+//   auto* word = new TWord(form);       // a component owned by form
+//   word->SetPadeg(wpR);
+//   word->SetWordFor1("рубля");
+//   word->SetWordFor234("рублей");
+//   word->SetOnChange(platform::TNotifyEvent([](platform::TComponent*) { /* ... */ }));
+//   word->SetNum(21);                   // fires OnChange
+//   word->Text();                       // "двадцати одного рубля", computed on every read
+//
 // All text is Windows-1251 (see platform/text.h for UTF-8 conversion; the literals above
 // stand for their Windows-1251 bytes).
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "numerals/enums.h"
+#include "platform/component.h"
+#include "platform/events.h"
 #include "platform/text.h"
 
 namespace svNumerals {
 
 using platform::AnsiString;
 
-class TCustomWord {
+// The base of the word components: holds a number with its case, gender, unit noun and
+// mask, fires OnChange when the number changes, and yields its words through Text.
+// Publishes Value, OnChange and Text; descendants publish the settings they use.
+class TCustomWord : public platform::TComponent {
  public:
+  explicit TCustomWord(platform::TComponent* AOwner);
+  static const platform::TComponentClass& ClassInfo();
+  const platform::TComponentClass& ClassType() const override;
+
+  int64_t Value() const noexcept { return FValue; }
+  // Stores a number that differs from the stored one, then calls OnChange with this
+  // component as the sender; the same number changes nothing.
+  void SetNum(int64_t Value);
+
+  // The text of the component's settings, computed anew on every read.
+  AnsiString Text() const { return FNum2Word(); }
+  // Writes to Text are ignored.
+  void EmptyWrite(const AnsiString& Value);
+
+  const platform::TNotifyEvent& OnChange() const noexcept { return FOnChange; }
+  void SetOnChange(platform::TNotifyEvent Value) { FOnChange = std::move(Value); }
+
+
   // The word of a unit 0..9; 1 and 2 change with the gender. Empty for other values.
   static AnsiString Digit2Word(uint8_t Value, enumPad Pad, enumSex Sex);
   // The word of a number 10..19 or of a ten 20, 30 .. 90. Empty for other values.
@@ -48,6 +80,55 @@ class TCustomWord {
   static AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
                              const AnsiString& WordFor234, const AnsiString& WordFor05_9,
                              const AnsiString& MaskStr);
+
+ protected:
+  // The read accessor of Text: Num2Word over the stored settings.
+  virtual AnsiString FNum2Word() const;
+
+  // The settings, published by the descendants that use them.
+  enumPad Padeg() const noexcept { return FPad; }
+  void SetPadeg(enumPad Value) noexcept { FPad = Value; }
+  enumSex SexWord() const noexcept { return FSex; }
+  void SetSexWord(enumSex Value) noexcept { FSex = Value; }
+  const AnsiString& WordFor1() const noexcept { return FWordFor1; }
+  void SetWordFor1(AnsiString Value) { FWordFor1 = std::move(Value); }
+  const AnsiString& WordFor234() const noexcept { return FWordFor234; }
+  void SetWordFor234(AnsiString Value) { FWordFor234 = std::move(Value); }
+  const AnsiString& WordFor05_9() const noexcept { return FWordFor05_9; }
+  void SetWordFor05_9(AnsiString Value) { FWordFor05_9 = std::move(Value); }
+  const AnsiString& MaskStr() const noexcept { return FMaskStr; }
+  void SetMaskStr(AnsiString Value) { FMaskStr = std::move(Value); }
+
+ private:
+  int64_t FValue = 0;
+  enumPad FPad = wpI;
+  enumSex FSex = wsMan;
+  AnsiString FWordFor1;
+  AnsiString FWordFor234;
+  AnsiString FWordFor05_9;
+  AnsiString FMaskStr;
+  platform::TNotifyEvent FOnChange;
+};
+
+// The cardinal-numeral component: Text is Num2Word over its settings.
+class TWord : public TCustomWord {
+ public:
+  explicit TWord(platform::TComponent* AOwner);
+  static const platform::TComponentClass& ClassInfo();
+  const platform::TComponentClass& ClassType() const override;
+
+  using TCustomWord::Padeg;
+  using TCustomWord::SetPadeg;
+  using TCustomWord::SexWord;
+  using TCustomWord::SetSexWord;
+  using TCustomWord::WordFor1;
+  using TCustomWord::SetWordFor1;
+  using TCustomWord::WordFor234;
+  using TCustomWord::SetWordFor234;
+  using TCustomWord::WordFor05_9;
+  using TCustomWord::SetWordFor05_9;
+  using TCustomWord::MaskStr;
+  using TCustomWord::SetMaskStr;
 };
 
 }  // namespace svNumerals

@@ -6,6 +6,11 @@
 //   TOrdWord::Num2Ord(2, wpV, wsMan, true);         // "второго" (an animate noun)
 //   TOrdWord::SelOrdWord("три", wpI, wsWoman, false);  // "третья"
 //
+//   auto* ord = new TOrdWord(form);   // a component: Value, Padeg, SexWord, Life
+//   ord->SetNum(1);
+//   ord->SetSexWord(wsWoman);
+//   ord->Text();                      // "первая"
+//
 // All text is Windows-1251 (the literals above stand for their Windows-1251 bytes).
 #pragma once
 
@@ -16,8 +21,21 @@
 
 namespace svNumerals {
 
+// The ordinal component: Text is Num2Ord over Value, Padeg, SexWord and Life.
 class TOrdWord : public TCustomWord {
  public:
+  explicit TOrdWord(platform::TComponent* AOwner);
+  static const platform::TComponentClass& ClassInfo();
+  const platform::TComponentClass& ClassType() const override;
+
+  using TCustomWord::Padeg;
+  using TCustomWord::SetPadeg;
+  using TCustomWord::SexWord;
+  using TCustomWord::SetSexWord;
+  // Whether the ordinal agrees with an animate noun: "вижу второго человека".
+  bool Life() const noexcept { return FLife; }
+  void SetLife(bool Value) noexcept { FLife = Value; }
+
   // The ordinal of one cardinal word in the nominative masculine ("один" .. "девятьсот",
   // "ноль"), in the given case, gender and animacy; empty for any other word.
   static AnsiString SelOrdWord(const AnsiString& NumWord, enumPad Pad, enumSex Sex, bool Life);
@@ -33,6 +51,12 @@ class TOrdWord : public TCustomWord {
   // multiple of a thousand, million .. quintillion one compound word ("двадцатиоднотысячный").
   // A negative Value raises platform::EInvalidOp, as Num2Word does.
   static AnsiString Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life);
+
+ protected:
+  AnsiString FNum2Word() const override;
+
+ private:
+  bool FLife = false;
 };
 
 }  // namespace svNumerals

@@ -1,0 +1,65 @@
+// platform/component.h — TComponent: the base of every component, its owner and its name.
+//
+//   auto* form = new platform::TComponent(nullptr);   // no owner: the caller deletes it
+//   auto* word = new TWord(form);                     // owned by form, last in its list
+//   word->SetName("Word1");                           // unique in form, ignoring ASCII case
+//   form->FindComponent("WORD1");                     // word
+//   delete form;                                      // deletes word too
+//
+// An owner holds its components in the order they came and deletes them, first to last,
+// when it is destroyed; a component destroyed first leaves its owner's list. This also
+// holds when a derived constructor throws: the base destructor takes the half-built
+// component out of its owner, and nothing is left behind.
+//
+// Each component class tells its class reference through ClassType() (see
+// platform/class_registry.h for how a class is declared); TComponent publishes Name.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/class_registry.h"
+#include "platform/text.h"
+
+namespace platform {
+
+class TComponent {
+ public:
+  explicit TComponent(TComponent* AOwner);
+  virtual ~TComponent();
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  static const TComponentClass& ClassInfo();
+  virtual const TComponentClass& ClassType() const;
+
+  TComponent* Owner() const noexcept { return owner_; }
+  int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
+  // Raises EComponentError when index is not within 0..ComponentCount()-1.
+  TComponent* Components(int index) const;
+  // The owned component of that name, ignoring ASCII case; nullptr for none or an empty name.
+  TComponent* FindComponent(std::string_view name) const noexcept;
+
+  const AnsiString& Name() const noexcept { return name_; }
+  // An identifier (ASCII letters, digits, '_', not starting with a digit) or empty for an
+  // unnamed component. An invalid name, or one that another component of the same owner
+  // has, raises EComponentError and changes nothing.
+  void SetName(std::string_view name);
+
+  // Moves component into this owner's list, at its end, taking it from its present owner.
+  // Raises EComponentError, changing nothing, when its name is taken here or when this
+  // component is component itself or one of the components it owns.
+  void InsertComponent(TComponent* component);
+  // Takes component out of this owner's list: its owner becomes null and the caller owns it.
+  // Raises EComponentError when this is not its owner.
+  void RemoveComponent(TComponent* component);
+
+ private:
+  void CheckNameFree(std::string_view name, const TComponent* except) const;
+
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*> components_;
+  AnsiString name_;
+};
+
+}  // namespace platform

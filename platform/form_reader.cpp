@@ -1,0 +1,168 @@
+// Building component trees from form text and form files.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/forms.h"
+#include "platform/ident.h"
+#include "platform/properties.h"
+#include "platform/sysutils.h"
+
+namespace platform {
+namespace {
+
+struct Line {
+  std::string_view text;  // without indentation and line end
+  int number;             // counted from 1
+};
+
+// The non-blank lines of the text.
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  int number = 0;
+  for (std::size_t pos = 0; pos <= text.size(); ++number) {
+    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    const std::string_view line = TrimView(text.substr(pos, end - pos));
+    if (!line.empty()) lines.push_back({line, number + 1});
+    pos = end + 1;
+  }
+  return lines;
+}
+
+// The first word of a line and the rest after the blanks that follow it.
+std::pair<std::string_view, std::string_view> SplitKeyword(std::string_view line) {
+  const std::size_t space = line.find(' ');
+  if (space == std::string_view::npos) return {line, {}};
+  return {line.substr(0, space), TrimView(line.substr(space + 1))};
+}
+
+[[noreturn]] void Fail(std::string_view where, int line, std::string_view message) {
+  throw EReadError("Error reading " + std::string(where) + " at line " + IntToStr(line) + ": " + std::string(message));
+}
+
+bool IsHeader(const Line& line) {
+  const auto [keyword, rest] = SplitKeyword(line.text);
+  return SameIdent(keyword, "object") && !rest.starts_with('=');
+}
+
+// The header of an object block: "object Name: Class" or "object Class".
+struct Header {
+  std::string_view name;
+  std::string_view className;
+  std::string_view Label() const { return name.empty() ? className : name; }
+};
+
+class FormParser {
+ public:
+  FormParser(std::string_view text, const THandlerTable& handlers) : lines_(SplitLines(text)), handlers_(handlers) {}
+
+  std::unique_ptr<TComponent> ReadRoot() {
+    if (lines_.empty()) Fail("form", 1, "'object' expected");
+    std::unique_ptr<TComponent> root(ReadObject(nullptr));
+    if (next_ < lines_.size()) {
+      Fail(root->Name().empty() ? root->ClassType().ClassName() : root->Name(), lines_[next_].number,
+           "text after the final end: " + std::string(lines_[next_].text));
+    }
+    return root;
+  }
+
+  int RootLine() const { return lines_.front().number; }
+
+ private:
+  // Reads the block whose header is the next line; the new component is owned by owner, or
+  // by the caller when owner is null.
+  TComponent* ReadObject(TComponent* owner) {
+    const Line& headerLine = lines_[next_++];
+    const Header header = ParseHeader(headerLine);
+    TComponent* component = Create(header, headerLine.number, owner);
+    std::unique_ptr<TComponent> guard(owner == nullptr ? component : nullptr);
+    try {
+      component->SetName(header.name);
+    } catch (const Exception& e) {
+      Fail(header.Label(), headerLine.number, e.Message());
+    }
+    ReadBody(*component, header.Label());
+    guard.release();
+    return component;
+  }
+
+  Header ParseHeader(const Line& line) const {
+    const auto [keyword, rest] = SplitKeyword(line.text);
+    if (!SameIdent(keyword, "object") || rest.empty()) Fail("form", line.number, "'object' expected");
+    const std::size_t colon = rest.find(':');
+    if (colon == std::string_view::npos) return {{}, rest};
+    return {TrimView(rest.substr(0, colon)), TrimView(rest.substr(colon + 1))};
+  }
+
+  TComponent* Create(const Header& header, int line, TComponent* owner) const {
+    try {
+      return FindClass(header.className).Create(owner);
+    } catch (const Exception& e) {
+      Fail(header.Label(), line, e.Message());
+    }
+  }
+
+  void ReadBody(TComponent& component, std::string_view label) {
+    while (next_ < lines_.size()) {
+      const Line& line = lines_[next_];
+      if (SameIdent(line.text, "end")) {
+        ++next_;
+        return;
+      }
+      if (IsHeader(line)) {
+        ReadObject(&component);
+      } else {
+        ReadProperty(component, label, line);
+        ++next_;
+      }
+    }
+    Fail(label, lines_.back().number, "unexpected end of file, 'end' expected");
+  }
+
+  void ReadProperty(TComponent& component, std::string_view label, const Line& line) const {
+    const std::size_t equals = line.text.find('=');
+    if (equals == std::string_view::npos) Fail(label, line.number, "'=' expected in " + std::string(line.text));
+    const std::string_view name = TrimView(line.text.substr(0, equals));
+    const std::string where = std::string(label) + "." + std::string(name);
+    try {
+      SetPropText(component, GetPropInfo(component, name), TrimView(line.text.substr(equals + 1)), handlers_);
+    } catch (const Exception& e) {
+      Fail(where, line.number, e.Message());
+    }
+  }
+
+  std::vector<Line> lines_;
+  std::size_t next_ = 0;
+  const THandlerTable& handlers_;
+};
+
+}  // namespace
+
+TComponent* ReadComponentText(std::string_view text, TComponent* owner, const THandlerTable& handlers) {
+  FormParser parser(text, handlers);
+  std::unique_ptr<TComponent> root = parser.ReadRoot();
+  if (owner != nullptr) {
+    try {
+      owner->InsertComponent(root.get());
+    } catch (const Exception& e) {
+      Fail(root->Name(), parser.RootLine(), e.Message());
+    }
+  }
+  return root.release();
+}
+
+TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner, const THandlerTable& handlers) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EReadError("Cannot open file " + path.string() + ": " + std::strerror(errno));
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw EReadError("Cannot read file " + path.string());
+  return ReadComponentText(text, owner, handlers);
+}
+
+}  // namespace platform

@@ -1,0 +1,423 @@
+#include "platform/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/class_registry.h"
+#include "platform/component.h"
+#include "platform/errors.h"
+#include "platform/properties.h"
+#include "platform/sysutils.h"
+#include "test_text.h"
+
+namespace {
+
+using namespace platform;
+using testing_text::Ansi;
+using testing_text::Utf8;
+
+enum enumTestPad : uint8_t { tpI, tpR, tpV, tpD, tpT, tpP };
+constexpr std::string_view kTestPadNames[] = {"tpI", "tpR", "tpV", "tpD", "tpT", "tpP"};
+constexpr TEnumInfo kTestPadInfo{"enumTestPad", kTestPadNames};
+
+// A component with a property of every published type. Text is computed and cannot be
+// read for a negative Number; Secret is never stored.
+class TSample : public TComponent {
+ public:
+  using TComponent::TComponent;
+
+  static const TComponentClass& ClassInfo() {
+    static const TComponentClass info("TSample", &TComponent::ClassInfo(), &NewComponent<TSample>, {
+        Prop::Int64("Number", &TSample::Number, &TSample::SetNumber, 0),
+        Prop::Event("OnChange", &TSample::OnChange, &TSample::SetOnChange),
+        Prop::String("Text", &TSample::Text, &TSample::IgnoreText),
+        Prop::String("Caption", &TSample::caption, &TSample::caption),
+        Prop::Enum<enumTestPad>("Pad", kTestPadInfo, &TSample::pad, &TSample::pad, tpI),
+        Prop::Boolean("Flag", &TSample::flag, &TSample::flag, true),
+        Prop::Byte("Small", &TSample::small, &TSample::small, 7),
+        Prop::Float("Amount", &TSample::amount, &TSample::amount),
+        Prop::Float("Ratio", &TSample::ratio, &TSample::ratio, 0.0L),
+        Prop::String("Secret", &TSample::secret, &TSample::secret).Stored(false),
+    });
+    return info;
+  }
+  const TComponentClass& ClassType() const override { return ClassInfo(); }
+
+  int64_t Number() const { return number_; }
+  void SetNumber(int64_t value) {
+    if (value == number_) return;
+    number_ = value;
+    onChange_(this);
+  }
+  const TNotifyEvent& OnChange() const { return onChange_; }
+  void SetOnChange(TNotifyEvent value) { onChange_ = std::move(value); }
+  AnsiString Text() const {
+    if (number_ < 0) throw EConvertError("no text for " + IntToStr(number_));
+    return "N" + IntToStr(number_);
+  }
+  void IgnoreText(const AnsiString&) {}
+
+  AnsiString caption;
+  enumTestPad pad = tpI;
+  bool flag = true;
+  uint8_t small = 7;
+  long double amount = 0;
+  long double ratio = 0;
+  AnsiString secret;
+
+ private:
+  int64_t number_ = 0;
+  TNotifyEvent onChange_;
+};
+
+const TClassRegistration kRegisterSample(TSample::ClassInfo());
+
+TSample* NewSample(TComponent* owner, std::string_view name) {
+  auto* sample = new TSample(owner);
+  sample->SetName(name);
+  return sample;
+}
+
+bool SameFloat(long double a, long double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+  return std::memcmp(&a, &b, 10) == 0;  // the 80 bits of the value, without the padding
+}
+
+// Two trees match when every component has the same name, class and published values.
+void ExpectSameTree(const TComponent& want, const TComponent& got) {
+  ASSERT_EQ(want.Name(), got.Name());
+  ASSERT_EQ(&want.ClassType(), &got.ClassType()) << want.Name();
+  for (const TPropInfo* prop : want.ClassType().Properties()) {
+    const std::string where = want.Name() + "." + prop->Name();
+    if (!prop->IsStored()) continue;
+    if (prop->Kind() == TTypeKind::Float) {
+      EXPECT_TRUE(SameFloat(prop->GetFloat(want), prop->GetFloat(got))) << where;
+    } else if (prop->Kind() == TTypeKind::Method) {
+      EXPECT_EQ(prop->GetMethod(want).Name(), prop->GetMethod(got).Name()) << where;
+    } else if (prop->Kind() == TTypeKind::String) {
+      try {
+        EXPECT_EQ(Utf8(prop->GetStr(want)), Utf8(prop->GetStr(got))) << where;
+      } catch (const EConvertError&) {  // an unreadable Text
+      }
+    } else {
+      EXPECT_EQ(prop->GetOrd(want), prop->GetOrd(got)) << where;
+    }
+  }
+  ASSERT_EQ(want.ComponentCount(), got.ComponentCount()) << want.Name();
+  for (int i = 0; i < want.ComponentCount(); ++i) ExpectSameTree(*want.Components(i), *got.Components(i));
+}
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+
+// A root with a child for each awkward floating-point value, one of them with a component
+// of its own and one unnamed, every property away from its default somewhere.
+std::unique_ptr<TSample> AwkwardTree() {
+  auto root = std::make_unique<TSample>(nullptr);
+  root->SetName("Root");
+  root->SetNumber(std::numeric_limits<int64_t>::max());
+  root->SetOnChange(TNotifyEvent([](TComponent*) {}, "RootChange"));
+  root->caption = Ansi("Сумма 'прописью'\r\n\tитог: ") + std::string(1, '\0') + "#13" + std::string(1, '\x1f') + "''";
+  root->pad = tpP;
+  root->flag = false;
+  root->small = 255;
+  root->amount = 0.1L;
+  root->ratio = -0.0L;
+  const long double amounts[] = {1e15L + 0.01L, std::numeric_limits<long double>::denorm_min(), -0.0L, kNaN, -kNaN,
+                                 kInf, -kInf, std::numeric_limits<long double>::max(), -1.5L};
+  for (std::size_t i = 0; i < std::size(amounts); ++i) {
+    TSample* child = NewSample(root.get(), "Child" + std::to_string(i));
+    child->amount = amounts[i];
+    child->ratio = amounts[i];
+    child->small = static_cast<uint8_t>(i);
+    child->pad = static_cast<enumTestPad>(i % 6);
+  }
+  auto* first = static_cast<TSample*>(root->Components(0));
+  first->SetNumber(std::numeric_limits<int64_t>::min());
+  first->caption = "'";
+  NewSample(first, "Grandchild")->caption = Ansi("ёЁ№");
+  NewSample(root.get(), "")->pad = static_cast<enumTestPad>(200);  // no member: written as a number
+  return root;
+}
+
+// --- Writing and reading back ---
+
+TEST(FormText, RoundTripKeepsEveryValueAndWritesTheSameText) {
+  const std::unique_ptr<TSample> original = AwkwardTree();
+  const AnsiString text = WriteComponentText(*original);
+
+  TComponent owner(nullptr);
+  const THandlerTable handlers{{"RootChange", TNotifyEvent([](TComponent*) {})}};
+  TComponent* copy = ReadComponentText(text, &owner, handlers);
+  ASSERT_EQ(owner.ComponentCount(), 1);
+  EXPECT_EQ(owner.Components(0), copy);
+  ExpectSameTree(*original, *copy);
+  EXPECT_EQ(Utf8(WriteComponentText(*copy)), Utf8(text));
+}
+
+TEST(FormText, WritesTheFamiliarShape) {
+  TSample word(nullptr);
+  word.SetName("Word1");
+  word.SetNumber(std::numeric_limits<int64_t>::min());
+  word.SetOnChange(TNotifyEvent([](TComponent*) {}, "Word1Change"));
+  word.caption = Ansi("it's\r\nрубль");
+  word.pad = tpR;
+  word.flag = false;
+  word.small = 0;
+  word.amount = 1e15L + 0.01L;
+  word.secret = "never written";
+  NewSample(&word, "Inner")->ratio = kInf;
+  new TSample(&word);
+
+  EXPECT_EQ(Utf8(WriteComponentText(word)),
+            "object Word1: TSample\n"
+            "  Number = -9223372036854775808\n"
+            "  OnChange = Word1Change\n"
+            "  Caption = 'it''s'#13#10'рубль'\n"
+            "  Pad = tpR\n"
+            "  Flag = False\n"
+            "  Small = 0\n"
+            "  Amount = 1000000000000000.01\n"
+            "  object Inner: TSample\n"
+            "    Text = 'N0'\n"
+            "    Amount = 0\n"
+            "    Ratio = inf\n"
+            "  end\n"
+            "  object TSample\n"
+            "    Text = 'N0'\n"
+            "    Amount = 0\n"
+            "  end\n"
+            "end\n");
+}
+
+TEST(FormText, DefaultsEmptyStringsAndUnnamedEventsAreLeftOut) {
+  TSample sample(nullptr);
+  sample.SetName("S");
+  sample.SetOnChange(TNotifyEvent([](TComponent*) {}));  // assigned, but has no name to store
+  EXPECT_EQ(WriteComponentText(sample), "object S: TSample\n  Text = 'N0'\n  Amount = 0\nend\n");
+}
+
+TEST(FormText, SpecialFloatsHaveFixedSpellings) {
+  const struct {
+    long double value;
+    const char* text;
+  } cases[] = {{kInf, "inf"}, {-kInf, "-inf"}, {kNaN, "nan"}, {-kNaN, "-nan"}, {-0.0L, "-0"}, {0.1L, "0.1"},
+               {std::numeric_limits<long double>::denorm_min(), "4e-4951"}};
+  TSample sample(nullptr);
+  for (const auto& c : cases) {
+    sample.amount = c.value;
+    EXPECT_EQ(GetPropText(sample, "Amount"), c.text);
+    sample.amount = 1;
+    SetPropText(sample, "Amount", c.text);
+    EXPECT_TRUE(SameFloat(sample.amount, c.value)) << c.text;
+  }
+}
+
+TEST(FormText, ReaderTakesCrlfBlankLinesAndAnyCaseOfKeywordsAndValues) {
+  TComponent owner(nullptr);
+  std::vector<TComponent*> senders;
+  const THandlerTable handlers{{"Changed", TNotifyEvent([&](TComponent* s) { senders.push_back(s); })}};
+  auto* root = static_cast<TSample*>(ReadComponentText(
+      "\r\nOBJECT Top : TSAMPLE\r\n\r\n   onchange=Changed\r\n  PAD = TPd\r\n  Flag = false\r\n"
+      "  Caption = #1'a'#2\r\n  Number = +42\r\n  Object TSample\r\n  End\r\nEnd\r\n\r\n",
+      &owner, handlers));
+  EXPECT_EQ(root->Name(), "Top");
+  EXPECT_EQ(root->pad, tpD);
+  EXPECT_FALSE(root->flag);
+  EXPECT_EQ(root->caption, "\x01" "a\x02");
+  EXPECT_EQ(root->Number(), 42);
+  EXPECT_EQ(root->ComponentCount(), 1);
+  EXPECT_EQ(senders, (std::vector<TComponent*>{root}));  // Number went through its setter
+  EXPECT_EQ(root->OnChange().Name(), "Changed");
+}
+
+TEST(FormText, ReadingWithoutOwnerLeavesTheRootToTheCaller) {
+  const std::unique_ptr<TComponent> root(ReadComponentText("object Lone: TSample\nend\n", nullptr));
+  EXPECT_EQ(root->Owner(), nullptr);
+  EXPECT_EQ(root->Name(), "Lone");
+}
+
+// --- Bad form text ---
+
+struct BadForm {
+  const char* fault;
+  const char* text;
+  const char* where;  // "Error reading <where> at line N"
+  int line;
+  const char* detail;
+};
+
+const BadForm kBadForms[] = {
+    {"empty", "", "form", 1, "'object' expected"},
+    {"no header", "objekt Root: TSample\nend\n", "form", 1, "'object' expected"},
+    {"truncated", "object Root: TSample\n  Number = 5\n", "Root", 2, "'end' expected"},
+    {"missing end", "object Root: TSample\n  object A: TSample\n  end\n", "Root", 3, "'end' expected"},
+    {"missing inner end", "object Root: TSample\n  object A: TSample\n    Small = 1\nend\n", "Root", 4,
+     "'end' expected"},
+    {"unknown class", "object Root: TSample\n  object A: TNoSuch\n  end\nend\n", "A", 2, "Class TNoSuch not found"},
+    {"unknown property", "object Root: TSample\n  Colour = 5\nend\n", "Root.Colour", 2,
+     "Property Colour does not exist"},
+    {"no equals sign", "object Root: TSample\n  Small 5\nend\n", "Root", 2, "'=' expected"},
+    {"string for integer", "object Root: TSample\n  Number = 'abc'\nend\n", "Root.Number", 2,
+     "''abc'' is not a valid integer value"},
+    {"integer out of range", "object Root: TSample\n  Number = 9223372036854775808\nend\n", "Root.Number", 2,
+     "'9223372036854775808'"},
+    {"byte out of range", "object Root: TSample\n  Small = 256\nend\n", "Root.Small", 2, "256 is out of range"},
+    {"number for Boolean", "object Root: TSample\n  Flag = 1\nend\n", "Root.Flag", 2, "'1' is not a valid Boolean"},
+    {"word for float", "object Root: TSample\n  Amount = 1.5x\nend\n", "Root.Amount", 2, "'1.5x'"},
+    {"float overflow", "object Root: TSample\n  Amount = 1e99999\nend\n", "Root.Amount", 2, "'1e99999'"},
+    {"bad enum member", "object Root: TSample\n  Pad = tpX\nend\n", "Root.Pad", 2,
+     "'tpX' is not a member of enumTestPad"},
+    {"unquoted string", "object Root: TSample\n  Caption = abc\nend\n", "Root.Caption", 2, "abc"},
+    {"unterminated string", "object Root: TSample\n  Caption = 'it''s\nend\n", "Root.Caption", 2, "'it''s"},
+    {"bad char code", "object Root: TSample\n  Caption = 'a'#256\nend\n", "Root.Caption", 2, "#256"},
+    {"blank between parts", "object Root: TSample\n  Caption = 'a' #13\nend\n", "Root.Caption", 2, "'a' #13"},
+    {"duplicate name", "object Root: TSample\n  object A: TSample\n  end\n  object a: TSample\n  end\nend\n", "a", 4,
+     "A component named a already exists"},
+    {"invalid name", "object Root: TSample\n  object 2A: TSample\n  end\nend\n", "2A", 2, "'2A'"},
+    {"root name taken in owner", "object Existing: TSample\nend\n", "Existing", 1,
+     "A component named Existing already exists"},
+    {"unknown handler", "object Root: TSample\n  OnChange = Nobody\nend\n", "Root.OnChange", 2, "'Nobody'"},
+    {"text after the end", "object Root: TSample\nend\nobject More: TSample\nend\n", "Root", 3,
+     "text after the final end"},
+};
+
+TEST(FormText, BadFormsRaiseNamingTheLineAndPropertyAndLeaveTheOwnerAlone) {
+  for (const BadForm& bad : kBadForms) {
+    TComponent owner(nullptr);
+    TSample* existing = NewSample(&owner, "Existing");
+    try {
+      ReadComponentText(bad.text, &owner);
+      ADD_FAILURE() << bad.fault << ": no error";
+    } catch (const EReadError& e) {
+      const std::string head = std::string("Error reading ") + bad.where + " at line " + std::to_string(bad.line) + ": ";
+      EXPECT_EQ(e.Message().substr(0, head.size()), head) << bad.fault;
+      EXPECT_NE(e.Message().find(bad.detail), std::string::npos) << bad.fault << ": " << e.what();
+    }
+    ASSERT_EQ(owner.ComponentCount(), 1) << bad.fault;
+    EXPECT_EQ(owner.Components(0), existing) << bad.fault;
+    EXPECT_EQ(existing->ComponentCount(), 0) << bad.fault;
+  }
+}
+
+TEST(FormText, TheBadEnumMessageReadsInFull) {
+  TComponent owner(nullptr);
+  try {
+    ReadComponentText("object Word1: TSample\n  Number = 1\n  Flag = False\n  Pad = wpX\nend\n", &owner);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Error reading Word1.Pad at line 4: 'wpX' is not a member of enumTestPad");
+  }
+}
+
+// --- Form files ---
+
+class FormFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "form_file_test.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  static std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(FormFile, WritesAndReadsBackATree) {
+  const std::unique_ptr<TSample> original = AwkwardTree();
+  const std::filesystem::path path = dir_ / "main.sfm";
+  WriteComponentFile(path, *original);
+  EXPECT_EQ(Contents(path), WriteComponentText(*original));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"main.sfm"}));
+
+  TComponent owner(nullptr);
+  TComponent* copy = ReadComponentFile(path, &owner, {{"RootChange", TNotifyEvent([](TComponent*) {})}});
+  ExpectSameTree(*original, *copy);
+}
+
+TEST_F(FormFile, WritingReplacesTheOldFile) {
+  const std::filesystem::path path = dir_ / "main.sfm";
+  TSample sample(nullptr);
+  sample.SetName("First");
+  WriteComponentFile(path, sample);
+  sample.SetName("Second");
+  WriteComponentFile(path, sample);
+  EXPECT_EQ(Contents(path), WriteComponentText(sample));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"main.sfm"}));
+}
+
+// A file size limit makes the write fail half-way, as a full disk would.
+TEST_F(FormFile, AFailedWriteLeavesTheOldFileIntact) {
+  const std::filesystem::path path = dir_ / "main.sfm";
+  TSample sample(nullptr);
+  sample.SetName("Old");
+  WriteComponentFile(path, sample);
+  const std::string old = Contents(path);
+
+  sample.caption = std::string(64 * 1024, 'x');
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool failed = false;
+  try {
+    WriteComponentFile(path, sample);
+  } catch (const EWriteError&) {
+    failed = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(Contents(path), old);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"main.sfm"}));  // no temporary left behind
+}
+
+TEST_F(FormFile, MissingPlacesRaiseNamingThePath) {
+  TSample sample(nullptr);
+  const std::filesystem::path nowhere = dir_ / "no" / "such.sfm";
+  try {
+    WriteComponentFile(nowhere, sample);
+    ADD_FAILURE() << "wrote into a missing directory";
+  } catch (const EWriteError& e) {
+    EXPECT_NE(e.Message().find(nowhere.string()), std::string::npos) << e.what();
+  }
+  TComponent owner(nullptr);
+  try {
+    ReadComponentFile(nowhere, &owner);
+    ADD_FAILURE() << "read a missing file";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find(nowhere.string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ordinals/ordinals.h"
+#include "platform/forms.h"
+#include "test_text.h"
+
+namespace {
+
+using namespace svNumerals;
+using platform::TComponent;
+using testing_text::Utf8;
+
+TEST(TOrdWord, TextFollowsTheSettingsAndOnlyValueFiresOnChange) {
+  TComponent form(nullptr);
+  auto* ord = new TOrdWord(&form);
+  int changes = 0;
+  ord->SetOnChange(platform::TNotifyEvent([&](TComponent*) { ++changes; }));
+  EXPECT_EQ(Utf8(ord->Text()), "нулевой");
+  EXPECT_FALSE(ord->Life());
+  ord->SetNum(1);
+  EXPECT_EQ(Utf8(ord->Text()), "первый");
+  ord->SetSexWord(wsWoman);
+  EXPECT_EQ(Utf8(ord->Text()), "первая");
+  ord->SetSexWord(wsMan);
+  ord->SetPadeg(wpV);
+  ord->SetLife(true);
+  EXPECT_EQ(Utf8(ord->Text()), "первого");
+  EXPECT_EQ(changes, 1);
+  TCustomWord& base = *ord;
+  EXPECT_EQ(Utf8(base.Text()), "первого");  // the virtual getter decides
+}
+
+TEST(TOrdWord, PublishesItsPropertiesInOrderAndRoundTrips) {
+  std::vector<std::string> names;
+  for (const auto* prop : TOrdWord::ClassInfo().Properties()) names.push_back(prop->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Name", "Value", "OnChange", "Text", "Padeg", "SexWord", "Life"}));
+
+  TOrdWord ord(nullptr);
+  ord.SetName("Ord1");
+  ord.SetNum(2000);
+  ord.SetPadeg(wpR);
+  ord.SetSexWord(wsNone);
+  ord.SetLife(true);
+  const platform::AnsiString text = platform::WriteComponentText(ord);
+  std::unique_ptr<TComponent> copy(platform::ReadComponentText(text, nullptr));
+  auto& read = dynamic_cast<TOrdWord&>(*copy);
+  EXPECT_EQ(read.Value(), 2000);
+  EXPECT_EQ(read.Padeg(), wpR);
+  EXPECT_EQ(read.SexWord(), wsNone);
+  EXPECT_TRUE(read.Life());
+  EXPECT_EQ(Utf8(read.Text()), "двухтысячного");
+  EXPECT_EQ(platform::WriteComponentText(read), text);
+}
+
+}  // namespace

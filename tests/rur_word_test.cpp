@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "money/money.h"
+#include "platform/errors.h"
+#include "platform/forms.h"
+#include "test_text.h"
+
+namespace {
+
+using namespace svNumerals;
+using platform::TComponent;
+using testing_text::Utf8;
+
+struct RurFixture : ::testing::Test {
+  TRurWord sum{nullptr};
+  int changes = 0;
+  void SetUp() override {
+    sum.SetOnChange(platform::TNotifyEvent([this](TComponent*) { ++changes; }));
+  }
+};
+
+TEST_F(RurFixture, StartsAtZeroWithKopecksAsDigits) {
+  TRurWord fresh(nullptr);
+  EXPECT_EQ(fresh.Value(), 0.0L);
+  EXPECT_EQ(fresh.Trunc(), 0);
+  EXPECT_EQ(fresh.Frac(), 0);
+  EXPECT_TRUE(fresh.NumDecimal());
+  EXPECT_EQ(fresh.Padeg(), wpI);
+  EXPECT_EQ(Utf8(fresh.Text()), "Ноль рублей 00 копеек.");
+}
+
+TEST_F(RurFixture, SettingAnAmountSplitsItAndFiresOnce) {
+  sum.SetNum(12.05L);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(sum.Trunc(), 12);
+  EXPECT_EQ(sum.Frac(), 5);
+  EXPECT_EQ(Utf8(sum.Text()), "Двенадцать рублей 05 копеек.");
+  sum.SetNumDecimal(false);
+  sum.SetPadeg(wpD);
+  EXPECT_EQ(Utf8(sum.Text()), "Двенадцати рублям пяти копейкам.");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RurFixture, TheSameAmountChangesNothingEvenAfterDirectWrites) {
+  sum.SetNum(3.5L);
+  sum.SetTrunc(77);
+  sum.SetFrac(9);
+  EXPECT_EQ(Utf8(sum.Text()), "Три рубля 50 копеек.");  // Trunc and Frac do not make the text
+  sum.SetNum(3.5L);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(sum.Trunc(), 77);
+  EXPECT_EQ(sum.Frac(), 9);
+}
+
+TEST_F(RurFixture, ARejectedAmountStoresNothingAndFiresNothing) {
+  sum.SetNum(1.25L);
+  for (long double bad : {std::numeric_limits<long double>::quiet_NaN(),
+                          std::numeric_limits<long double>::infinity(), 1e20L}) {
+    EXPECT_THROW(sum.SetNum(bad), platform::EConvertError);
+    EXPECT_EQ(sum.Value(), 1.25L);
+    EXPECT_EQ(sum.Trunc(), 1);
+    EXPECT_EQ(sum.Frac(), 25);
+  }
+  EXPECT_EQ(changes, 1);
+  sum.SetNum(-2);  // stored; only the text has no words for it
+  EXPECT_THROW(sum.Text(), platform::EInvalidOp);
+}
+
+TEST_F(RurFixture, TheInheritedWholeNumberStillWorksThroughTheBase) {
+  TCustomWord& base = sum;
+  base.SetNum(42);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(base.Value(), 42);
+  EXPECT_EQ(sum.Value(), 0.0L);
+  EXPECT_EQ(Utf8(base.Text()), "Ноль рублей 00 копеек.");
+}
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+TEST(TRurWordForm, PublishesInOrderAndRoundTripsAmountsBitForBit) {
+  std::vector<std::string> names;
+  for (const auto* prop : TRurWord::ClassInfo().Properties()) names.push_back(prop->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Name", "Value", "OnChange", "Text", "Trunc", "Frac", "Padeg",
+                                             "NumDecimal"}));
+  for (long double amount : {0.1L, 1e15L + 0.01L, std::numeric_limits<long double>::denorm_min(), 1234.56L,
+                             -0.75L, 9.2e18L}) {
+    TRurWord sum(nullptr);
+    sum.SetName("Sum1");
+    sum.SetNum(amount);
+    sum.SetPadeg(wpP);
+    sum.SetNumDecimal(false);
+    const platform::AnsiString text = platform::WriteComponentText(sum);
+    std::unique_ptr<TComponent> copy(platform::ReadComponentText(text, nullptr));
+    auto& read = dynamic_cast<TRurWord&>(*copy);
+    EXPECT_TRUE(SameBits(read.Value(), amount)) << text;
+    EXPECT_EQ(read.Trunc(), sum.Trunc());
+    EXPECT_EQ(read.Frac(), sum.Frac());
+    EXPECT_EQ(read.Padeg(), wpP);
+    EXPECT_FALSE(read.NumDecimal());
+    EXPECT_EQ(platform::WriteComponentText(read), text);
+  }
+}
+
+}  // namespace
