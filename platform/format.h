@@ -6,8 +6,13 @@
 //   platform::Format("%0.2f", 2.675L);                // "2.68"
 //   platform::Format("%s", int64_t{1});               // throws EConvertError
 //
+//   const platform::FormatArg args[] = {int64_t{3}, 2.5L};
+//   platform::Format("%1:.1f/%0:d", args);            // "2.5/3"
+//
 // Conversions follow the classic %[index:][-][width][.precision]type syntax; see the README
-// for the full table. The output never depends on the process locale.
+// for the full table. Widths, precisions and indexes are at most 4096. Floating values are
+// judged at 18 significant digits and rounded half away from zero. The output never depends
+// on the process locale.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,8 @@
 //
 // Mask body, then optionally ";" and 0 or 1 (whether the value already holds the literal
 // characters, default 1), then optionally ";" and the blank character (default "_").
-// See the README for every mask character. Any mask and any value give some text.
+// See the README for every mask character. A value character that does not fit its position
+// shows as the blank; any mask and any value give some text.
 #pragma once
 
 #include <string_view>
