@@ -32,6 +32,35 @@ int ByteOf(char32_t cp) {
   return it != kReverse.end() && it->cp == cp ? it->byte : -1;
 }
 
+// The UTF-8 bytes of every Windows-1251 byte.
+struct Utf8Char {
+  std::array<char, 3> bytes{};
+  unsigned char size = 0;
+};
+
+constexpr Utf8Char Encode(char32_t cp) {
+  Utf8Char u;
+  if (cp < 0x80) {
+    u.bytes[u.size++] = static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    u.bytes[u.size++] = static_cast<char>(0xC0 | (cp >> 6));
+    u.bytes[u.size++] = static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    u.bytes[u.size++] = static_cast<char>(0xE0 | (cp >> 12));
+    u.bytes[u.size++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    u.bytes[u.size++] = static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return u;
+}
+
+constexpr std::array<Utf8Char, 256> MakeUtf8() {
+  std::array<Utf8Char, 256> t{};
+  for (unsigned b = 0; b < 256; ++b) t[b] = Encode(b < 0x80 ? b : detail::kCp1251High[b - 0x80]);
+  return t;
+}
+
+constexpr std::array<Utf8Char, 256> kUtf8 = MakeUtf8();
+
 std::string Hex(char32_t cp) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string s;
@@ -66,18 +95,8 @@ std::string AnsiToUtf8(std::string_view ansi) {
   std::string out;
   out.reserve(ansi.size() * 2);
   for (const char c : ansi) {
-    const auto b = static_cast<unsigned char>(c);
-    const char32_t cp = b < 0x80 ? b : detail::kCp1251High[b - 0x80];
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    const Utf8Char& u = kUtf8[static_cast<unsigned char>(c)];
+    out.append(u.bytes.data(), u.size);
   }
   return out;
 }

@@ -1,0 +1,53 @@
+// The default mode: whole numbers in words, with a unit noun, or laid into a mask.
+#include <cstdint>
+#include <memory>
+
+#include "cli/grammar_options.h"
+#include "cli/mode.h"
+#include "numerals/words.h"
+#include "platform/errors.h"
+#include "platform/sysutils.h"
+
+namespace sumtext {
+namespace {
+
+class CardinalConverter : public Converter {
+ public:
+  explicit CardinalConverter(const Settings& settings)
+      : pad_(CaseOption(settings)),
+        sex_(GenderOption(settings)),
+        noun_(NounOption(settings)),
+        mask_(MaskOption(settings)) {}
+
+  platform::AnsiString Convert(std::string_view number) const override {
+    const int64_t value = platform::StrToInt64(number);
+    try {
+      return svNumerals::TCustomWord::Num2Word(value, pad_, sex_, noun_.wordFor1, noun_.wordFor234,
+                                               noun_.wordFor05_9, mask_);
+    } catch (const platform::EInvalidOp& e) {
+      // The library's words stop at zero; say so, as the bare error does not.
+      throw platform::EConvertError(e.Message() + ": a negative number has no words, only digits with --mask");
+    }
+  }
+
+ private:
+  svNumerals::enumPad pad_;
+  svNumerals::enumSex sex_;
+  NounForms noun_;
+  platform::AnsiString mask_;
+};
+
+constexpr OptionSpec kOptions[] = {kCaseOption, kGenderOption, kNounOption, kMaskOption};
+
+std::unique_ptr<Converter> Make(const Settings& settings) {
+  return std::make_unique<CardinalConverter>(settings);
+}
+
+}  // namespace
+
+const Mode& CardinalMode() {
+  static constexpr Mode kMode{"whole numbers in words", "NUMBER", kOptions, &Make};
+  return kMode;
+}
+
+}  // namespace sumtext

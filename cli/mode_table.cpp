@@ -1,0 +1,26 @@
+#include <algorithm>
+
+#include "cli/mode.h"
+
+namespace sumtext {
+namespace {
+
+constexpr ModeEntry kModes[] = {
+    {"cardinal", &CardinalMode},
+    {"money", &MoneyMode},
+    {"ordinal", &OrdinalMode},
+};
+
+}  // namespace
+
+std::span<const ModeEntry> Modes() noexcept { return kModes; }
+
+const ModeEntry* FindMode(std::string_view name) noexcept {
+  const auto it = std::find_if(std::begin(kModes), std::end(kModes),
+                               [&](const ModeEntry& entry) { return entry.name == name; });
+  return it == std::end(kModes) ? nullptr : it;
+}
+
+const ModeEntry& DefaultMode() noexcept { return kModes[0]; }
+
+}  // namespace sumtext

@@ -1,0 +1,47 @@
+// The ordinal mode: whole numbers as ordinals.
+#include <cstdint>
+#include <memory>
+
+#include "cli/grammar_options.h"
+#include "cli/mode.h"
+#include "ordinals/ordinals.h"
+#include "platform/errors.h"
+#include "platform/sysutils.h"
+
+namespace sumtext {
+namespace {
+
+constexpr OptionSpec kAnimateOption{"animate", 0, "", "agree with an animate noun (второго человека)"};
+
+class OrdinalConverter : public Converter {
+ public:
+  explicit OrdinalConverter(const Settings& settings)
+      : pad_(CaseOption(settings)), sex_(GenderOption(settings)), life_(settings.Has(kAnimateOption.longName)) {}
+
+  platform::AnsiString Convert(std::string_view number) const override {
+    const int64_t value = platform::StrToInt64(number);
+    try {
+      return svNumerals::TOrdWord::Num2Ord(value, pad_, sex_, life_);
+    } catch (const platform::EInvalidOp& e) {
+      throw platform::EConvertError(e.Message() + ": a negative number has no ordinal");
+    }
+  }
+
+ private:
+  svNumerals::enumPad pad_;
+  svNumerals::enumSex sex_;
+  bool life_;
+};
+
+constexpr OptionSpec kOptions[] = {kCaseOption, kGenderOption, kAnimateOption};
+
+std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<OrdinalConverter>(settings); }
+
+}  // namespace
+
+const Mode& OrdinalMode() {
+  static constexpr Mode kMode{"ordinal numbers", "NUMBER", kOptions, &Make};
+  return kMode;
+}
+
+}  // namespace sumtext
