@@ -1,0 +1,33 @@
+// package/Sumtext.h — the whole public interface of the Sumtext library in one include.
+//
+//   #include "package/Sumtext.h"
+//   using namespace svNumerals;
+//   TCustomWord::Num2Word(21, wpR, wsMan, "рубля", "рублей", "", "");   // "двадцати одного рубля"
+//   TRurWord::Rur2Word(1.01L, wpI, true);                                // "Один рубль 01 копейка."
+//   TOrdWord::Num2Ord(2, wpI, wsWoman, false);                           // "вторая"
+//
+// All text is Windows-1251 (see platform/text.h for UTF-8 conversion; the literals above
+// stand for their Windows-1251 bytes).
+#pragma once
+
+#include "platform/text.h"
+#include "platform/sysutils.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/mask_text.h"
+#include "platform/ident.h"
+#include "platform/events.h"
+#include "platform/properties.h"
+#include "platform/class_registry.h"
+#include "platform/component.h"
+#include "platform/forms.h"
+#include "platform/palette.h"
+#include "platform/dialogs.h"
+
+#include "numerals/enums.h"
+#include "numerals/words.h"
+#include "ordinals/ordinals.h"
+#include "money/money.h"
+
+#include "package/about_word.h"
+#include "package/package_info.h"

@@ -1,0 +1,42 @@
+// platform/palette.h — the component palette: the pages a form designer offers components on.
+//
+//   platform::RegisterComponents("MyExample", {&TWord::ClassInfo(), &TOrdWord::ClassInfo()});
+//   const platform::TPalettePage* page = platform::FindPalettePage("MyExample");
+//   page->classes[0]->ClassName();                 // "TWord"
+//   platform::FindClass("TOrdWord");               // registered by name as well
+//
+// Pages keep the order in which they first appeared, and each page its classes in the order
+// they were registered. Registering a class again on the same page leaves it where it is.
+// The palette lives as long as the program; the pages never move, so pointers and
+// references to them stay valid.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/class_registry.h"
+
+namespace platform {
+
+struct TPalettePage {
+  std::string name;
+  std::vector<const TComponentClass*> classes;
+};
+
+// Puts the classes on the named page, creating the page when it is new, and registers each
+// with the class registry (see RegisterClass). An empty page name, a null class, or a class
+// whose name another registered class has, raises EComponentError and changes nothing.
+void RegisterComponents(std::string_view page, std::span<const TComponentClass* const> classes);
+void RegisterComponents(std::string_view page, std::initializer_list<const TComponentClass*> classes);
+
+// Every page, in the order of first registration.
+const std::deque<TPalettePage>& PalettePages() noexcept;
+
+// The page of that name (exact, as registered), or nullptr when there is none.
+const TPalettePage* FindPalettePage(std::string_view name) noexcept;
+
+}  // namespace platform
