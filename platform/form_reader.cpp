@@ -80,6 +80,9 @@ class FormParser {
   TComponent* ReadObject(TComponent* owner) {
     const Line& headerLine = lines_[next_++];
     const Header header = ParseHeader(headerLine);
+    if (++depth_ > kMaxDepth) {
+      Fail(header.Label(), headerLine.number, "components nested more than " + IntToStr(kMaxDepth) + " levels deep");
+    }
     TComponent* component = Create(header, headerLine.number, owner);
     std::unique_ptr<TComponent> guard(owner == nullptr ? component : nullptr);
     try {
@@ -89,6 +92,7 @@ class FormParser {
     }
     ReadBody(*component, header.Label());
     guard.release();
+    --depth_;
     return component;
   }
 
@@ -137,7 +141,11 @@ class FormParser {
     }
   }
 
+  // Reading recurses once a level, so the depth is bounded to keep the stack safe.
+  static constexpr int kMaxDepth = 256;
+
   std::vector<Line> lines_;
+  int depth_ = 0;
   std::size_t next_ = 0;
   const THandlerTable& handlers_;
 };

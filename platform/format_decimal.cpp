@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "platform/format_detail.h"
 
@@ -72,6 +74,21 @@ void LibraryDigits(long double magnitude, std::array<char, kDigits>& digits, int
   std::from_chars(exp, end, exponent);
 }
 
+// An 80-bit value with a zero exponent field but its integer bit set (a pseudo-denormal)
+// means to the hardware what it means with the exponent field 1; the library's to_chars
+// reads it otherwise, so it is rewritten in that form first.
+long double Normalized(long double value) noexcept {
+  static_assert(std::numeric_limits<long double>::digits == 64, "the x87 80-bit format");
+  std::array<unsigned char, sizeof(long double)> bytes{};
+  std::memcpy(bytes.data(), &value, sizeof value);
+  const bool zeroExponent = bytes[8] == 0 && (bytes[9] & 0x7F) == 0;
+  if (zeroExponent && (bytes[7] & 0x80) != 0) {
+    bytes[8] = 1;
+    std::memcpy(&value, bytes.data(), sizeof value);
+  }
+  return value;
+}
+
 void DropTrailingZeros(Decimal& d) noexcept {
   while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
   if (d.count == 0) d.exponent = 0;
@@ -82,7 +99,7 @@ void DropTrailingZeros(Decimal& d) noexcept {
 Decimal ToDecimal(long double value) {
   Decimal d;
   d.negative = value < 0;
-  const long double magnitude = std::fabs(value);
+  const long double magnitude = std::fabs(Normalized(value));
   if (magnitude == 0) return d;
   uint64_t scaled = 0;
   if (ScaledDigits(magnitude, scaled, d.exponent)) {

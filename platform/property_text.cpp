@@ -103,11 +103,14 @@ bool ParseSubnormal(const std::string& text, long double& value) {
 }
 
 long double ParseFloat(std::string_view text) {
+  // The library's from_chars for long double may read on to a terminating NUL (it does for
+  // the inf and nan spellings), so it is given a NUL-terminated copy.
+  const std::string copy(text);
   long double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  const bool whole = end == text.data() + text.size();
+  const auto [end, ec] = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+  const bool whole = end == copy.data() + copy.size();
   if (whole && ec == std::errc()) return value;
-  if (whole && ec == std::errc::result_out_of_range && ParseSubnormal(std::string(text), value)) return value;
+  if (whole && ec == std::errc::result_out_of_range && ParseSubnormal(copy, value)) return value;
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 

@@ -324,6 +324,35 @@ TEST(FormText, TheBadEnumMessageReadsInFull) {
   }
 }
 
+TEST(FormText, NestingIsBoundedSoADeepFormCannotExhaustTheStack) {
+  const auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "object TComponent\n";
+    for (int i = 0; i < depth; ++i) text += "end\n";
+    return text;
+  };
+  std::unique_ptr<TComponent> ok(ReadComponentText(nested(256), nullptr));
+  TComponent owner(nullptr);
+  try {
+    ReadComponentText(nested(100000), &owner);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Error reading TComponent at line 257: components nested more than 256 levels deep");
+  }
+  EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+TEST(FormText, SpecialFloatSpellingsAreReadWithoutReadingPastTheValue) {
+  // The value is the last thing in the buffer: nothing terminates it.
+  for (const char* value : {"nan", "inf", "-inf", "-nan"}) {
+    const std::string text = std::string("object TSample\n  Amount = ") + value + "\nend";
+    const std::unique_ptr<char[]> exact(new char[text.size()]);
+    std::memcpy(exact.get(), text.data(), text.size());
+    std::unique_ptr<TComponent> read(ReadComponentText(std::string_view(exact.get(), text.size()), nullptr));
+    EXPECT_EQ(GetPropText(*read, "Amount"), value);
+  }
+}
+
 // --- Form files ---
 
 class FormFile : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -312,6 +313,19 @@ TEST(FormatErrors, AnyMaskGivesTextOrTheError) {
       ASSERT_EQ(e.what(), ErrorFor(mask));
     }
   }
+}
+
+TEST(FormatFloat, APseudoDenormalReadsAsTheHardwareReadsIt) {
+  // Exponent field 0 with the integer bit set: the hardware takes it as exponent field 1.
+  unsigned char bits[sizeof(long double)] = {};
+  bits[7] = 0x80;
+  long double pseudo = 0;
+  std::memcpy(&pseudo, bits, 10);
+  bits[8] = 1;
+  long double normal = 0;
+  std::memcpy(&normal, bits, 10);
+  EXPECT_EQ(platform::Format("%g", pseudo), platform::Format("%g", normal));
+  EXPECT_EQ(platform::Format("%g", normal), "3.36210314311209E-4932");
 }
 
 }  // namespace
