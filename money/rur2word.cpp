@@ -61,6 +61,9 @@ detail::NumberRequest Request(int64_t value, enumPad pad, enumSex sex, const Nou
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Room for the words of any amount, so the text grows once.
+constexpr std::size_t kReserve = 512;
+
 }  // namespace
 
 void TRurWord::FormatMoney(long double Value, int64_t& Rur, int64_t& Kop) {
@@ -83,7 +86,7 @@ AnsiString TRurWord::Rur2Word(long double Value, enumPad Pad, bool NumDecimal) {
   const auto roubles = Request(rur, Pad, wsMan, RoubleForms(Pad, rur), {});
   const auto kopecks = Request(kop, Pad, wsWoman, KopeckForms(Pad, kop), NumDecimal ? "%2.2d" : "");
   AnsiString out;
-  out.reserve(detail::ReserveFor(roubles) + detail::ReserveFor(kopecks) + 2);
+  out.reserve(kReserve);
   detail::AppendNumber(out, roubles);
   out += ' ';
   detail::AppendNumber(out, kopecks);

@@ -12,37 +12,8 @@ namespace detail {
 
 void AppendTriad(AnsiString& out, std::size_t prefixStart, unsigned group, enumPad pad, enumSex sex) {
   if (out.size() > prefixStart) out += ' ';
-  const std::size_t groupStart = out.size();
-  const auto append = [&](std::string_view word) {
-    if (out.size() > groupStart) out += ' ';
-    out += word;
-  };
-  const unsigned hundreds = group / 100;
-  const unsigned lastTwo = group % 100;
-  const unsigned tens = lastTwo / 10;
-  const unsigned units = lastTwo % 10;
-  // Ten to twenty are one word that holds the units as well.
-  const bool teen = lastTwo >= 10 && lastTwo <= 20;
-  if (hundreds != 0) append(HundredWord(hundreds * 100, pad, sex));
-  if (tens != 0) append(TensWord(teen ? lastTwo : tens * 10, pad, sex));
-  if (units != 0 && !teen) append(DigitWord(units, pad, sex));
-}
-
-int NounIndex(unsigned lastTwo) noexcept {
-  if (lastTwo >= 10 && lastTwo <= 20) return 2;
-  const unsigned last = lastTwo % 10;
-  if (last == 1) return 0;
-  if (last >= 2 && last <= 4) return 1;
-  return 2;
-}
-
-std::string_view AgreeingForm(unsigned lastTwo, std::string_view wordFor1, std::string_view wordFor234,
-                              std::string_view wordFor05_9) noexcept {
-  switch (NounIndex(lastTwo)) {
-    case 0: return wordFor1;
-    case 1: return wordFor234;
-    default: return PluralForm(wordFor234, wordFor05_9);
-  }
+  std::array<char, kMaxTriadBytes> words;
+  out.append(words.data(), WriteTriad(words.data(), group, pad, sex));
 }
 
 void TrimFrom(AnsiString& out, std::size_t from) {
@@ -59,17 +30,16 @@ void TrimFrom(AnsiString& out, std::size_t from) {
 
 AnsiString TCustomWord::Triad2Word(const AnsiString& Prefix, const AnsiString& Triad, enumPad Pad, enumSex Sex) {
   if (Triad.empty()) return Prefix;
-  if (Triad.size() < 3) {
+  // Only the first three characters are read, and each must be a decimal digit.
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (Triad.size() < 3 || !std::all_of(Triad.begin(), Triad.begin() + 3, digit)) {
     throw platform::EConvertError("'" + Triad + "' is not a valid three-digit group");
   }
-  const std::string_view digits(Triad.data(), 3);
-  const int hundreds = platform::StrToInt(digits.substr(0, 1));
-  const int tens = platform::StrToInt(digits.substr(1, 1));
-  // The last two read together, as the teen value; a non-digit there fails here already.
-  if (tens != 0) platform::StrToInt(digits.substr(1, 2));
-  const int units = platform::StrToInt(digits.substr(2, 1));
+  const int hundreds = Triad[0] - '0';
+  const int tens = Triad[1] - '0';
+  const int units = Triad[2] - '0';
   AnsiString out;
-  out.reserve(Prefix.size() + detail::kMaxGroupBytes);
+  out.reserve(Prefix.size() + 1 + detail::kMaxTriadBytes);
   out = Prefix;
   detail::AppendTriad(out, 0, static_cast<unsigned>(hundreds * 100 + tens * 10 + units), Pad, Sex);
   return out;

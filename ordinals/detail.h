@@ -1,6 +1,7 @@
 // ordinals/detail.h — ordinal stems and endings shared by the ordinal writers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,8 +20,12 @@ int OrdinalRow(std::string_view cardinal) noexcept;
 // the number itself; the number is 0 or has a units group that is not zero.
 int OrdinalRowOfNumber(uint64_t value) noexcept;
 
-// Appends the ordinal of a table row, or of a scale group 2..7 ("тысячн" .. "квинтиллионн").
-void AppendOrdinal(platform::AnsiString& out, int row, enumPad pad, enumSex sex, bool life);
-void AppendScaleOrdinal(platform::AnsiString& out, int group, enumPad pad, enumSex sex, bool life);
+// Room for an ordinal word of the tables: its stem, its ending and the scratch written past them.
+inline constexpr std::size_t kMaxOrdinalBytes = 64;
+
+// Writes the ordinal of a table row, or of a scale group 2..7 ("тысячн" .. "квинтиллионн"),
+// to out (room for kMaxOrdinalBytes) and returns its end.
+char* WriteOrdinal(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept;
+char* WriteScaleOrdinal(char* out, int group, enumPad pad, enumSex sex, bool life) noexcept;
 
 }  // namespace svNumerals::detail

@@ -1,5 +1,7 @@
 // Ordinal stems and endings: a cardinal word turned into its ordinal by case, gender, animacy.
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "numerals/enums.h"
 #include "ordinals/detail.h"
@@ -77,11 +79,17 @@ constexpr int kEndingItem[kCaseCount][kGenderCount] = {
     {1, 6, 8}, {2, 9, 2}, {1, 7, 8}, {3, 9, 3}, {4, 9, 4}, {5, 9, 5},
 };
 
-void AppendForm(platform::AnsiString& out, std::string_view stem, const Endings& endings, enumPad pad,
-                enumSex sex, bool life) {
-  out += stem;
+// Copies a word as its whole fixed-size storage, which is cheaper than a copy of its exact
+// length; the bytes written past the word are scratch that the next write covers.
+char* PutWord(char* out, const Word& word) noexcept {
+  std::memcpy(out, word.view().data(), Word::kCapacity);
+  return out + word.size();
+}
+
+char* WriteForm(char* out, const Word& stem, const Endings& endings, enumPad pad, enumSex sex, bool life) noexcept {
+  out = PutWord(out, stem);
   const int item = detail::OrdinalEnding(pad, sex, life);
-  if (item != 0) out += endings[item - 1].view();
+  return item == 0 ? out : PutWord(out, endings[item - 1]);
 }
 
 }  // namespace
@@ -111,21 +119,21 @@ int OrdinalRowOfNumber(uint64_t value) noexcept {
   return kFirstHundred + static_cast<int>(group / 100) - 1;
 }
 
-void AppendOrdinal(platform::AnsiString& out, int row, enumPad pad, enumSex sex, bool life) {
-  AppendForm(out, kRows[row].stem.view(), *kRows[row].endings, pad, sex, life);
+char* WriteOrdinal(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept {
+  return WriteForm(out, kRows[row].stem, *kRows[row].endings, pad, sex, life);
 }
 
-void AppendScaleOrdinal(platform::AnsiString& out, int group, enumPad pad, enumSex sex, bool life) {
-  AppendForm(out, kScaleStems[group - 2].view(), kHardY, pad, sex, life);
+char* WriteScaleOrdinal(char* out, int group, enumPad pad, enumSex sex, bool life) noexcept {
+  return WriteForm(out, kScaleStems[group - 2], kHardY, pad, sex, life);
 }
 
 }  // namespace detail
 
 AnsiString TOrdWord::SelOrdWord(const AnsiString& NumWord, enumPad Pad, enumSex Sex, bool Life) {
   const int row = detail::OrdinalRow(NumWord);
-  AnsiString out;
-  if (row >= 0) detail::AppendOrdinal(out, row, Pad, Sex, Life);
-  return out;
+  if (row < 0) return {};
+  std::array<char, detail::kMaxOrdinalBytes> text;
+  return AnsiString(text.data(), detail::WriteOrdinal(text.data(), row, Pad, Sex, Life));
 }
 
 AnsiString TOrdWord::SelOrdPad(enumPad Pad, enumSex Sex, bool Life, const std::array<AnsiString, 10>& OrdForms) {

@@ -174,7 +174,6 @@ void FormatTo(AnsiString& out, std::string_view mask, std::span<const FormatArg>
 
 AnsiString Format(std::string_view mask, std::span<const FormatArg> args) {
   AnsiString out;
-  out.reserve(mask.size() + 16);
   FormatTo(out, mask, args);
   return out;
 }

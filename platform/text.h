@@ -100,6 +100,8 @@ class FixedText {
   }
   constexpr FixedText() = default;
 
+  static constexpr std::size_t kCapacity = Capacity;
+
   constexpr std::string_view view() const noexcept { return {bytes_.data(), size_}; }
   constexpr std::size_t size() const noexcept { return size_; }
   constexpr bool empty() const noexcept { return size_ == 0; }

@@ -1,0 +1,173 @@
+// The benchmarks: one conversion an iteration, inputs cycled, allocations counted first.
+#include "cases.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <benchmark/benchmark.h>
+
+#include "alloc_count.h"
+#include "icu_spellout.h"
+#include "inputs.h"
+#include "numerals/words.h"
+#include "platform/text.h"
+
+#if __has_include("ordinals/ordinals.h")
+#include "ordinals/ordinals.h"
+#define SUMTEXT_BENCH_ORDINALS 1
+#endif
+#if __has_include("money/money.h")
+#include "money/money.h"
+#define SUMTEXT_BENCH_MONEY 1
+#endif
+
+namespace bench {
+namespace {
+
+using namespace svNumerals;
+using platform::AnsiString;
+
+constexpr int64_t kE17 = 100'000'000'000'000'000;
+
+const std::vector<int64_t>& EighteenDigits() {
+  static const std::vector<int64_t> values = Values(kE17, 10 * kE17);
+  return values;
+}
+
+const std::vector<int64_t>& BelowThousand() {
+  static const std::vector<int64_t> values = Values(0, 1000);
+  return values;
+}
+
+// Times one conversion an iteration over the inputs, cycled. One pass over all the inputs
+// before the timing counts the allocations of a conversion and warms the caches.
+template <class T, class Convert>
+void Measure(benchmark::State& state, const std::vector<T>& inputs, Convert convert) {
+  const uint64_t before = Allocations();
+  for (const T& input : inputs) {
+    auto text = convert(input);
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["allocs/op"] = static_cast<double>(Allocations() - before) / static_cast<double>(inputs.size());
+  Cycle<T> cycle(inputs);
+  for (auto _ : state) {
+    auto text = convert(cycle.Next());
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// ICU's rule set on the inputs, each result a new UnicodeString as a caller would hold it.
+void MeasureIcu(benchmark::State& state, const std::vector<int64_t>& inputs, const char* ruleSet) {
+  std::optional<IcuSpellout> speller;
+  try {
+    speller.emplace(ruleSet);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  Measure(state, inputs, [&](int64_t value) {
+    icu::UnicodeString text;
+    speller->Format(value, text);
+    return text;
+  });
+}
+
+class Registry {
+ public:
+  // Registers name/Sumtext, and name/ICU when an ICU rule set is given.
+  void Add(const Comparison& c, std::function<void(benchmark::State&)> ours,
+           const std::vector<int64_t>* icuInputs = nullptr, const char* icuRuleSet = nullptr) {
+    benchmark::RegisterBenchmark((c.name + "/Sumtext").c_str(), std::move(ours))->Unit(benchmark::kNanosecond);
+    if (icuRuleSet != nullptr) {
+      benchmark::RegisterBenchmark((c.name + "/ICU").c_str(), [icuInputs, icuRuleSet](benchmark::State& state) {
+        MeasureIcu(state, *icuInputs, icuRuleSet);
+      })->Unit(benchmark::kNanosecond);
+    }
+    comparisons_.push_back(c);
+  }
+
+  std::vector<Comparison> Take() { return std::move(comparisons_); }
+
+ private:
+  std::vector<Comparison> comparisons_;
+};
+
+// The number in words, in a case and with a noun fixed for each benchmark.
+AnsiString Cardinal(int64_t value, enumPad pad, const AnsiString (&noun)[3]) {
+  static const AnsiString none;
+  return TCustomWord::Num2Word(value, pad, wsMan, noun[0], noun[1], noun[2], none);
+}
+
+void AddCardinals(Registry& r) {
+  static const AnsiString none[3];
+  static const AnsiString rouble[3] = {platform::Utf8ToAnsi("рубль"), platform::Utf8ToAnsi("рубля"),
+                                       platform::Utf8ToAnsi("рублей")};
+  r.Add({"Num2Word_18digits_genitive", "Num2Word, 18 digits, genitive", 40},
+        [](benchmark::State& state) {
+          Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpR, none); });
+        },
+        &EighteenDigits(), "%spellout-cardinal-masculine-genitive");
+  r.Add({"Num2Word_below1000_nominative", "Num2Word, below 1000, nominative", 8},
+        [](benchmark::State& state) {
+          Measure(state, BelowThousand(), [](int64_t v) { return Cardinal(v, wpI, none); });
+        },
+        &BelowThousand(), "%spellout-cardinal-masculine");
+  r.Add({"Num2Word_18digits_noun", "Num2Word, 18 digits, with a noun"},
+        [](benchmark::State& state) {
+          Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpI, rouble); });
+        },
+        &EighteenDigits(), "%spellout-cardinal-masculine");
+}
+
+#ifdef SUMTEXT_BENCH_ORDINALS
+const std::vector<int64_t>& BelowTwentyThousand() {
+  static const std::vector<int64_t> values = Values(0, 20'000);
+  return values;
+}
+
+void AddOrdinals(Registry& r) {
+  r.Add({"Num2Ord_below20000", "Num2Ord, below 20 000, nominative", 8},
+        [](benchmark::State& state) {
+          Measure(state, BelowTwentyThousand(), [](int64_t v) { return TOrdWord::Num2Ord(v, wpI, wsMan, false); });
+        },
+        &BelowTwentyThousand(), "%spellout-ordinal-masculine");
+}
+#else
+void AddOrdinals(Registry&) {}
+#endif
+
+#ifdef SUMTEXT_BENCH_MONEY
+const std::vector<long double>& AmountsBelowBillion() {
+  static const std::vector<long double> amounts = Amounts(1'000'000'000);
+  return amounts;
+}
+
+void AddMoney(Registry& r) {
+  for (const bool digits : {false, true}) {
+    r.Add({digits ? "Rur2Word_kopecks_digits" : "Rur2Word_kopecks_words",
+           digits ? "Rur2Word, below 10^9, kopecks as digits" : "Rur2Word, below 10^9, kopecks in words"},
+          [digits](benchmark::State& state) {
+            Measure(state, AmountsBelowBillion(),
+                    [digits](long double v) { return TRurWord::Rur2Word(v, wpI, digits); });
+          });
+  }
+}
+#else
+void AddMoney(Registry&) {}
+#endif
+
+}  // namespace
+
+std::vector<Comparison> RegisterBenchmarks() {
+  Registry r;
+  AddCardinals(r);
+  AddOrdinals(r);
+  AddMoney(r);
+  return r.Take();
+}
+
+}  // namespace bench

@@ -1,0 +1,47 @@
+// bench/summary.h — the console report followed by a table that sets each conversion
+// beside its ICU peer.
+//
+//   bench::SummaryReporter reporter(bench::RegisterBenchmarks());
+//   benchmark::RunSpecifiedBenchmarks(&reporter);
+//   // ... the usual lines, then:
+//   // Conversion                     Sumtext ns  ICU ns  ICU/Sumtext  target      allocs/op Sumtext / ICU
+//   // Num2Word, 18 digits, genitive        97.0  6448.4        66.5x  >= 40x met  1.00 / 6.89
+//
+// Times are CPU nanoseconds per conversion, the least over repetitions, so that other load on
+// the machine weighs as little as it can.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// One conversion as the table shows it. Its benchmarks are named `name`/Sumtext and, when it
+// has an ICU peer, `name`/ICU.
+struct Comparison {
+  std::string name;
+  std::string title;
+  double target = 0;  // the least ICU/Sumtext ratio wanted; 0 for none
+};
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit SummaryReporter(std::vector<Comparison> comparisons);
+
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void Finalize() override;
+
+ private:
+  struct Measured {
+    double ns = 0;
+    double allocs = 0;
+  };
+
+  std::vector<Comparison> comparisons_;
+  std::map<std::string, Measured> measured_;  // by benchmark name; the fastest repetition
+};
+
+}  // namespace bench

@@ -1,0 +1,231 @@
+// numerals/word_tables.h — the word of every unit, teen, ten, hundred and scale word, by
+// case and gender, and the agreement of a noun with a number. Internal to the library.
+//
+//   detail::HundredWord(200, wpT, wsMan);    // "двумястами"
+//   detail::ScaleWord(2, 21, wpV);           // "тысячу"
+//   detail::AgreeingForm(12, "рубль", "рубля", "рублей");  // "рублей"
+//
+// Everything here is constexpr, so the faster writers can build their tables from these
+// words at compile time.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "numerals/enums.h"
+#include "platform/text.h"
+
+namespace svNumerals::detail {
+
+using platform::Word;
+
+// Words by case: nominative, genitive, accusative, dative, instrumental, prepositional.
+using CaseWords = std::array<Word, kCaseCount>;
+// Words by gender: masculine, feminine, neuter.
+using GenderWords = std::array<Word, kGenderCount>;
+
+// Units by case. One and two change with the gender: see kOne and kTwo.
+inline constexpr CaseWords kUnits[] = {
+    {"ноль",   "ноля",    "ноль",   "нолю",    "нолем",    "ноле"},
+    {},
+    {},
+    {"три",    "трех",    "три",    "трем",    "тремя",    "трех"},
+    {"четыре", "четырех", "четыре", "четырем", "четырьмя", "четырех"},
+    {"пять",   "пяти",    "пять",   "пяти",    "пятью",    "пяти"},
+    {"шесть",  "шести",   "шесть",  "шести",   "шестью",   "шести"},
+    {"семь",   "семи",    "семь",   "семи",    "семью",    "семи"},
+    {"восемь", "восьми",  "восемь", "восьми",  "восемью",  "восьми"},
+    {"девять", "девяти",  "девять", "девяти",  "девятью",  "девяти"},
+};
+
+// One by case (rows) and gender (columns).
+inline constexpr GenderWords kOne[] = {
+    {"один",   "одна",  "одно"},
+    {"одного", "одной", "одного"},
+    {"один",   "одну",  "одно"},
+    {"одному", "одной", "одному"},
+    {"одним",  "одной", "одним"},
+    {"одном",  "одной", "одном"},
+};
+
+// Two by case and gender.
+inline constexpr GenderWords kTwo[] = {
+    {"два",   "две",   "два"},
+    {"двух",  "двух",  "двух"},
+    {"два",   "две",   "два"},
+    {"двум",  "двум",  "двум"},
+    {"двумя", "двумя", "двумя"},
+    {"двух",  "двух",  "двух"},
+};
+
+// Ten to nineteen by case.
+inline constexpr CaseWords kTeens[] = {
+    {"десять",       "десяти",       "десять",       "десяти",       "десятью",       "десяти"},
+    {"одиннадцать",  "одиннадцати",  "одиннадцать",  "одиннадцати",  "одиннадцатью",  "одиннадцати"},
+    {"двенадцать",   "двенадцати",   "двенадцать",   "двенадцати",   "двенадцатью",   "двенадцати"},
+    {"тринадцать",   "тринадцати",   "тринадцать",   "тринадцати",   "тринадцатью",   "тринадцати"},
+    {"четырнадцать", "четырнадцати", "четырнадцать", "четырнадцати", "четырнадцатью", "четырнадцати"},
+    {"пятнадцать",   "пятнадцати",   "пятнадцать",   "пятнадцати",   "пятнадцатью",   "пятнадцати"},
+    {"шестнадцать",  "шестнадцати",  "шестнадцать",  "шестнадцати",  "шестнадцатью",  "шестнадцати"},
+    {"семнадцать",   "семнадцати",   "семнадцать",   "семнадцати",   "семнадцатью",   "семнадцати"},
+    {"восемнадцать", "восемнадцати", "восемнадцать", "восемнадцати", "восемнадцатью", "восемнадцати"},
+    {"девятнадцать", "девятнадцати", "девятнадцать", "девятнадцати", "девятнадцатью", "девятнадцати"},
+};
+
+// Twenty to ninety by case.
+inline constexpr CaseWords kTens[] = {
+    {"двадцать",    "двадцати",     "двадцать",    "двадцати",     "двадцатью",      "двадцати"},
+    {"тридцать",    "тридцати",     "тридцать",    "тридцати",     "тридцатью",      "тридцати"},
+    {"сорок",       "сорока",       "сорок",       "сорока",       "сорока",         "сорока"},
+    {"пятьдесят",   "пятидесяти",   "пятьдесят",   "пятидесяти",   "пятьюдесятью",   "пятидесяти"},
+    {"шестьдесят",  "шестидесяти",  "шестьдесят",  "шестидесяти",  "шестьюдесятью",  "шестидесяти"},
+    {"семьдесят",   "семидесяти",   "семьдесят",   "семидесяти",   "семьюдесятью",   "семидесяти"},
+    {"восемьдесят", "восьмидесяти", "восемьдесят", "восьмидесяти", "восемьюдесятью", "восьмидесяти"},
+    {"девяносто",   "девяноста",    "девяносто",   "девяноста",    "девяноста",      "девяноста"},
+};
+
+// One hundred to nine hundred by case.
+inline constexpr CaseWords kHundreds[] = {
+    {"сто",       "ста",        "сто",       "ста",         "ста",           "ста"},
+    {"двести",    "двухсот",    "двести",    "двумстам",    "двумястами",    "двухстах"},
+    {"триста",    "трехсот",    "триста",    "тремстам",    "тремястами",    "трехстах"},
+    {"четыреста", "четырехсот", "четыреста", "четыремстам", "четырьмястами", "четырехстах"},
+    {"пятьсот",   "пятисот",    "пятьсот",   "пятистам",    "пятьюстами",    "пятистах"},
+    {"шестьсот",  "шестисот",   "шестьсот",  "шестистам",   "шестьюстами",   "шестистах"},
+    {"семьсот",   "семисот",    "семьсот",   "семистам",    "семьюстами",    "семистах"},
+    {"восемьсот", "восьмисот",  "восемьсот", "восьмистам",  "восемьюстами",  "восьмистах"},
+    {"девятьсот", "девятисот",  "девятьсот", "девятистам",  "девятьюстами",  "девятистах"},
+};
+
+// A scale word in one case: the form after 1, after 2-4, and after 0, 5-9 and the teens.
+// In the oblique cases the third form is empty and the second serves for every plural.
+struct Forms {
+  Word one, few, many;
+};
+
+// Each scale word by case: nominative, genitive, accusative, dative, instrumental, prepositional.
+using ScaleRow = std::array<Forms, kCaseCount>;
+
+inline constexpr ScaleRow kScales[] = {
+    {{{"тысяча", "тысячи", "тысяч"},
+      {"тысячи", "тысяч", ""},
+      {"тысячу", "тысячи", "тысяч"},
+      {"тысяче", "тысячам", ""},
+      {"тысячей", "тысячами", ""},
+      {"тысяче", "тысячах", ""}}},
+    {{{"миллион", "миллиона", "миллионов"},
+      {"миллиона", "миллионов", ""},
+      {"миллион", "миллиона", "миллионов"},
+      {"миллиону", "миллионам", ""},
+      {"миллионом", "миллионами", ""},
+      {"миллионе", "миллионах", ""}}},
+    {{{"миллиард", "миллиарда", "миллиардов"},
+      {"миллиарда", "миллиардов", ""},
+      {"миллиард", "миллиарда", "миллиардов"},
+      {"миллиарду", "миллиардам", ""},
+      {"миллиардом", "миллиардами", ""},
+      {"миллиарде", "миллиардах", ""}}},
+    {{{"триллион", "триллиона", "триллионов"},
+      {"триллиона", "триллионов", ""},
+      {"триллион", "триллиона", "триллионов"},
+      {"триллиону", "триллионам", ""},
+      {"триллионом", "триллионами", ""},
+      {"триллионе", "триллионах", ""}}},
+    {{{"квадриллион", "квадриллиона", "квадриллионов"},
+      {"квадриллиона", "квадриллионов", ""},
+      {"квадриллион", "квадриллиона", "квадриллионов"},
+      {"квадриллиону", "квадриллионам", ""},
+      {"квадриллионом", "квадриллионами", ""},
+      {"квадриллионе", "квадриллионах", ""}}},
+    {{{"квинтиллион", "квинтиллиона", "квинтиллионов"},
+      {"квинтиллиона", "квинтиллионов", ""},
+      {"квинтиллион", "квинтиллиона", "квинтиллионов"},
+      {"квинтиллиону", "квинтиллионам", ""},
+      {"квинтиллионом", "квинтиллионами", ""},
+      {"квинтиллионе", "квинтиллионах", ""}}},
+};
+
+constexpr bool IsValid(enumPad pad, enumSex sex) noexcept { return IsValid(pad) && IsValid(sex); }
+
+// The word of a unit 0..9, a number 10..19 or a ten 20..90, a hundred 100..900; empty when
+// the tables have none for the number, case and gender.
+constexpr std::string_view DigitWord(unsigned value, enumPad pad, enumSex sex) noexcept {
+  if (value > 9 || !IsValid(pad, sex)) return {};
+  if (value == 1) return kOne[pad][sex].view();
+  if (value == 2) return kTwo[pad][sex].view();
+  return kUnits[value][pad].view();
+}
+
+constexpr std::string_view TensWord(unsigned value, enumPad pad, enumSex sex) noexcept {
+  if (!IsValid(pad, sex)) return {};
+  if (value >= 10 && value <= 19) return kTeens[value - 10][pad].view();
+  if (value >= 20 && value <= 90 && value % 10 == 0) return kTens[value / 10 - 2][pad].view();
+  return {};
+}
+
+constexpr std::string_view HundredWord(unsigned value, enumPad pad, enumSex sex) noexcept {
+  if (!IsValid(pad, sex) || value < 100 || value > 900 || value % 100 != 0) return {};
+  return kHundreds[value / 100 - 1][pad].view();
+}
+
+// Which of the three noun forms agrees with a number ending in lastTwo (0..99):
+// 0 the form after 1, 1 the form after 2-4, 2 the plural form.
+constexpr int NounIndex(unsigned lastTwo) noexcept {
+  if (lastTwo >= 10 && lastTwo <= 20) return 2;
+  const unsigned last = lastTwo % 10;
+  if (last == 1) return 0;
+  if (last >= 2 && last <= 4) return 1;
+  return 2;
+}
+
+// The plural form: the form after 0 and 5-9, or the form after 2-4 when that is empty.
+constexpr std::string_view PluralForm(std::string_view wordFor234, std::string_view wordFor05_9) noexcept {
+  return wordFor05_9.empty() ? wordFor234 : wordFor05_9;
+}
+
+// The noun form that agrees with a number ending in lastTwo.
+constexpr std::string_view AgreeingForm(unsigned lastTwo, std::string_view wordFor1, std::string_view wordFor234,
+                                        std::string_view wordFor05_9) noexcept {
+  switch (NounIndex(lastTwo)) {
+    case 0: return wordFor1;
+    case 1: return wordFor234;
+    default: return PluralForm(wordFor234, wordFor05_9);
+  }
+}
+
+// The scale word of group 2..7 (thousand..quintillion) that agrees with the group's value.
+constexpr std::string_view ScaleWord(int group, unsigned groupValue, enumPad pad) noexcept {
+  if (group < 2 || group > 7 || !IsValid(pad)) return {};
+  const Forms& f = kScales[group - 2][pad];
+  return AgreeingForm(groupValue % 100, f.one.view(), f.few.view(), f.many.view());
+}
+
+// Thousands are feminine (одна тысяча), the higher scales masculine (один миллион).
+constexpr enumSex ScaleGender(int group) noexcept { return group == 2 ? wsWoman : wsMan; }
+
+// The most bytes WriteTriad writes: three words and the two spaces between them.
+inline constexpr std::size_t kMaxTriadBytes = 3 * 24 + 2;
+
+// Writes a group 0..999 in words, separated by single spaces, to out (room for
+// kMaxTriadBytes) and returns the end of the words; nothing for 0. Ten to twenty are one
+// word that holds the units as well.
+constexpr char* WriteTriad(char* out, unsigned group, enumPad pad, enumSex sex) noexcept {
+  char* const start = out;
+  const auto put = [&](std::string_view word) {
+    if (out != start) *out++ = ' ';
+    out = std::copy(word.begin(), word.end(), out);
+  };
+  const unsigned hundreds = group / 100;
+  const unsigned lastTwo = group % 100;
+  const unsigned tens = lastTwo / 10;
+  const unsigned units = lastTwo % 10;
+  const bool teen = lastTwo >= 10 && lastTwo <= 20;
+  if (hundreds != 0) put(HundredWord(hundreds * 100, pad, sex));
+  if (tens != 0) put(TensWord(teen ? lastTwo : tens * 10, pad, sex));
+  if (units != 0 && !teen) put(DigitWord(units, pad, sex));
+  return out;
+}
+
+}  // namespace svNumerals::detail
