@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/errors.h"
 
@@ -91,13 +92,20 @@ AnsiString Utf8ToAnsi(std::string_view utf8) {
   return out;
 }
 
-std::string AnsiToUtf8(std::string_view ansi) {
-  std::string out;
-  out.reserve(ansi.size() * 2);
+void AppendAnsiAsUtf8(std::string& out, std::string_view ansi) {
+  std::size_t next = out.size();
+  out.resize(next + 3 * ansi.size());
   for (const char c : ansi) {
     const Utf8Char& u = kUtf8[static_cast<unsigned char>(c)];
-    out.append(u.bytes.data(), u.size);
+    std::memcpy(out.data() + next, u.bytes.data(), u.bytes.size());
+    next += u.size;
   }
+  out.resize(next);
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+  std::string out;
+  AppendAnsiAsUtf8(out, ansi);
   return out;
 }
 

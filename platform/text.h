@@ -125,4 +125,7 @@ AnsiString Utf8ToAnsi(std::string_view utf8);
 // Converts Windows-1251 to UTF-8. Every byte has a character, so this never fails.
 std::string AnsiToUtf8(std::string_view ansi);
 
+// The same, appended to out, for callers that reuse one buffer.
+void AppendAnsiAsUtf8(std::string& out, std::string_view ansi);
+
 }  // namespace platform
