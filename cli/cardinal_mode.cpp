@@ -37,7 +37,7 @@ class CardinalConverter : public Converter {
   platform::AnsiString mask_;
 };
 
-constexpr OptionSpec kOptions[] = {kCaseOption, kGenderOption, kNounOption, kMaskOption};
+constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kNounOption, kMaskOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) {
   return std::make_unique<CardinalConverter>(settings);

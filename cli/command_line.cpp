@@ -6,14 +6,14 @@
 namespace sumtext {
 namespace {
 
-constexpr OptionSpec kHelp{"help", 'h', "", "print this help and exit"};
-constexpr OptionSpec kVersion{"version", 0, "", "print the version and exit"};
-constexpr OptionSpec kEncoding{
+constexpr OptionDef kHelp{"help", 'h', "", "print this help and exit"};
+constexpr OptionDef kVersion{"version", 0, "", "print the version and exit"};
+constexpr OptionDef kEncoding{
     "encoding", 0, "ENC",
     "utf8 (default) or cp1251: the encoding of the\n"
     "numbers read, of the text written and of the\n"
     "values of options such as --noun"};
-constexpr OptionSpec kCommon[] = {kEncoding, kHelp, kVersion};
+constexpr OptionDef kCommon[] = {kEncoding, kHelp, kVersion};
 
 bool IsOption(std::string_view arg) noexcept {
   if (arg.size() < 2 || arg[0] != '-') return false;
@@ -23,7 +23,7 @@ bool IsOption(std::string_view arg) noexcept {
 
 class Parser {
  public:
-  Parser(std::span<const char* const> args, std::span<const OptionSpec> modeOptions)
+  Parser(std::span<const char* const> args, std::span<const OptionDef> modeOptions)
       : args_(args), modeOptions_(modeOptions) {}
 
   CommandLine Parse(int firstPosition) {
@@ -50,31 +50,31 @@ class Parser {
     const std::string_view body = arg.substr(2);
     const std::size_t equals = body.find('=');
     const std::string_view name = body.substr(0, equals);
-    const OptionSpec* spec = Find([&](const OptionSpec& s) { return s.longName == name; });
-    if (spec == nullptr) throw UsageError("unknown option '--" + std::string(name) + "'");
-    if (equals == std::string_view::npos) return Take(*spec, TakeValue(*spec, arg));
-    if (!spec->TakesValue()) throw UsageError("option '--" + std::string(name) + "' takes no value");
-    Take(*spec, body.substr(equals + 1));
+    const OptionDef* def = Find([&](const OptionDef& s) { return s.longName == name; });
+    if (def == nullptr) throw UsageError("unknown option '--" + std::string(name) + "'");
+    if (equals == std::string_view::npos) return Take(*def, TakeValue(*def, arg));
+    if (!def->TakesValue()) throw UsageError("option '--" + std::string(name) + "' takes no value");
+    Take(*def, body.substr(equals + 1));
   }
 
   // "-c value" or "-cvalue".
   void ShortOption(std::string_view arg) {
-    const OptionSpec* spec = Find([&](const OptionSpec& s) { return s.shortName == arg[1]; });
-    if (spec == nullptr || (!spec->TakesValue() && arg.size() > 2)) {
+    const OptionDef* def = Find([&](const OptionDef& s) { return s.shortName == arg[1]; });
+    if (def == nullptr || (!def->TakesValue() && arg.size() > 2)) {
       throw UsageError("unknown option '" + std::string(arg) + "'");
     }
-    Take(*spec, arg.size() > 2 ? arg.substr(2) : TakeValue(*spec, arg));
+    Take(*def, arg.size() > 2 ? arg.substr(2) : TakeValue(*def, arg));
   }
 
-  // The next argument as the value of spec; nothing for a flag.
-  std::string_view TakeValue(const OptionSpec& spec, std::string_view arg) {
-    if (!spec.TakesValue()) return {};
+  // The next argument as the value of def; nothing for a flag.
+  std::string_view TakeValue(const OptionDef& def, std::string_view arg) {
+    if (!def.TakesValue()) return {};
     if (next_ == args_.size()) throw UsageError("option '" + std::string(arg) + "' needs a value");
     return args_[next_++];
   }
 
   template <typename Pred>
-  const OptionSpec* Find(Pred pred) const {
+  const OptionDef* Find(Pred pred) const {
     for (const auto options : {modeOptions_, CommonOptions()}) {
       const auto it = std::find_if(options.begin(), options.end(), pred);
       if (it != options.end()) return &*it;
@@ -82,30 +82,30 @@ class Parser {
     return nullptr;
   }
 
-  void Take(const OptionSpec& spec, std::string_view value) {
-    if (spec.longName == kHelp.longName) {
+  void Take(const OptionDef& def, std::string_view value) {
+    if (def.longName == kHelp.longName) {
       line_.help = true;
-    } else if (spec.longName == kVersion.longName) {
+    } else if (def.longName == kVersion.longName) {
       line_.version = true;
-    } else if (spec.longName == kEncoding.longName) {
+    } else if (def.longName == kEncoding.longName) {
       line_.encoding = value;
     } else {
-      line_.options.push_back({&spec, std::string(value)});
+      line_.options.push_back({&def, std::string(value)});
     }
   }
 
   std::span<const char* const> args_;
-  std::span<const OptionSpec> modeOptions_;
+  std::span<const OptionDef> modeOptions_;
   std::size_t next_ = 0;
   CommandLine line_;
 };
 
 }  // namespace
 
-std::span<const OptionSpec> CommonOptions() noexcept { return kCommon; }
+std::span<const OptionDef> CommonOptions() noexcept { return kCommon; }
 
 CommandLine ParseCommandLine(std::span<const char* const> args, int firstPosition,
-                             std::span<const OptionSpec> modeOptions) {
+                             std::span<const OptionDef> modeOptions) {
   return Parser(args, modeOptions).Parse(firstPosition);
 }
 

@@ -34,11 +34,11 @@ struct CommandLine {
 };
 
 // The options that every mode takes: --help, --version, --encoding.
-std::span<const OptionSpec> CommonOptions() noexcept;
+std::span<const OptionDef> CommonOptions() noexcept;
 
 // Reads args, the first of which stands at firstPosition, against the common options and
 // modeOptions. Raises UsageError for an unknown option or a missing or unexpected value.
 CommandLine ParseCommandLine(std::span<const char* const> args, int firstPosition,
-                             std::span<const OptionSpec> modeOptions);
+                             std::span<const OptionDef> modeOptions);
 
 }  // namespace sumtext

@@ -1,7 +1,7 @@
 // cli/grammar_options.h — the options every mode that writes words shares: case, gender,
 // unit noun and mask, with their readers.
 //
-//   constexpr sumtext::OptionSpec kOptions[] = {sumtext::kCaseOption, sumtext::kGenderOption};
+//   constexpr sumtext::OptionDef kOptions[] = {sumtext::kCaseOption, sumtext::kGenderOption};
 //   svNumerals::enumPad pad = sumtext::CaseOption(settings);      // wpI when -c is not given
 //   svNumerals::enumSex sex = sumtext::GenderOption(settings);    // wsMan when -g is not given
 //
@@ -14,20 +14,20 @@
 
 namespace sumtext {
 
-inline constexpr OptionSpec kCaseOption{
+inline constexpr OptionDef kCaseOption{
     "case", 'c', "CASE",
     "the case (default nom): nom gen acc dat ins pre,\n"
     "именительный родительный винительный\n"
     "дательный творительный предложный,\n"
     "or им род вин дат твор пред"};
-inline constexpr OptionSpec kGenderOption{
+inline constexpr OptionDef kGenderOption{
     "gender", 'g', "GENDER", "the gender (default m): m f n, or masc fem neut"};
-inline constexpr OptionSpec kNounOption{
+inline constexpr OptionDef kNounOption{
     "noun", 0, "F1,F234,F5",
     "the unit noun after 1, after 2-4, and after 0,\n"
     "5-9 and the teens; later forms may be left\n"
     "out: рубль,рубля,рублей or рубля,рублей"};
-inline constexpr OptionSpec kMaskOption{
+inline constexpr OptionDef kMaskOption{
     "mask", 0, "MASK",
     "digits instead of words: a format string such\n"
     "as %2.2d, or an edit mask such as '000 000;0;_'"};

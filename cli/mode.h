@@ -29,7 +29,7 @@ class Converter {
 struct Mode {
   std::string_view summary;  // one line for --help, UTF-8
   std::string_view operand;  // what a number is called in the usage: "NUMBER", "AMOUNT"
-  std::span<const OptionSpec> options;
+  std::span<const OptionDef> options;
   // The converter for the given options; raises UsageError for a value it does not accept.
   std::unique_ptr<Converter> (*make)(const Settings& settings);
 };

@@ -10,7 +10,7 @@
 namespace sumtext {
 namespace {
 
-constexpr OptionSpec kKopecksOption{"kopecks", 0, "HOW", "the kopecks as digits (default) or words"};
+constexpr OptionDef kKopecksOption{"kopecks", 0, "HOW", "the kopecks as digits (default) or words"};
 
 // An amount with a decimal point or a decimal comma: [+-]digits[(.|,)digits].
 long double ReadAmount(std::string_view text) {
@@ -65,7 +65,7 @@ class MoneyConverter : public Converter {
   bool digits_;
 };
 
-constexpr OptionSpec kOptions[] = {kCaseOption, kKopecksOption};
+constexpr OptionDef kOptions[] = {kCaseOption, kKopecksOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<MoneyConverter>(settings); }
 

@@ -10,9 +10,9 @@ Settings::Settings(std::span<const GivenOption> given, Encoding encoding) {
   values_.reserve(given.size());
   for (const GivenOption& option : given) {
     try {
-      values_.push_back({option.spec->longName, option.value, ToAnsi(encoding, option.value)});
+      values_.push_back({option.def->longName, option.value, ToAnsi(encoding, option.value)});
     } catch (const platform::Exception& e) {
-      throw UsageError("--" + std::string(option.spec->longName) + ": " + e.Message());
+      throw UsageError("--" + std::string(option.def->longName) + ": " + e.Message());
     }
   }
 }

@@ -1,6 +1,6 @@
 // cli/options.h — the options a conversion mode accepts, and the values the user gave them.
 //
-//   constexpr sumtext::OptionSpec kCase{"case", 'c', "CASE", "the case of the words"};
+//   constexpr sumtext::OptionDef kCase{"case", 'c', "CASE", "the case of the words"};
 //   const sumtext::Settings settings(given, sumtext::Encoding::kUtf8);
 //   if (const platform::AnsiString* value = settings.Find("case")) ...   // the last -c given
 //   settings.Reject("case", "is not a case");   // throws UsageError "--case: 'x' is not a case"
@@ -29,7 +29,7 @@ class UsageError : public std::runtime_error {
 };
 
 // One option: "-c, --case CASE". A flag has an empty valueName and takes no value.
-struct OptionSpec {
+struct OptionDef {
   std::string_view longName;
   char shortName = 0;  // 0 when there is no one-letter spelling
   std::string_view valueName;
@@ -40,7 +40,7 @@ struct OptionSpec {
 
 // An option as it stood on the command line, its value still in the user's encoding.
 struct GivenOption {
-  const OptionSpec* spec = nullptr;
+  const OptionDef* def = nullptr;
   std::string value;
 };
 

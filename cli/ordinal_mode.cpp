@@ -11,7 +11,7 @@
 namespace sumtext {
 namespace {
 
-constexpr OptionSpec kAnimateOption{"animate", 0, "", "agree with an animate noun (второго человека)"};
+constexpr OptionDef kAnimateOption{"animate", 0, "", "agree with an animate noun (второго человека)"};
 
 class OrdinalConverter : public Converter {
  public:
@@ -33,7 +33,7 @@ class OrdinalConverter : public Converter {
   bool life_;
 };
 
-constexpr OptionSpec kOptions[] = {kCaseOption, kGenderOption, kAnimateOption};
+constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kAnimateOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<OrdinalConverter>(settings); }
 

@@ -31,17 +31,17 @@ constexpr std::string_view kStatus =
 constexpr std::size_t kHelpColumn = 26;
 
 // "  -c, --case CASE         the case..." with the help's later lines indented to match.
-void AppendOption(std::string& out, const OptionSpec& spec) {
-  std::string head = spec.shortName != 0 ? std::string("  -") + spec.shortName + ", " : "      ";
+void AppendOption(std::string& out, const OptionDef& def) {
+  std::string head = def.shortName != 0 ? std::string("  -") + def.shortName + ", " : "      ";
   head += "--";
-  head += spec.longName;
-  if (spec.TakesValue()) {
+  head += def.longName;
+  if (def.TakesValue()) {
     head += ' ';
-    head += spec.valueName;
+    head += def.valueName;
   }
   head.resize(std::max(head.size() + 2, kHelpColumn), ' ');
   out += head;
-  for (const char c : spec.help) {
+  for (const char c : def.help) {
     out += c;
     if (c == '\n') out.append(kHelpColumn, ' ');
   }
@@ -75,8 +75,8 @@ std::string FullUsage(const ModeEntry& entry) {
   out += "\nOptions of ";
   out += entry.name;
   out += " (anywhere among the numbers; -- ends the options):\n";
-  for (const OptionSpec& spec : entry.mode().options) AppendOption(out, spec);
-  for (const OptionSpec& spec : CommonOptions()) AppendOption(out, spec);
+  for (const OptionDef& def : entry.mode().options) AppendOption(out, def);
+  for (const OptionDef& def : CommonOptions()) AppendOption(out, def);
   out += '\n';
   out += kStatus;
   return out;

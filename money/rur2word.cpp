@@ -43,16 +43,17 @@ constexpr std::array<Noun, kCaseCount> kKopecks = {{
 constexpr Noun kNoRoubles = {"рублей", "рублей", "рублей"};
 constexpr Noun kNoKopecks = {"копеек", "копеек", "копеек"};
 
+// No noun, for a case out of range, which gives no words either.
+constexpr Noun kNoNoun = {"", "", ""};
+
 const Noun& RoubleForms(enumPad pad, int64_t rur) {
-  static constexpr Noun kNone = {"", "", ""};
   if (rur % 1000 == 0) return kNoRoubles;
-  return IsValid(pad) ? kRoubles[pad] : kNone;
+  return IsValid(pad) ? kRoubles[pad] : kNoNoun;
 }
 
 const Noun& KopeckForms(enumPad pad, int64_t kop) {
-  static constexpr Noun kNone = {"", "", ""};
   if (kop == 0) return kNoKopecks;
-  return IsValid(pad) ? kKopecks[pad] : kNone;
+  return IsValid(pad) ? kKopecks[pad] : kNoNoun;
 }
 
 detail::NumberRequest Request(int64_t value, enumPad pad, enumSex sex, const Noun& noun, std::string_view mask) {

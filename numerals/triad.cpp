@@ -17,12 +17,9 @@ void AppendTriad(AnsiString& out, std::size_t prefixStart, unsigned group, enumP
 }
 
 void TrimFrom(AnsiString& out, std::size_t from) {
-  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  std::size_t end = out.size();
-  while (end > from && blank(out[end - 1])) --end;
-  out.resize(end);
-  std::size_t first = from;
-  while (first < end && blank(out[first])) ++first;
+  const std::string_view kept = platform::TrimView(std::string_view(out).substr(from));
+  const auto first = static_cast<std::size_t>(kept.data() - out.data());
+  out.resize(first + kept.size());
   out.erase(from, first - from);
 }
 
