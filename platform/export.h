@@ -1,0 +1,14 @@
+// platform/export.h — marks what the shared library exports.
+//
+//   class SUMTEXT_API TWord : public TCustomWord { ... };   // exported with its members
+//   SUMTEXT_API std::string AnsiToUtf8(std::string_view);    // one exported function
+//
+// The library is built with hidden visibility, so only what carries this mark is part of
+// its binary interface; internals in namespace detail stay out of the dynamic symbol table.
+#pragma once
+
+#if defined(SUMTEXT_STATIC)
+#define SUMTEXT_API
+#else
+#define SUMTEXT_API __attribute__((visibility("default")))
+#endif
