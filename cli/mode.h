@@ -39,6 +39,8 @@ struct Mode {
 const Mode& CardinalMode();
 const Mode& MoneyMode();
 const Mode& OrdinalMode();
+const Mode& FractionMode();
+const Mode& DateMode();
 
 struct ModeEntry {
   std::string_view name;

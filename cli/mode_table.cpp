@@ -9,6 +9,8 @@ constexpr ModeEntry kModes[] = {
     {"cardinal", &CardinalMode},
     {"money", &MoneyMode},
     {"ordinal", &OrdinalMode},
+    {"fraction", &FractionMode},
+    {"date", &DateMode},
 };
 
 }  // namespace
