@@ -5,7 +5,7 @@
 #include "cli/mode.h"
 #include "ordinals/date.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 class DateConverter : public Converter {
@@ -29,4 +29,4 @@ const Mode& DateMode() {
   return kMode;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

@@ -53,11 +53,11 @@ std::unordered_map<std::string_view, Meaning> MakeDictionary() {
     for (int group = 2; group <= 7; ++group, scale *= 1000) {
       for (const unsigned agreeing : {1u, 2u, 5u}) add(detail::ScaleWord(group, agreeing, enumPad(pad)), {Meaning::kScale, scale});
     }
-    add(detail::kWholeWord.singular[pad].view(), {Meaning::kWhole, 0});
-    add(detail::kWholeWord.plural[pad].view(), {Meaning::kWhole, 0});
+    add(detail::kWholeWord.singular[pad], {Meaning::kWhole, 0});
+    add(detail::kWholeWord.plural[pad], {Meaning::kWhole, 0});
     for (int d = 0; d < 6; ++d) {
-      add(detail::kDecimalWords[d].singular[pad].view(), {Meaning::kDecimals, uint64_t(d + 1)});
-      add(detail::kDecimalWords[d].plural[pad].view(), {Meaning::kDecimals, uint64_t(d + 1)});
+      add(detail::kDecimalWords[d].singular[pad], {Meaning::kDecimals, uint64_t(d + 1)});
+      add(detail::kDecimalWords[d].plural[pad], {Meaning::kDecimals, uint64_t(d + 1)});
     }
   }
   return words;

@@ -50,7 +50,7 @@ bool ReadWhole(std::string_view whole, uint64_t& value, bool& overflow) {
 }
 
 // The words of a part, a feminine numeral and its fraction word: «двадцать пять сотых».
-void AppendPart(platform::AnsiString& out, uint64_t value, const detail::FractionWord& word, enumPad pad) {
+void AppendPart(platform::AnsiString& out, uint64_t value, const TNoun& word, enumPad pad) {
   if (value == 0) {
     out += detail::DigitWord(0, pad, wsWoman);
   } else {
@@ -58,7 +58,17 @@ void AppendPart(platform::AnsiString& out, uint64_t value, const detail::Fractio
     out.append(text.data(), detail::WriteWords(text.data(), value, pad, wsWoman));
   }
   out += ' ';
-  out += detail::AgreeingFractionWord(value, word, pad);
+  out += detail::FractionWordFor(value, word, pad);
+}
+
+// The words of a number with decimals, both parts.
+platform::AnsiString FractionWords(const TDecimal& d, enumPad pad, std::size_t room) {
+  platform::AnsiString out;
+  out.reserve(160 + room);
+  AppendPart(out, d.whole, detail::kWholeWord, pad);
+  out += ' ';
+  AppendPart(out, d.fraction, detail::kDecimalWords[d.decimals - 1], pad);
+  return out;
 }
 
 }  // namespace
@@ -86,11 +96,17 @@ platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad) {
   const TDecimal d = StrToDecimal(Value);
   if (!IsValid(Pad)) return {};
   if (d.decimals == 0) return TCustomWord::Num2Word(static_cast<int64_t>(d.whole), Pad, wsMan, "", "", "", "");
-  platform::AnsiString out;
-  out.reserve(160);
-  AppendPart(out, d.whole, detail::kWholeWord, Pad);
+  return FractionWords(d, Pad, 0);
+}
+
+platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad, const TNoun& Unit) {
+  const TDecimal d = StrToDecimal(Value);
+  if (!IsValid(Pad)) return {};
+  if (d.decimals == 0) return TCustomWord::Num2Word(static_cast<int64_t>(d.whole), Pad, Unit);
+  const std::string_view noun = Unit.singular[wpR];
+  platform::AnsiString out = FractionWords(d, Pad, 1 + noun.size());
   out += ' ';
-  AppendPart(out, d.fraction, detail::kDecimalWords[d.decimals - 1], Pad);
+  out += noun;
   return out;
 }
 

@@ -6,6 +6,8 @@
 //   Frac2Word("12,50", wpT);      // "двенадцатью целыми пятьюдесятью сотыми"
 //   Frac2Word("1 000,001", wpD);  // "одной тысяче целых одной тысячной"
 //   Frac2Word("5", wpI);          // "пять": a number without decimals is a cardinal
+//   Frac2Word("12,5", wpR, NounByName("процент"));  // "двенадцати целых пяти десятых процента"
+//   Frac2Word("5", wpR, NounByName("процент"));     // "пяти процентов"
 //
 // The value is decimal text: digits, optionally cut into groups of three by spaces or
 // no-break spaces, then a point or a comma and one to six decimals. Trailing zeros count
@@ -17,6 +19,7 @@
 #include <string_view>
 
 #include "numerals/enums.h"
+#include "numerals/nouns.h"
 #include "platform/export.h"
 #include "platform/text.h"
 
@@ -39,5 +42,10 @@ SUMTEXT_API TDecimal StrToDecimal(std::string_view Value);
 // then the decimals feminine with «десятая» .. «миллионная»; a value without decimals is a
 // masculine cardinal. Raises what StrToDecimal raises. A case out of range gives empty text.
 SUMTEXT_API platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad);
+
+// The same followed by a unit noun. After a fraction the noun is in the genitive singular in
+// every case («двенадцати целых пяти десятых процента»); after a whole number it agrees and
+// the numeral takes its gender, as in Num2Word («пять процентов», «двадцать одна копейка»).
+SUMTEXT_API platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad, const TNoun& Unit);
 
 }  // namespace svNumerals

@@ -1,30 +1,35 @@
 // numerals/fraction_words.h — the words of a decimal fraction, «целая» and «десятая» ..
-// «миллионная», by case and number. Internal to the library.
+// «миллионная», as nouns that agree with their numeral. Internal to the library.
 //
-//   detail::AgreeingFractionWord(21, detail::kWholeWord, wpD);            // "целым"
-//   detail::AgreeingFractionWord(1, detail::kDecimalWords[1], wpV);       // "сотую"
+//   detail::FractionWordFor(21, detail::kWholeWord, wpD);        // "целой"
+//   detail::FractionWordFor(5, detail::kDecimalWords[1], wpT);   // "сотыми"
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "numerals/agreement.h"
+#include "numerals/nouns.h"
 #include "numerals/word_tables.h"
 
 namespace svNumerals::detail {
 
-// A fraction word declines as a feminine adjective whose noun («часть», «доля») is left out.
+// A fraction word declines as a feminine adjective whose noun («часть», «доля») is left out,
+// and counts as a feminine noun: after 2-4 it is «целых», «десятых», as after 5.
 struct FractionWord {
-  CaseWords singular;  // after 1: одна целая, одной десятой
-  CaseWords plural;    // after 2-4 and the rest: две целых, пяти десятым
+  CaseWords singular;  // одна целая, одной десятой
+  CaseWords plural;    // пяти целых, двум десятым
 };
 
 // Cases: nominative, genitive, accusative, dative, instrumental, prepositional.
-inline constexpr FractionWord kWholeWord = {
+inline constexpr FractionWord kWholeWords = {
     {"целая", "целой", "целую", "целой", "целой", "целой"},
     {"целых", "целых", "целых", "целым", "целыми", "целых"},
 };
 
 // By the number of decimals, one to six.
-inline constexpr FractionWord kDecimalWords[] = {
+inline constexpr FractionWord kDecimalWordTable[] = {
     {{"десятая", "десятой", "десятую", "десятой", "десятой", "десятой"},
      {"десятых", "десятых", "десятых", "десятым", "десятыми", "десятых"}},
     {{"сотая", "сотой", "сотую", "сотой", "сотой", "сотой"},
@@ -39,16 +44,29 @@ inline constexpr FractionWord kDecimalWords[] = {
      {"миллионных", "миллионных", "миллионных", "миллионным", "миллионными", "миллионных"}},
 };
 
-// The form of a fraction word after a number in a case: the singular of the case after 1
-// (not 11); the plural of the case in the oblique cases; the genitive plural in the
-// nominative and accusative, and after 0 and a whole number of thousands, millions .. in
-// every case.
-constexpr std::string_view AgreeingFractionWord(uint64_t value, const FractionWord& word, enumPad pad) noexcept {
-  if (!IsValid(pad)) return {};
-  const bool countsWhole = value == 0 || value % 1000 == 0;
-  if (countsWhole) return word.plural[wpR].view();
-  if (NounIndex(static_cast<unsigned>(value % 100)) == 0) return word.singular[pad].view();
-  return pad == wpI || pad == wpV ? word.plural[wpR].view() : word.plural[pad].view();
+// The paradigm of a fraction word, for the agreement rule that every noun follows.
+constexpr TNoun MakeFractionNoun(const FractionWord& word) {
+  TNoun noun;
+  for (int c = 0; c < kCaseCount; ++c) {
+    noun.singular[c] = word.singular[c].view();
+    noun.plural[c] = word.plural[c].view();
+  }
+  noun.few = word.plural[wpI].view();
+  noun.gender = wsWoman;
+  return noun;
+}
+
+inline constexpr TNoun kWholeWord = MakeFractionNoun(kWholeWords);
+
+inline constexpr std::array<TNoun, 6> kDecimalWords = {
+    MakeFractionNoun(kDecimalWordTable[0]), MakeFractionNoun(kDecimalWordTable[1]),
+    MakeFractionNoun(kDecimalWordTable[2]), MakeFractionNoun(kDecimalWordTable[3]),
+    MakeFractionNoun(kDecimalWordTable[4]), MakeFractionNoun(kDecimalWordTable[5]),
+};
+
+// The form of a fraction word after its feminine numeral value in case pad.
+constexpr std::string_view FractionWordFor(uint64_t value, const TNoun& word, enumPad pad) noexcept {
+  return FormOf(word, Agreement(value, pad, wsWoman, false));
 }
 
 }  // namespace svNumerals::detail

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "numerals/nouns.h"
 #include "ordinals/ordinals.h"
 #include "platform/errors.h"
 
@@ -16,9 +17,6 @@ using platform::Word;
 constexpr Word kMonths[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                             "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
 
-// «год» by case: nominative, genitive, accusative, dative, instrumental, prepositional. The
-// prepositional is the locative «году», as in «в две тысячи двадцать шестом году».
-constexpr Word kYear[] = {"год", "года", "год", "году", "годом", "году"};
 
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
@@ -78,6 +76,17 @@ AnsiString YearOrdinal(int year, enumPad pad) {
   return words;
 }
 
+// «год» of the noun dictionary.
+const TNoun& Year() {
+  static constexpr Word kName("год");
+  static const TNoun& year = NounByName(kName.view());
+  return year;
+}
+
+// The noun after a year alone: the case asked, but the locative «году» for the
+// prepositional, as in «в две тысячи двадцать шестом году».
+std::string_view YearNoun(enumPad pad) { return pad == wpP ? Year().Locative() : Year().singular[pad]; }
+
 }  // namespace
 
 TDate StrToDate(std::string_view Date) {
@@ -95,14 +104,19 @@ TDate StrToDate(std::string_view Date) {
 AnsiString Date2Word(std::string_view Date, enumPad Pad) {
   const TDate d = StrToDate(Date);
   if (!IsValid(Pad)) return {};
-  if (d.month == 0) return YearOrdinal(d.year, Pad) + ' ' + kYear[Pad].str();
+  if (d.month == 0) {
+    AnsiString out = YearOrdinal(d.year, Pad);
+    out += ' ';
+    out += YearNoun(Pad);
+    return out;
+  }
   AnsiString out = TOrdWord::Num2Ord(d.day, Pad, wsNone, false);
   out += ' ';
   out += kMonths[d.month - 1].view();
   out += ' ';
   out += YearOrdinal(d.year, wpR);
   out += ' ';
-  out += kYear[wpR].view();
+  out += Year().singular[wpR];
   return out;
 }
 

@@ -85,6 +85,15 @@ TEST_F(Modes, FractionStreamsStandardInputAndReportsBadLines) {
             "sumtext: line 4: '1,5.' is not a valid decimal number\n");
 }
 
+TEST_F(Modes, FractionTakesAUnitNounOfTheDictionary) {
+  const Result r = Run({"fraction", "--unit", "процент", "-c", "gen", "12,5", "5", "0,1"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "двенадцати целых пяти десятых процента\nпяти процентов\nноля целых одной десятой процента\n");
+  const Result bad = Run({"fraction", "--unit", "попугай", "1,5"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--unit: 'попугай' is not a noun of the dictionary"), std::string::npos) << bad.err;
+}
+
 TEST_F(Modes, DateWritesDatesAndYears) {
   const Result r = Run({"date", "2026-12-21", "21.12.2026", "2026", "-c", "pre"});
   EXPECT_EQ(r.status, 0);

@@ -104,6 +104,54 @@ TEST(Frac2Word, GroupsOfThreeMaySeparateTheWholePart) {
   EXPECT_EQ(Words("12 345 678", wpI), "двенадцать миллионов триста сорок пять тысяч шестьсот семьдесят восемь");
 }
 
+// A noun after a fraction is the genitive singular in every case; after a whole number it
+// agrees, and the numeral takes the noun's gender.
+constexpr Case kWithNoun[] = {
+    {"12,5", wpI, "двенадцать целых пять десятых процента"},
+    {"12,5", wpR, "двенадцати целых пяти десятых процента"},
+    {"12,5", wpV, "двенадцать целых пять десятых процента"},
+    {"12,5", wpD, "двенадцати целым пяти десятым процента"},
+    {"12,5", wpT, "двенадцатью целыми пятью десятыми процента"},
+    {"12,5", wpP, "двенадцати целых пяти десятых процента"},
+    {"0,1", wpI, "ноль целых одна десятая процента"},
+    {"1,000001", wpD, "одной целой одной миллионной процента"},
+    {"21,25", wpT, "двадцатью одной целой двадцатью пятью сотыми процента"},
+    {"1 000 000,5", wpV, "один миллион целых пять десятых процента"},
+    {"0", wpI, "ноль процентов"},
+    {"0", wpD, "нолю процентов"},
+    {"1", wpI, "один процент"},
+    {"1", wpR, "одного процента"},
+    {"1", wpV, "один процент"},
+    {"1", wpD, "одному проценту"},
+    {"1", wpT, "одним процентом"},
+    {"1", wpP, "одном проценте"},
+    {"2", wpI, "два процента"},
+    {"2", wpT, "двумя процентами"},
+    {"5", wpI, "пять процентов"},
+    {"5", wpP, "пяти процентах"},
+    {"21", wpV, "двадцать один процент"},
+    {"21", wpD, "двадцати одному проценту"},
+    {"1000000", wpI, "один миллион процентов"},
+    {"1000000", wpT, "одним миллионом процентов"},
+};
+
+TEST(Frac2Word, NounAfterTheNumber) {
+  const TNoun& percent = NounByName(Ansi("процент"));
+  for (const auto& c : kWithNoun) {
+    EXPECT_EQ(Utf8(Frac2Word(Ansi(c.value), c.pad, percent)), c.want) << c.value << " case " << int(c.pad);
+  }
+}
+
+TEST(Frac2Word, NumeralTakesTheGenderOfTheNounOnlyAfterAWholeNumber) {
+  const TNoun& piece = NounByName(Ansi("штука"));
+  EXPECT_EQ(Utf8(Frac2Word("21", wpI, piece)), "двадцать одна штука");
+  EXPECT_EQ(Utf8(Frac2Word("2", wpV, piece)), "две штуки");
+  EXPECT_EQ(Utf8(Frac2Word("2,5", wpI, piece)), "две целых пять десятых штуки");
+  const TNoun& year = NounByName(Ansi("год"));
+  EXPECT_EQ(Utf8(Frac2Word("1,5", wpR, year)), "одной целой пяти десятых года");
+  EXPECT_EQ(Utf8(Frac2Word("5", wpR, year)), "пяти лет");
+}
+
 TEST(StrToDecimal, KeepsTheDigitsAsWritten) {
   const TDecimal d = StrToDecimal("9223372036854775807.000100");
   EXPECT_EQ(d.whole, 9223372036854775807u);
