@@ -11,6 +11,8 @@
 // - The words read back to the digits: every word is a cardinal numeral of some case and
 //   gender, a scale word or a fraction word, and summed up they give the whole part, the
 //   decimals, and the fraction word of their count.
+// - With a unit noun, a number with decimals has the same words followed by the noun in the
+//   genitive singular, whatever the case.
 // - Anything else raises platform::EConvertError quoting the text, and nothing but that.
 #include <cinttypes>
 #include <cstdio>
@@ -153,7 +155,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const platform::Exception& e) {
       fuzz::Require(false, "decimal text in the accepted shape raises nothing", text + ": " + e.Message());
     }
-    if (svNumerals::IsValid(pad)) CheckWords(text, words, {whole, fraction, decimals});
+    if (!svNumerals::IsValid(pad)) return 0;
+    CheckWords(text, words, {whole, fraction, decimals});
+    if (decimals > 0) {
+      static const svNumerals::TNoun& percent = svNumerals::NounByName(platform::Utf8ToAnsi("процент"));
+      fuzz::Require(svNumerals::Frac2Word(text, pad, percent) == words + " " + std::string(percent.singular[svNumerals::wpR]),
+                    "after a fraction the noun is the genitive singular", words);
+    }
     return 0;
   }
   const std::string_view text = in.Rest();
