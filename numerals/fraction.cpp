@@ -64,7 +64,7 @@ void AppendPart(platform::AnsiString& out, uint64_t value, const TNoun& word, en
 // The words of a number with decimals, both parts.
 platform::AnsiString FractionWords(const TDecimal& d, enumPad pad, std::size_t room) {
   platform::AnsiString out;
-  out.reserve(160 + room);
+  out.reserve(160 + room);  // most texts fit; a longer one grows once or twice
   AppendPart(out, d.whole, detail::kWholeWord, pad);
   out += ' ';
   AppendPart(out, d.fraction, detail::kDecimalWords[d.decimals - 1], pad);
