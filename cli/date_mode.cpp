@@ -25,7 +25,7 @@ std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_uni
 }  // namespace
 
 const Mode& DateMode() {
-  static constexpr Mode kMode{"dates (YYYY-MM-DD, DD.MM.YYYY) and years", "DATE", kOptions, &Make};
+  static constexpr Mode kMode{"dates such as 2026-12-21, and years", "DATE", kOptions, &Make};
   return kMode;
 }
 

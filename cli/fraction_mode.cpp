@@ -44,7 +44,7 @@ std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_uni
 }  // namespace
 
 const Mode& FractionMode() {
-  static constexpr Mode kMode{"decimal fractions (12,5 or 0.125)", "VALUE", kOptions, &Make};
+  static constexpr Mode kMode{"decimal fractions such as 12,5 or 0.125", "VALUE", kOptions, &Make};
   return kMode;
 }
 
