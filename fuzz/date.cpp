@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view text = in.Rest();
   svNumerals::TDate date;
   try {
-    date = svNumerals::StrToDate(text);
+    date = svNumerals::ParseDate(text);
   } catch (const platform::EConvertError&) {
     CheckRefused(text, pad);
     return 0;

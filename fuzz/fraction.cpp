@@ -167,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view text = in.Rest();
   try {
     const AnsiString words = svNumerals::Frac2Word(text, pad);
-    const TDecimal read = svNumerals::StrToDecimal(text);
+    const TDecimal read = svNumerals::ParseDecimal(text);
     CheckReading(text, read);
     if (svNumerals::IsValid(pad)) CheckWords(text, words, read);
   } catch (const platform::EConvertError& e) {

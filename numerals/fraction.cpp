@@ -73,7 +73,7 @@ platform::AnsiString FractionWords(const TDecimal& d, enumPad pad, std::size_t r
 
 }  // namespace
 
-TDecimal StrToDecimal(std::string_view Value) {
+TDecimal ParseDecimal(std::string_view Value) {
   const std::size_t point = Value.find_first_of(".,");
   const std::string_view whole = Value.substr(0, point);
   const std::string_view decimals = point == std::string_view::npos ? std::string_view() : Value.substr(point + 1);
@@ -93,14 +93,14 @@ TDecimal StrToDecimal(std::string_view Value) {
 }
 
 platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad) {
-  const TDecimal d = StrToDecimal(Value);
+  const TDecimal d = ParseDecimal(Value);
   if (!IsValid(Pad)) return {};
   if (d.decimals == 0) return TCustomWord::Num2Word(static_cast<int64_t>(d.whole), Pad, wsMan, "", "", "", "");
   return FractionWords(d, Pad, 0);
 }
 
 platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad, const TNoun& Unit) {
-  const TDecimal d = StrToDecimal(Value);
+  const TDecimal d = ParseDecimal(Value);
   if (!IsValid(Pad)) return {};
   if (d.decimals == 0) return TCustomWord::Num2Word(static_cast<int64_t>(d.whole), Pad, Unit);
   const std::string_view noun = Unit.singular[wpR];

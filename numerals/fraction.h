@@ -36,11 +36,11 @@ struct TDecimal {
 // Reads decimal text as described above. Anything else — a sign, blanks at either end, a
 // point without decimals, more than six decimals, a whole part beyond the signed 64-bit
 // range — raises platform::EConvertError quoting the text.
-SUMTEXT_API TDecimal StrToDecimal(std::string_view Value);
+SUMTEXT_API TDecimal ParseDecimal(std::string_view Value);
 
 // The decimal text Value in words in case Pad: the whole part feminine with «целая/целых»,
 // then the decimals feminine with «десятая» .. «миллионная»; a value without decimals is a
-// masculine cardinal. Raises what StrToDecimal raises. A case out of range gives empty text.
+// masculine cardinal. Raises what ParseDecimal raises. A case out of range gives empty text.
 SUMTEXT_API platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad);
 
 // The same followed by a unit noun. After a fraction the noun is in the genitive singular in

@@ -89,7 +89,7 @@ std::string_view YearNoun(enumPad pad) { return pad == wpP ? Year().Locative() :
 
 }  // namespace
 
-TDate StrToDate(std::string_view Date) {
+TDate ParseDate(std::string_view Date) {
   const TDate d = ReadShape(Date);
   if (d.year == 0) Reject(Date, ": there is no year 0");
   if (d.month == 0 && d.day == 0 && Date.find_first_of(".-") == std::string_view::npos) return d;
@@ -102,7 +102,7 @@ TDate StrToDate(std::string_view Date) {
 }
 
 AnsiString Date2Word(std::string_view Date, enumPad Pad) {
-  const TDate d = StrToDate(Date);
+  const TDate d = ParseDate(Date);
   if (!IsValid(Pad)) return {};
   if (d.month == 0) {
     AnsiString out = YearOrdinal(d.year, Pad);

@@ -31,9 +31,9 @@ struct TDate {
 
 // Reads a date or a year as described above. Text in no such shape, a year 0, and a date
 // that does not exist (2026-02-30, month 13) raise platform::EConvertError naming the text.
-SUMTEXT_API TDate StrToDate(std::string_view Date);
+SUMTEXT_API TDate ParseDate(std::string_view Date);
 
-// The date or year Date in words in case Pad. Raises what StrToDate raises; a case out of
+// The date or year Date in words in case Pad. Raises what ParseDate raises; a case out of
 // range gives empty text.
 SUMTEXT_API platform::AnsiString Date2Word(std::string_view Date, enumPad Pad);
 

@@ -150,14 +150,14 @@ TEST(Date2Word, LeapDaysFollowTheGregorianCalendar) {
 
 std::string Message(std::string_view date) {
   try {
-    StrToDate(date);
+    ParseDate(date);
   } catch (const platform::EConvertError& e) {
     return e.what();
   }
   return "nothing raised";
 }
 
-TEST(StrToDate, ImpossibleDatesAreNamed) {
+TEST(ParseDate, ImpossibleDatesAreNamed) {
   EXPECT_EQ(Message("2026-02-30"), "'2026-02-30' is not a valid date: February 2026 has 28 days");
   EXPECT_EQ(Message("2026-13-01"), "'2026-13-01' is not a valid date: there is no month 13");
   EXPECT_EQ(Message("31.04.2026"), "'31.04.2026' is not a valid date: April 2026 has 30 days");
@@ -167,7 +167,7 @@ TEST(StrToDate, ImpossibleDatesAreNamed) {
   EXPECT_EQ(Message("0"), "'0' is not a valid date: there is no year 0");
 }
 
-TEST(StrToDate, TextOfAnotherShapeIsRefused) {
+TEST(ParseDate, TextOfAnotherShapeIsRefused) {
   constexpr const char* kBad[] = {"",          "2026-1-21",   "26-12-21",   "2026/12/21", "21.12.26",
                                   "21.12",     "121.12.2026", "21.123.2026", "2026-12-21 ", " 2026",
                                   "20260",     "2026-12-2a",  "21,12,2026", "-2026",      "21.12.2026.",
@@ -178,12 +178,12 @@ TEST(StrToDate, TextOfAnotherShapeIsRefused) {
   }
 }
 
-TEST(StrToDate, ReadsTheParts) {
-  const TDate d = StrToDate("7.3.2026");
+TEST(ParseDate, ReadsTheParts) {
+  const TDate d = ParseDate("7.3.2026");
   EXPECT_EQ(d.year, 2026);
   EXPECT_EQ(d.month, 3);
   EXPECT_EQ(d.day, 7);
-  EXPECT_EQ(StrToDate("2026").month, 0);
+  EXPECT_EQ(ParseDate("2026").month, 0);
 }
 
 TEST(Date2Word, CaseOutOfRangeGivesNoWords) {

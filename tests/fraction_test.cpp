@@ -152,20 +152,20 @@ TEST(Frac2Word, NumeralTakesTheGenderOfTheNounOnlyAfterAWholeNumber) {
   EXPECT_EQ(Utf8(Frac2Word("5", wpR, year)), "пяти лет");
 }
 
-TEST(StrToDecimal, KeepsTheDigitsAsWritten) {
-  const TDecimal d = StrToDecimal("9223372036854775807.000100");
+TEST(ParseDecimal, KeepsTheDigitsAsWritten) {
+  const TDecimal d = ParseDecimal("9223372036854775807.000100");
   EXPECT_EQ(d.whole, 9223372036854775807u);
   EXPECT_EQ(d.fraction, 100u);
   EXPECT_EQ(d.decimals, 6);
-  EXPECT_EQ(StrToDecimal("7").decimals, 0);
+  EXPECT_EQ(ParseDecimal("7").decimals, 0);
 }
 
-TEST(StrToDecimal, RejectsWhatIsNotADecimalNumberQuotingIt) {
+TEST(ParseDecimal, RejectsWhatIsNotADecimalNumberQuotingIt) {
   constexpr const char* kBad[] = {"", " 1,5", "1,5 ", "-1,5", "+1,5", "1,", ",5", ".5", "1,2,3", "1.2,3", "1e5",
                                   "12a", "1  000", "1 00", "1234 567", "1 2345", " ", "1 000 ,5", "1, 5", "0x10"};
   for (const char* text : kBad) {
     try {
-      StrToDecimal(text);
+      ParseDecimal(text);
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const platform::EConvertError& e) {
       EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid decimal number");
@@ -173,10 +173,10 @@ TEST(StrToDecimal, RejectsWhatIsNotADecimalNumberQuotingIt) {
   }
 }
 
-TEST(StrToDecimal, RejectsTooManyDecimalsAndTooLargeWholeParts) {
+TEST(ParseDecimal, RejectsTooManyDecimalsAndTooLargeWholeParts) {
   const auto message = [](std::string_view text) {
     try {
-      StrToDecimal(text);
+      ParseDecimal(text);
     } catch (const platform::EConvertError& e) {
       return std::string(e.what());
     }
