@@ -56,6 +56,7 @@ const Mode& MoneyMode();
 const Mode& OrdinalMode();
 const Mode& FractionMode();
 const Mode& DateMode();
+const Mode& UnitsMode();
 
 struct ModeEntry {
   std::string_view name;

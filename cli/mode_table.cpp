@@ -12,6 +12,7 @@ constexpr ModeEntry kModes[] = {
     {"ordinal", &OrdinalMode},
     {"fraction", &FractionMode},
     {"date", &DateMode},
+    {"units", &UnitsMode},
 };
 
 }  // namespace

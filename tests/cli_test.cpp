@@ -262,7 +262,7 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"-c", "nominative", "1"},
        "sumtext: --case: 'nominative' is not a case; use nom gen acc dat ins pre or a Russian name\n"},
       {{"-g", "ж", "1"}, "sumtext: --gender: 'ж' is not a gender; use m f n or masc fem neut\n"},
-      {{"--noun", "a,b,c,d", "1"}, "sumtext: --noun: 'a,b,c,d' has more than three forms\n"},
+      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: 'a,b,c,d,e' has more than four forms\n"},
       {{"--noun", "中", "1"}, "sumtext: --noun: Character U+4E2D at byte 1 has no Windows-1251 code\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
   };
