@@ -72,7 +72,10 @@ std::string ManualPage(std::string_view version) {
     const Mode& mode = entry.mode();
     out += ".TP\n\\fB" + Roff(entry.name) + "\\fR";
     if (!mode.IsListing()) out += " [\\fI" + Roff(mode.operand) + "\\fR...]";
-    out += "\n" + Roff(mode.summary) + (mode.IsListing() ? " (takes no numbers)" : "") + ".\n";
+    out += '\n';
+    out += Roff(mode.summary);
+    if (mode.IsListing()) out += " (takes no numbers)";
+    out += ".\n";
   }
   for (const ModeEntry& entry : Modes()) {
     if (entry.mode().options.empty()) continue;
