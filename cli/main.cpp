@@ -60,6 +60,10 @@ int Run(std::span<const char* const> args) {
     Print(stdout, line.help ? FromUtf8(*encoding, FullUsage(entry)) : "sumtext " SUMTEXT_VERSION "\n");
     return kAllConverted;
   }
+  if (line.operands.empty() && entry.mode().list != nullptr) {
+    Print(stdout, FromUtf8(*encoding, entry.mode().list()));
+    return kAllConverted;
+  }
   const Settings settings(line.options, *encoding);
   const auto converter = entry.mode().make(settings);
   return Convert(*converter, *encoding, line) ? kAllConverted : kSomeFailed;

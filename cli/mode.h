@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "cli/options.h"
@@ -32,6 +33,9 @@ struct Mode {
   std::span<const OptionDef> options;
   // The converter for the given options; raises UsageError for a value it does not accept.
   std::unique_ptr<Converter> (*make)(const Settings& settings);
+  // Set for a mode that prints a listing (UTF-8) when given no operand, instead of reading
+  // numbers from standard input.
+  std::string (*list)() = nullptr;
 };
 
 // Every mode defines one of these in its own file. A mode that is only reserved is declared
@@ -39,6 +43,7 @@ struct Mode {
 const Mode& CardinalMode();
 const Mode& MoneyMode();
 const Mode& OrdinalMode();
+const Mode& CurrenciesMode();
 
 struct ModeEntry {
   std::string_view name;

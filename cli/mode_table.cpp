@@ -9,6 +9,7 @@ constexpr ModeEntry kModes[] = {
     {"cardinal", &CardinalMode},
     {"money", &MoneyMode},
     {"ordinal", &OrdinalMode},
+    {"currencies", &CurrenciesMode},
 };
 
 }  // namespace

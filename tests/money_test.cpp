@@ -68,7 +68,6 @@ TEST(Rur2Word, WritesRoublesAndKopecksInEveryCase) {
       {1.01L, wpV, false, "Один рубль одну копейку."},
       {2.5L, wpI, true, "Два рубля 50 копеек."},
       {0.999L, wpI, true, "Один рубль 00 копеек."},
-      {-0.5L, wpI, true, "Ноль рублей 50 копеек."},
       {21.21L, wpR, false, "Двадцати одного рубля двадцати одной копейки."},
       {3.03L, wpD, false, "Трем рублям трем копейкам."},
       {2000, wpD, true, "Двум тысячам рублей 00 копеек."},
@@ -82,7 +81,11 @@ TEST(Rur2Word, WritesRoublesAndKopecksInEveryCase) {
   for (const auto& c : cases) EXPECT_EQ(Money(c.amount, c.pad, c.digits), c.want) << static_cast<double>(c.amount);
 }
 
-TEST(Rur2Word, AmountsOfMinusOneOrLessHaveNoWords) {
+TEST(Rur2Word, AmountsBelowZeroAfterRoundingHaveNoWords) {
+  EXPECT_THROW(Money(-0.5L), platform::EInvalidOp);
+  EXPECT_THROW(Money(-0.005L), platform::EInvalidOp);
+  EXPECT_EQ(Money(-0.004L), "Ноль рублей 00 копеек.");
+  EXPECT_EQ(Money(-0.0L), "Ноль рублей 00 копеек.");
   EXPECT_THROW(Money(-1), platform::EInvalidOp);
   EXPECT_THROW(Money(-1.5L), platform::EInvalidOp);
 }

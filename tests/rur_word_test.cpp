@@ -86,7 +86,8 @@ TEST(TRurWordForm, PublishesInOrderAndRoundTripsAmountsBitForBit) {
   std::vector<std::string> names;
   for (const auto* prop : TRurWord::ClassInfo().Properties()) names.push_back(prop->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Name", "Value", "OnChange", "Text", "Trunc", "Frac", "Padeg",
-                                             "NumDecimal"}));
+                                             "NumDecimal", "Currency", "Format", "Separator", "Capital",
+                                             "Period", "ZeroMinor", "Negative"}));
   for (long double amount : {0.1L, 1e15L + 0.01L, std::numeric_limits<long double>::denorm_min(), 1234.56L,
                              -0.75L, 9.2e18L}) {
     TRurWord sum(nullptr);
