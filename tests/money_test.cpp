@@ -244,67 +244,6 @@ TEST(Money2Word, RefusesNegativeAmountsAndUnitsThatDoNotMakeOneAmount) {
   EXPECT_THROW(TRurWord::Money2Word("1", wpI, unknown), platform::EConvertError);
 }
 
-// A money text taken apart: the whole units as its words (and digits) say, the nouns, the
-// minor units as their digits or words say.
-struct Parts {
-  uint64_t units = 0;
-  std::string unitNoun;
-  std::optional<uint64_t> minor;
-  std::string minorNoun;
-};
-
-bool StartsWithDigit(const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
-
-std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
-  std::string out;
-  for (std::size_t i = from; i < to; ++i) out += (out.empty() ? "" : " ") + words[i];
-  return out;
-}
-
-// Stops the test with a message when the text is not laid out as the format says.
-Parts Parse(std::string text, enumMoneyFormat format) {
-  Parts p;
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  std::vector<std::string> w;
-  for (std::size_t pos = 0; pos <= text.size();) {
-    const std::size_t end = std::min(text.find(' ', pos), text.size());
-    w.push_back(text.substr(pos, end - pos));
-    pos = end + 1;
-  }
-  std::size_t i = 0;
-  if (format == mfContract) {
-    std::string digits;
-    for (char c : w[i++]) if (c >= '0' && c <= '9') digits += c;
-    p.units = std::stoull(digits);
-    const std::size_t open = i;
-    while (i < w.size() && w[i].back() != ')') ++i;
-    std::string words = Join(w, open, ++i);
-    EXPECT_TRUE(words.size() > 2 && words.front() == '(') << text;
-    EXPECT_EQ(read_back::ReadNumber(words.substr(1, words.size() - 2)), p.units) << text;
-  } else {
-    const std::size_t first = i;
-    while (i < w.size() && read_back::IsNumeral(w[i])) ++i;
-    const auto units = read_back::ReadNumber(Join(w, first, i));
-    EXPECT_TRUE(units.has_value() && i > first) << text;
-    p.units = units.value_or(0);
-  }
-  const std::size_t noun = i;
-  while (i < w.size() && !StartsWithDigit(w[i]) && !read_back::IsNumeral(w[i])) ++i;
-  p.unitNoun = Join(w, noun, i);
-  if (i == w.size()) return p;
-  if (StartsWithDigit(w[i])) {
-    EXPECT_NE(format, mfWords) << text;
-    p.minor = std::stoull(w[i++]);
-  } else {
-    EXPECT_EQ(format, mfWords) << text;
-    const std::size_t first = i;
-    while (i < w.size() && read_back::IsNumeral(w[i])) ++i;
-    p.minor = read_back::ReadNumber(Join(w, first, i));
-  }
-  p.minorNoun = Join(w, i, w.size());
-  return p;
-}
-
 struct SweepAmount {
   const char* text;
   uint64_t units, minor;  // rounded to two minor digits
@@ -342,7 +281,10 @@ TEST(Money2Word, EveryCurrencyFormatAndCaseWritesTheAmountWithItsUnits) {
             const std::string text = TRurWord::Money2Word(std::string_view(a.text), pad, options);
             const std::string where = std::string(units.facts.code) + " " + a.text + " " + std::to_string(p) +
                                       " " + std::to_string(format) + ": " + Utf8(text);
-            const Parts parts = Parse(text, format);
+            const auto read = read_back::ReadMoney(text);
+            ASSERT_TRUE(read.has_value()) << where;
+            const read_back::MoneyParts& parts = *read;
+            EXPECT_EQ(parts.contract, format == mfContract) << where;
             const uint64_t whole = hasMinor ? a.units : a.wholeUnits;
             EXPECT_EQ(parts.units, whole) << where;
             EXPECT_TRUE(IsFormOf(units.whole, pad, parts.unitNoun)) << where;
@@ -356,6 +298,7 @@ TEST(Money2Word, EveryCurrencyFormatAndCaseWritesTheAmountWithItsUnits) {
             EXPECT_EQ(parts.minor.has_value(), minorShown) << where;
             if (!minorShown) continue;
             EXPECT_EQ(parts.minor, a.minor) << where;
+            EXPECT_EQ(parts.minorInDigits, format != mfWords) << where;
             EXPECT_TRUE(IsFormOf(units.minor, pad, parts.minorNoun)) << where;
             if (a.minor % 10 == 1 && a.minor != 11) {
               EXPECT_EQ(parts.minorNoun, units.minor.cases[pad].one.view()) << where;

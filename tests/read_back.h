@@ -3,6 +3,8 @@
 //
 //   read_back::ReadNumber(Ansi("двадцати одной тысяче пятистам"));   // 21500
 //   read_back::ReadNumber(Ansi("рублей"));                           // nullopt: not a numeral
+//   read_back::ReadMoney(Ansi("85 000 (восемьдесят пять тысяч) рублей 00 копеек."));
+//       // units 85000, unitNoun "рублей", minor 0 in digits, minorNoun "копеек"
 //
 // Every form the library writes counts: all cases and genders, the scale words, zero, and a
 // capital first letter. Words are Windows-1251, parted by single spaces.
@@ -13,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numerals/words.h"
 #include "platform/sysutils.h"
@@ -82,6 +85,90 @@ inline std::optional<uint64_t> ReadNumber(std::string_view words) {
     }
   }
   return total + group;
+}
+
+// A money text taken apart: an optional «минус», the whole units in words, or in grouped
+// digits followed by the same number in words in brackets, the unit, then optionally the
+// minor units in digits or in words and their unit; an optional closing full stop.
+struct MoneyParts {
+  bool minus = false;
+  bool contract = false;
+  uint64_t units = 0;
+  std::string unitNoun;
+  std::optional<uint64_t> minor;
+  bool minorInDigits = false;
+  std::string minorNoun;
+};
+
+inline bool StartsWithDigit(std::string_view s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
+
+inline std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to; ++i) out += (out.empty() ? "" : " ") + words[i];
+  return out;
+}
+
+// Decimal digits and the separator bytes between them; nullopt when there are none.
+inline std::optional<uint64_t> ReadGroupedDigits(std::string_view text) {
+  uint64_t value = 0;
+  bool any = false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') continue;
+    if (value > (UINT64_MAX - 9) / 10) return std::nullopt;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+    any = true;
+  }
+  return any ? std::optional<uint64_t>(value) : std::nullopt;
+}
+
+// nullopt when the text does not have that shape, or the digits and the words in brackets
+// name different numbers.
+inline std::optional<MoneyParts> ReadMoney(std::string text) {
+  MoneyParts p;
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  std::vector<std::string> w;
+  for (std::size_t pos = 0; pos <= text.size();) {
+    const std::size_t end = std::min(text.find(' ', pos), text.size());
+    w.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  std::size_t i = 0;
+  if (w[i] == platform::Utf8ToAnsi("минус") || w[i] == platform::Utf8ToAnsi("Минус")) {
+    p.minus = true;
+    ++i;
+  }
+  if (i < w.size() && StartsWithDigit(w[i])) {
+    p.contract = true;
+    const auto digits = ReadGroupedDigits(w[i++]);
+    const std::size_t open = i;
+    while (i < w.size() && (w[i].empty() || w[i].back() != ')')) ++i;
+    if (!digits || i == w.size()) return std::nullopt;
+    const std::string words = Join(w, open, ++i);
+    if (words.size() < 3 || words.front() != '(') return std::nullopt;
+    if (ReadNumber(std::string_view(words).substr(1, words.size() - 2)) != digits) return std::nullopt;
+    p.units = *digits;
+  } else {
+    const std::size_t first = i;
+    while (i < w.size() && IsNumeral(w[i])) ++i;
+    const auto units = ReadNumber(Join(w, first, i));
+    if (!units || i == first) return std::nullopt;
+    p.units = *units;
+  }
+  const std::size_t noun = i;
+  while (i < w.size() && !StartsWithDigit(w[i]) && !IsNumeral(w[i])) ++i;
+  p.unitNoun = Join(w, noun, i);
+  if (i == w.size()) return p;
+  if (StartsWithDigit(w[i])) {
+    p.minorInDigits = true;
+    p.minor = ReadGroupedDigits(w[i++]);
+  } else {
+    const std::size_t first = i;
+    while (i < w.size() && IsNumeral(w[i])) ++i;
+    p.minor = ReadNumber(Join(w, first, i));
+  }
+  if (!p.minor) return std::nullopt;
+  p.minorNoun = Join(w, i, w.size());
+  return p;
 }
 
 }  // namespace read_back
