@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "cli/grammar_options.h"
+#include "cli/mask_check.h"
 #include "cli/mode.h"
+#include "cli/whole_number.h"
 #include "numerals/words.h"
 #include "platform/errors.h"
-#include "platform/sysutils.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 class CardinalConverter : public Converter {
@@ -17,10 +18,13 @@ class CardinalConverter : public Converter {
       : pad_(CaseOption(settings)),
         sex_(GenderOption(settings)),
         noun_(NounOption(settings)),
-        mask_(MaskOption(settings)) {}
+        mask_(MaskOption(settings)) {
+    CheckMask(mask_);
+  }
 
   platform::AnsiString Convert(std::string_view number) const override {
-    const int64_t value = platform::StrToInt64(number);
+    const int64_t value = ReadWholeNumber(number);
+    if (!mask_.empty()) CheckMaskHolds(mask_, value);
     try {
       return svNumerals::TCustomWord::Num2Word(value, pad_, sex_, noun_.wordFor1, noun_.wordFor234,
                                                noun_.wordFor05_9, mask_);
@@ -50,4 +54,4 @@ const Mode& CardinalMode() {
   return kMode;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

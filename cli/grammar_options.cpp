@@ -6,7 +6,7 @@
 
 #include "platform/sysutils.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 using svNumerals::enumPad;
@@ -92,4 +92,4 @@ platform::AnsiString MaskOption(const Settings& settings) {
   return value == nullptr ? platform::AnsiString() : *value;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

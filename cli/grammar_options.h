@@ -1,9 +1,9 @@
 // cli/grammar_options.h — the options every mode that writes words shares: case, gender,
 // unit noun and mask, with their readers.
 //
-//   constexpr sumtext::OptionDef kOptions[] = {sumtext::kCaseOption, sumtext::kGenderOption};
-//   svNumerals::enumPad pad = sumtext::CaseOption(settings);      // wpI when -c is not given
-//   svNumerals::enumSex sex = sumtext::GenderOption(settings);    // wsMan when -g is not given
+//   constexpr sumtext::cli::OptionDef kOptions[] = {sumtext::cli::kCaseOption, sumtext::cli::kGenderOption};
+//   svNumerals::enumPad pad = sumtext::cli::CaseOption(settings);      // wpI when -c is not given
+//   svNumerals::enumSex sex = sumtext::cli::GenderOption(settings);    // wsMan when -g is not given
 //
 // A reader raises UsageError for a value it does not know.
 #pragma once
@@ -12,7 +12,7 @@
 #include "numerals/enums.h"
 #include "platform/text.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 
 inline constexpr OptionDef kCaseOption{
     "case", 'c', "CASE",
@@ -46,4 +46,4 @@ NounForms NounOption(const Settings& settings);
 // The --mask, or empty text.
 platform::AnsiString MaskOption(const Settings& settings);
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

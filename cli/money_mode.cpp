@@ -7,7 +7,7 @@
 #include "money/money.h"
 #include "platform/errors.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 using svNumerals::MoneyOptions;
@@ -99,4 +99,4 @@ const Mode& MoneyMode() {
   return kMode;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

@@ -4,11 +4,11 @@
 
 #include "cli/grammar_options.h"
 #include "cli/mode.h"
+#include "cli/whole_number.h"
 #include "ordinals/ordinals.h"
 #include "platform/errors.h"
-#include "platform/sysutils.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 constexpr OptionDef kAnimateOption{"animate", 0, "", "agree with an animate noun (второго человека)"};
@@ -19,7 +19,7 @@ class OrdinalConverter : public Converter {
       : pad_(CaseOption(settings)), sex_(GenderOption(settings)), life_(settings.Has(kAnimateOption.longName)) {}
 
   platform::AnsiString Convert(std::string_view number) const override {
-    const int64_t value = platform::StrToInt64(number);
+    const int64_t value = ReadWholeNumber(number);
     try {
       return svNumerals::TOrdWord::Num2Ord(value, pad_, sex_, life_);
     } catch (const platform::EInvalidOp& e) {
@@ -44,4 +44,4 @@ const Mode& OrdinalMode() {
   return kMode;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

@@ -4,14 +4,12 @@
 #include "money/currency_nouns.h"
 #include "money/money.h"
 #include "numerals/detail.h"
+#include "numerals/nouns.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 
 namespace svNumerals {
 namespace {
-
-using detail::MoneyUnit;
-using detail::UnitForms;
 
 constexpr platform::Word kMinus = "минус";
 
@@ -20,11 +18,6 @@ constexpr std::size_t kReserve = 640;
 
 // The digit masks of the minor units, by their number of digits.
 constexpr std::string_view kMinorMasks[] = {"", "%1.1d", "%2.2d", "%3.3d"};
-
-detail::NumberRequest Request(int64_t value, enumPad pad, const MoneyUnit& unit, std::string_view mask) {
-  const UnitForms& forms = detail::FormsFor(unit, pad, static_cast<uint64_t>(value));
-  return {value, pad, unit.sex, forms.one.view(), forms.few.view(), forms.many.view(), mask};
-}
 
 // Appends one space when out has text, so that an empty part leaves no doubled blank.
 void Space(AnsiString& out) {
@@ -42,16 +35,18 @@ void AppendGrouped(AnsiString& out, int64_t value, std::string_view separator) {
 
 // "1 234 (одна тысяча двести тридцать четыре) рубля": the number in words in the case,
 // then the unit that agrees with it.
-void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const MoneyUnit& unit,
+void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNoun& unit,
                          std::string_view separator) {
   AppendGrouped(out, units, separator);
   out += " (";
-  detail::AppendNumber(out, {units, pad, unit.sex, "", "", "", ""});
+  const TAgreement agreement = Agree(static_cast<uint64_t>(units), pad, unit.gender, unit.animate);
+  detail::AppendNumber(out, {units, agreement.numeralPad, unit.gender, {}, "", unit.animate});
   out += ')';
-  const UnitForms& forms = detail::FormsFor(unit, pad, static_cast<uint64_t>(units));
-  const AnsiString noun = TCustomWord::SelNumWord(platform::IntToStr(units), AnsiString(forms.one.view()),
-                                                  AnsiString(forms.few.view()), AnsiString(forms.many.view()));
-  if (!noun.empty()) out += ' ' + noun;
+  const std::string_view noun = NounFor(unit, agreement);
+  if (!noun.empty()) {
+    out += ' ';
+    out += noun;
+  }
 }
 
 void CheckAmount(int64_t units, int64_t minor, int minorDigits) {
@@ -81,14 +76,14 @@ AnsiString TRurWord::Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const
   if (negative) out += kMinus.view();
   Space(out);
   if (Options.format == mfContract) {
-    AppendContractUnits(out, units, Pad, currency.whole, Options.separator);
+    AppendContractUnits(out, units, Pad, *currency.whole, Options.separator);
   } else {
-    detail::AppendNumber(out, Request(units, Pad, currency.whole, ""));
+    detail::AppendCounted(out, units, Pad, *currency.whole, "");
   }
   if (minorDigits > 0 && (minor != 0 || Options.zeroMinor)) {
     Space(out);
     const std::string_view mask = Options.format == mfWords ? "" : kMinorMasks[minorDigits];
-    detail::AppendNumber(out, Request(minor, Pad, currency.minor, mask));
+    detail::AppendCounted(out, minor, Pad, *currency.minor, mask);
   }
   detail::TrimFrom(out, 0);
   if (Options.capital && !out.empty()) out[0] = platform::AnsiUpperChar(out[0]);

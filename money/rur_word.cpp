@@ -12,7 +12,8 @@ using platform::TComponentClass;
 
 namespace {
 
-constexpr std::string_view kCurrencyNames[] = {"crRUB"};
+constexpr std::string_view kCurrencyNames[] = {"crRUB", "crUSD", "crEUR", "crCNY", "crGBP", "crCHF", "crJPY",
+                                               "crKZT", "crBYN", "crUAH", "crTRY", "crINR", "crAED"};
 constexpr platform::TEnumInfo kCurrencyInfo{"enumCurrency", kCurrencyNames};
 constexpr std::string_view kFormatNames[] = {"mfAccounting", "mfWords", "mfContract"};
 constexpr platform::TEnumInfo kFormatInfo{"enumMoneyFormat", kFormatNames};

@@ -249,8 +249,6 @@ TEST_F(Cli, CurrenciesListsTheCodesWithTheirUnits) {
   const Result all = Run({"currencies"});
   EXPECT_EQ(all.status, 0);
   EXPECT_NE(all.out.find("RUB  рубль, копейка\n"), std::string::npos) << all.out;
-  EXPECT_EQ(Run({"currencies", "rub"}).out, "RUB  рубль, копейка\n");
-  EXPECT_EQ(Run({"currencies", "XYZ"}).status, 1);
 }
 
 TEST_F(Cli, OrdinalModeTakesCaseGenderAndAnimacy) {

@@ -256,9 +256,8 @@ constexpr SweepAmount kSweep[] = {
     {"1001.99", 1001, 99, 1002}, {"2000000", 2000000, 0, 2000000},
 };
 
-bool IsFormOf(const detail::MoneyUnit& unit, enumPad pad, const std::string& noun) {
-  const auto& f = unit.cases[pad];
-  return noun == f.one.view() || noun == f.few.view() || noun == f.many.view() || noun == unit.none.one.view();
+bool IsFormOf(const TNoun& unit, enumPad pad, const std::string& noun) {
+  return noun == unit.singular[pad] || noun == unit.plural[pad] || noun == unit.Few() || noun == unit.CountPlural();
 }
 
 // Every currency, format, case and option of the minor units: the words and digits read
@@ -287,24 +286,24 @@ TEST(Money2Word, EveryCurrencyFormatAndCaseWritesTheAmountWithItsUnits) {
             EXPECT_EQ(parts.contract, format == mfContract) << where;
             const uint64_t whole = hasMinor ? a.units : a.wholeUnits;
             EXPECT_EQ(parts.units, whole) << where;
-            EXPECT_TRUE(IsFormOf(units.whole, pad, parts.unitNoun)) << where;
+            EXPECT_TRUE(IsFormOf(*units.whole, pad, parts.unitNoun)) << where;
             if (whole % 10 == 1 && whole % 100 != 11) {
-              EXPECT_EQ(parts.unitNoun, units.whole.cases[pad].one.view()) << where;
+              EXPECT_EQ(parts.unitNoun, units.whole->singular[pad]) << where;
             }
             if (whole % 1000 == 0) {
-              EXPECT_EQ(parts.unitNoun, units.whole.none.one.view()) << where;
+              EXPECT_EQ(parts.unitNoun, units.whole->CountPlural()) << where;
             }
             const bool minorShown = hasMinor && (a.minor != 0 || zeroMinor);
             EXPECT_EQ(parts.minor.has_value(), minorShown) << where;
             if (!minorShown) continue;
             EXPECT_EQ(parts.minor, a.minor) << where;
             EXPECT_EQ(parts.minorInDigits, format != mfWords) << where;
-            EXPECT_TRUE(IsFormOf(units.minor, pad, parts.minorNoun)) << where;
+            EXPECT_TRUE(IsFormOf(*units.minor, pad, parts.minorNoun)) << where;
             if (a.minor % 10 == 1 && a.minor != 11) {
-              EXPECT_EQ(parts.minorNoun, units.minor.cases[pad].one.view()) << where;
+              EXPECT_EQ(parts.minorNoun, units.minor->singular[pad]) << where;
             }
             if (a.minor == 0) {
-              EXPECT_EQ(parts.minorNoun, units.minor.none.one.view()) << where;
+              EXPECT_EQ(parts.minorNoun, units.minor->CountPlural()) << where;
             }
           }
         }
