@@ -197,6 +197,53 @@ TEST(Money2Word, LaysOutEachFormatWithTheNounAgreeingWithTheNumber) {
   }
 }
 
+struct CurrencyCase {
+  enumCurrency currency;
+  const char* amount;
+  enumPad pad;
+  enumMoneyFormat format;
+  const char* want;
+};
+
+TEST(Money2Word, WritesEveryCurrencyInItsOwnUnits) {
+  const CurrencyCase cases[] = {
+      {crUSD, "2.01", wpI, mfAccounting, "Два доллара США 01 цент."},
+      {crUSD, "21.21", wpR, mfWords, "Двадцати одного доллара США двадцати одного цента."},
+      {crEUR, "1.01", wpT, mfWords, "Одним евро одним центом."},
+      {crEUR, "1000000", wpI, mfAccounting, "Один миллион евро 00 центов."},
+      {crCNY, "4.04", wpV, mfAccounting, "Четыре юаня 04 фэня."},
+      {crGBP, "5.05", wpI, mfAccounting, "Пять фунтов стерлингов 05 пенсов."},
+      {crCHF, "1000", wpP, mfAccounting, "Одной тысяче швейцарских франков 00 сантимов."},
+      {crJPY, "1001.5", wpI, mfContract, "1\u00A0002 (одна тысяча две) иены."},
+      {crJPY, "0.49", wpD, mfWords, "Нолю иен."},
+      {crKZT, "11.11", wpI, mfAccounting, "Одиннадцать тенге 11 тиынов."},
+      {crBYN, "2", wpI, mfAccounting, "Два белорусских рубля 00 копеек."},
+      {crBYN, "2", wpI, mfContract, "2 (два) белорусских рубля 00 копеек."},
+      {crUAH, "21", wpD, mfAccounting, "Двадцати одной гривне 00 копеек."},
+      {crTRY, "2", wpI, mfWords, "Две турецкие лиры ноль курушей."},
+      {crINR, "22.22", wpI, mfWords, "Двадцать две индийские рупии двадцать две пайсы."},
+      {crAED, "3", wpR, mfAccounting, "Трех дирхамов ОАЭ 00 филсов."},
+  };
+  for (const auto& c : cases) {
+    MoneyOptions options;
+    options.currency = c.currency;
+    options.format = c.format;
+    EXPECT_EQ(Utf8(TRurWord::Money2Word(std::string_view(c.amount), c.pad, options)), c.want) << c.amount;
+  }
+}
+
+TEST(Currencies, CodesAreFoundInEitherCaseAndNameTheirUnits) {
+  EXPECT_EQ(FindCurrency("usd"), crUSD);
+  EXPECT_EQ(FindCurrency("AED"), crAED);
+  EXPECT_EQ(FindCurrency("US"), std::nullopt);
+  EXPECT_EQ(FindCurrency("USDX"), std::nullopt);
+  EXPECT_EQ(Utf8(CurrencyOf(crGBP).unit), "фунт стерлингов");
+  EXPECT_EQ(Utf8(CurrencyOf(crGBP).minorUnit), "пенс");
+  EXPECT_EQ(CurrencyOf(crJPY).minorDigits, 0);
+  EXPECT_EQ(CurrencyOf(crJPY).minorUnit, "");
+  for (const enumCurrency c : Currencies()) EXPECT_EQ(FindCurrency(CurrencyOf(c).code), c);
+}
+
 struct OptionCase {
   const char* amount;
   MoneyOptions options;

@@ -139,6 +139,8 @@ TEST(TRurWordForm, TheDefaultsWriteNothingNewAndTheSettingsRoundTrip) {
   sum.SetZeroMinor(false);
   sum.SetNegative(ngMinus);
   EXPECT_EQ(Utf8(sum.Text()), "минус 1 234 (одна тысяча двести тридцать четыре) рубля 50 копеек");
+  sum.SetCurrency(crUSD);
+  EXPECT_EQ(Utf8(sum.Text()), "минус 1 234 (одна тысяча двести тридцать четыре) доллара США 50 центов");
   const platform::AnsiString text = platform::WriteComponentText(sum);
   std::unique_ptr<TComponent> copy(platform::ReadComponentText(text, nullptr));
   EXPECT_EQ(platform::WriteComponentText(*copy), text);
