@@ -126,7 +126,7 @@ struct TextCase {
 TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZero) {
   const TextCase cases[] = {
       {"1234.56", {1234, 56}},       {"1234,56", {1234, 56}},         {"1 234 567,89", {1234567, 89}},
-      {"1\xA0" "234.5", {1234, 50}}, {"12 345\xA0" "678", {12345678, 0}}, {"+5", {5, 0}},
+      {"1\xA0\x32\x33\x34.5", {1234, 50}}, {"12 345\xA0\x36\x37\x38", {12345678, 0}}, {"+5", {5, 0}},
       {".5", {0, 50}},               {"5.", {5, 0}},                  {"007", {7, 0}},
       {"2.675", {2, 68}},            {"1.005", {1, 1}},               {"0.995", {1, 0}},
       {"0.994999", {0, 99}},         {"-0.005", {0, -1}},             {"-0.004", {0, 0}},
@@ -140,7 +140,7 @@ TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZe
 TEST(ReadAmount, RejectsOtherTextQuotingIt) {
   const char* bad[] = {"", "-", "+", ".", ",", "1.2.3", "1,2.3", "1e5", "0x10", "12 34", "1234 567",
                        "1  234", " 1", "1 ", "1 23", "--1", "+-1", "1_000", "1 234,5 6", "inf", "nan",
-                       "5-", "1\xC2\xA0" "234"};
+                       "5-", "1\xC2\xA0\x32\x33\x34"};
   for (const char* text : bad) {
     try {
       TRurWord::ReadAmount(text, crRUB);
