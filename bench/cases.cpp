@@ -122,6 +122,13 @@ void AddCardinals(Registry& r) {
           Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpI, rouble); });
         },
         &EighteenDigits(), "%spellout-cardinal-masculine");
+  // A dictionary noun: the agreement table picks the form and the numeral's case.
+  r.Add({"Num2Word_18digits_unit", "Num2Word, 18 digits, dictionary noun, dative"},
+        [](benchmark::State& state) {
+          static const svNumerals::TNoun& noun = svNumerals::NounByName(platform::Utf8ToAnsi("рубль"));
+          Measure(state, EighteenDigits(), [](int64_t v) { return TCustomWord::Num2Word(v, wpD, noun); });
+        },
+        &EighteenDigits(), "%spellout-cardinal-masculine-dative");
 }
 
 #ifdef SUMTEXT_BENCH_ORDINALS

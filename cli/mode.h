@@ -54,6 +54,7 @@ struct Mode {
 const Mode& CardinalMode();
 const Mode& MoneyMode();
 const Mode& OrdinalMode();
+const Mode& UnitsMode();
 const Mode& CurrenciesMode();
 
 struct ModeEntry {

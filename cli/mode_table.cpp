@@ -10,6 +10,7 @@ constexpr ModeEntry kModes[] = {
     {"cardinal", &CardinalMode},
     {"money", &MoneyMode},
     {"ordinal", &OrdinalMode},
+    {"units", &UnitsMode},
     {"currencies", &CurrenciesMode},
 };
 

@@ -294,15 +294,20 @@ const TNoun* FindNoun(std::string_view name) noexcept {
   return it == kNouns.end() ? nullptr : &*it;
 }
 
-const TNoun& NounByName(std::string_view name) {
-  if (const TNoun* noun = FindNoun(name)) return *noun;
-  std::string quoted;
-  quoted.reserve(name.size() + 2);
-  quoted.append(1, '\'').append(name).append(1, '\'');
+std::string_view WhyNoNoun(std::string_view name) noexcept {
+  if (FindNoun(name) != nullptr) return {};
   const bool pluralOnly = std::any_of(std::begin(kPluralOnly), std::end(kPluralOnly),
                                       [&](const platform::Word& word) { return SameName(word.view(), name); });
-  if (pluralOnly) throw platform::EConvertError(quoted + " has only plural forms and cannot be counted by a numeral");
-  throw platform::EConvertError(quoted + " is not a noun of the dictionary");
+  return pluralOnly ? "has only plural forms and cannot be counted by a numeral" : "is not a noun of the dictionary";
+}
+
+const TNoun& NounByName(std::string_view name) {
+  if (const TNoun* noun = FindNoun(name)) return *noun;
+  std::string message;
+  const std::string_view why = WhyNoNoun(name);
+  message.reserve(name.size() + 3 + why.size());
+  message.append(1, '\'').append(name).append("' ").append(why);
+  throw platform::EConvertError(message);
 }
 
 }  // namespace svNumerals

@@ -103,5 +103,9 @@ SUMTEXT_API std::span<const TNoun> Nouns() noexcept;
 SUMTEXT_API const TNoun* FindNoun(std::string_view name) noexcept;
 // The same; a name the dictionary lacks raises platform::EConvertError naming it.
 SUMTEXT_API const TNoun& NounByName(std::string_view name);
+// Why the dictionary has no noun of that name, in words that follow the quoted name: "is not
+// a noun of the dictionary", or for a noun that has only plural forms ("сутки") "has only
+// plural forms and cannot be counted by a numeral". Empty when it has one.
+SUMTEXT_API std::string_view WhyNoNoun(std::string_view name) noexcept;
 
 }  // namespace svNumerals

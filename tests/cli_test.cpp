@@ -262,7 +262,7 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"-c", "nominative", "1"},
        "sumtext: --case: 'nominative' is not a case; use nom gen acc dat ins pre or a Russian name\n"},
       {{"-g", "ж", "1"}, "sumtext: --gender: 'ж' is not a gender; use m f n or masc fem neut\n"},
-      {{"--noun", "a,b,c,d", "1"}, "sumtext: --noun: 'a,b,c,d' has more than three forms\n"},
+      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: 'a,b,c,d,e' has more than four forms\n"},
       {{"--noun", "中", "1"}, "sumtext: --noun: Character U+4E2D at byte 1 has no Windows-1251 code\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
   };
@@ -536,8 +536,8 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
       {{"-c", std::string(100, 'z')},
        "sumtext: --case: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…' is not a case; use nom gen acc dat ins pre or "
        "a Russian name\n"},
-      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, currencies\n"},
-      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, currencies\n"},
+      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, units, currencies\n"},
+      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, units, currencies\n"},
       {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
   };
   for (const auto& c : cases) {
@@ -652,6 +652,7 @@ TEST_F(Cli, HelpShowsEveryModeWithItsOptionsOrOneModeAlone) {
 
 // Into a pipe, --line-buffered answers each line while the input is still open.
 TEST_F(Cli, LineBufferedAnswersEachLineIntoAPipe) {
+  void (*previous)(int) = signal(SIGPIPE, SIG_IGN);  // a command that has gone fails the test, not kills it
   int input[2];
   int output[2];
   ASSERT_EQ(pipe(input), 0);
@@ -683,6 +684,7 @@ TEST_F(Cli, LineBufferedAnswersEachLineIntoAPipe) {
   close(input[1]);
   EXPECT_EQ(WaitAtMost(pid, 20), 1);
   close(output[0]);
+  signal(SIGPIPE, previous);
 }
 
 }  // namespace
