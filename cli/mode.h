@@ -57,6 +57,7 @@ const Mode& OrdinalMode();
 const Mode& FractionMode();
 const Mode& DateMode();
 const Mode& UnitsMode();
+const Mode& CurrenciesMode();
 
 struct ModeEntry {
   std::string_view name;

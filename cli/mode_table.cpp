@@ -13,6 +13,7 @@ constexpr ModeEntry kModes[] = {
     {"fraction", &FractionMode},
     {"date", &DateMode},
     {"units", &UnitsMode},
+    {"currencies", &CurrenciesMode},
 };
 
 }  // namespace
