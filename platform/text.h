@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/export.h"
+
 namespace platform {
 
 // Text of the library: one byte a character, in the Windows-1251 code page.
@@ -120,12 +122,12 @@ using Word = FixedText<24>;
 
 // Converts UTF-8 to Windows-1251. Malformed UTF-8, or a character that the code page lacks,
 // raises EConvertError naming the byte position (counted from 1).
-AnsiString Utf8ToAnsi(std::string_view utf8);
+SUMTEXT_API AnsiString Utf8ToAnsi(std::string_view utf8);
 
 // Converts Windows-1251 to UTF-8. Every byte has a character, so this never fails.
-std::string AnsiToUtf8(std::string_view ansi);
+SUMTEXT_API std::string AnsiToUtf8(std::string_view ansi);
 
 // The same, appended to out, for callers that reuse one buffer.
-void AppendAnsiAsUtf8(std::string& out, std::string_view ansi);
+SUMTEXT_API void AppendAnsiAsUtf8(std::string& out, std::string_view ansi);
 
 }  // namespace platform
