@@ -36,7 +36,7 @@ void TRurWord::SetNum(long double Value) {
   FTrunc = rur;
   FFrac = static_cast<uint8_t>(kop);
   FAmount = Value;
-  if (OnChange()) OnChange()(this);
+  DoChange();
 }
 
 AnsiString TRurWord::FNum2Word() const { return Rur2Word(FAmount, Padeg(), FNumDecimal); }

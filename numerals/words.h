@@ -87,6 +87,8 @@ class SUMTEXT_API TCustomWord : public platform::TComponent {
  protected:
   // The read accessor of Text: Num2Word over the stored settings.
   virtual AnsiString FNum2Word() const;
+  // Calls OnChange, when it is assigned, with this component as the sender.
+  void DoChange();
 
   // The settings, published by the descendants that use them.
   enumPad Padeg() const noexcept { return FPad; }
