@@ -67,6 +67,20 @@ Enum Member(int value, int count, const char* what) {
 
 sumtext::Case CaseOf(int value) { return Member<sumtext::Case>(value, 6, "case"); }
 sumtext::Gender GenderOf(int value) { return Member<sumtext::Gender>(value, 3, "gender"); }
+sumtext::MoneyFormat FormatOf(int value) { return Member<sumtext::MoneyFormat>(value, 2, "money format"); }
+
+// The member of a name as an int, or SUMTEXT_EINVAL with the message.
+template <typename Parse>
+int Parsed(const char* name, Parse&& parse) noexcept {
+  if (name == nullptr) return static_cast<int>(Fail(SUMTEXT_EINVAL, "the name is NULL"));
+  try {
+    return static_cast<int>(parse(name));
+  } catch (const sumtext::Error& e) {
+    return static_cast<int>(Fail(SUMTEXT_EINVAL, e.what()));
+  } catch (...) {
+    return static_cast<int>(Fail(SUMTEXT_ENOMEM, "out of memory"));
+  }
+}
 
 }  // namespace
 
@@ -93,9 +107,13 @@ ptrdiff_t sumtext_money(const char* amount, const sumtext_money_options* options
   if (amount == nullptr) return Fail(SUMTEXT_EINVAL, "the amount is NULL");
   return Run([&] {
     return sumtext::money(amount, {.grammatical_case = CaseOf(o.grammatical_case),
-                                   .kopecks_in_words = o.kopecks_in_words != 0});
+                                   .format = FormatOf(o.format)});
   }, buffer, size);
 }
+
+int sumtext_parse_case(const char* name) { return Parsed(name, sumtext::parse_case); }
+int sumtext_parse_gender(const char* name) { return Parsed(name, sumtext::parse_gender); }
+int sumtext_parse_money_format(const char* name) { return Parsed(name, sumtext::parse_money_format); }
 
 const char* sumtext_last_error(void) { return lastError.c_str(); }
 

@@ -15,6 +15,7 @@ namespace sumtext::detail {
 // that is none of the members.
 svNumerals::enumPad Pad(Case grammatical_case);
 svNumerals::enumSex Sex(Gender gender);
+bool KopecksAsDigits(MoneyFormat format);
 
 // Runs a conversion of the Windows-1251 layer and raises its failures as Error, with the
 // message in UTF-8; negative is what its invalid-operation error means for this call.

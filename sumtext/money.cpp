@@ -34,7 +34,7 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
     throw Error(ErrorKind::out_of_range, "'" + std::string(amount) + "' has too many digits to be written exactly");
   }
   return platform::AnsiToUtf8(detail::Guarded(
-      [&] { return svNumerals::TRurWord::Rur2Word(value, pad, !options.kopecks_in_words); },
+      [&] { return svNumerals::TRurWord::Rur2Word(value, pad, detail::KopecksAsDigits(options.format)); },
       "an amount below zero has no words"));
 }
 

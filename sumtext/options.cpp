@@ -20,4 +20,13 @@ svNumerals::enumSex Sex(Gender gender) {
   return static_cast<svNumerals::enumSex>(value);
 }
 
+bool KopecksAsDigits(MoneyFormat format) {
+  switch (format) {
+    case MoneyFormat::accounting: return true;
+    case MoneyFormat::words: return false;
+  }
+  throw Error(ErrorKind::invalid_argument,
+              std::to_string(static_cast<unsigned>(format)) + " is not a money format");
+}
+
 }  // namespace sumtext::detail

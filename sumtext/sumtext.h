@@ -7,8 +7,10 @@
 //   sumtext::ordinal(3, sumtext::Case::nominative, sumtext::Gender::feminine);    // "третья"
 //   sumtext::ordinal(2, {.grammatical_case = sumtext::Case::accusative, .animate = true});  // "второго"
 //   sumtext::money("1234.56");            // "Одна тысяча двести тридцать четыре рубля 56 копеек."
-//   sumtext::money("1,01", {.grammatical_case = sumtext::Case::accusative, .kopecks_in_words = true});
+//   sumtext::money("1,01", {.grammatical_case = sumtext::Case::accusative,
+//                           .format = sumtext::MoneyFormat::words});
 //                                         // "Один рубль одну копейку."
+//   sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")});   // "пятью"
 //
 //   std::string out;
 //   sumtext::cardinal_to(out, 21, sumtext::Case::genitive, sumtext::Gender::masculine);  // appends
@@ -62,10 +64,24 @@ struct OrdinalOptions {
   bool animate = false;  // the accusative of a living being: "вижу второго человека"
 };
 
+// How an amount is written.
+enum class MoneyFormat : unsigned char {
+  accounting,  // the kopecks in digits: "Один рубль 01 копейка."
+  words,       // the kopecks in words too: "Один рубль одна копейка."
+};
+
 struct MoneyOptions {
   Case grammatical_case = Case::nominative;
-  bool kopecks_in_words = false;  // "одну копейку" instead of "01 копейку"
+  MoneyFormat format = MoneyFormat::accounting;
 };
+
+// The members named as the command names them, in either letter case: cases "nom" "gen" "acc"
+// "dat" "ins" "pre", their Russian names ("родительный") and short ones ("род"); genders "m"
+// "f" "n", "masc" "fem" "neut" and Russian ("муж" "жен" "ср"); formats "accounting" "words".
+// Any other name raises Error (invalid_argument) quoting it.
+SUMTEXT_API Case parse_case(std::string_view name);
+SUMTEXT_API Gender parse_gender(std::string_view name);
+SUMTEXT_API MoneyFormat parse_money_format(std::string_view name);
 
 // A whole number 0 .. 2^63-1 in words; a negative number raises Error (out_of_range).
 SUMTEXT_API std::string cardinal(int64_t value, const CardinalOptions& options = {});

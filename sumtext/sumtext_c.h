@@ -17,7 +17,7 @@
  * sumtext_last_error() then says what was wrong in the calling thread.
  *
  * An options pointer may be NULL, and a zeroed options struct means the defaults: nominative,
- * masculine, inanimate, kopecks as digits. All text is UTF-8. No function keeps a pointer it
+ * masculine, inanimate, the accounting format. All text is UTF-8. No function keeps a pointer it
  * was given; every function may be called from any thread.
  */
 #ifndef SUMTEXT_SUMTEXT_C_H
@@ -45,6 +45,12 @@ enum {
 /* The grammatical gender (род). */
 enum { SUMTEXT_MASCULINE = 0, SUMTEXT_FEMININE = 1, SUMTEXT_NEUTER = 2 };
 
+/* How an amount is written. */
+enum {
+  SUMTEXT_ACCOUNTING = 0, /* the kopecks in digits: "Один рубль 01 копейка." */
+  SUMTEXT_WORDS = 1       /* the kopecks in words too: "Один рубль одна копейка." */
+};
+
 /* The negative results. */
 enum {
   SUMTEXT_EINVAL = -1, /* an option out of its range, or a NULL text */
@@ -66,7 +72,7 @@ typedef struct sumtext_ordinal_options {
 
 typedef struct sumtext_money_options {
   int grammatical_case;
-  int kopecks_in_words; /* non-zero: "одну копейку" instead of "01 копейку" */
+  int format; /* SUMTEXT_ACCOUNTING or SUMTEXT_WORDS */
 } sumtext_money_options;
 
 /* A whole number 0 .. 2^63-1 in words. */
@@ -81,6 +87,14 @@ SUMTEXT_API ptrdiff_t sumtext_ordinal(int64_t value, const sumtext_ordinal_optio
  * exactly: the kopecks are rounded half away from zero on the digits as written. */
 SUMTEXT_API ptrdiff_t sumtext_money(const char* amount, const sumtext_money_options* options, char* buffer,
                                     size_t size);
+
+/* The member of a name, as the command takes it, in either letter case: cases "nom" "gen"
+ * "acc" "dat" "ins" "pre" or Russian ("родительный", "род"); genders "m" "f" "n", "masc" "fem"
+ * "neut" or Russian ("муж" "жен" "ср"); money formats "accounting" "words". SUMTEXT_EINVAL for
+ * any other name or NULL. */
+SUMTEXT_API int sumtext_parse_case(const char* name);
+SUMTEXT_API int sumtext_parse_gender(const char* name);
+SUMTEXT_API int sumtext_parse_money_format(const char* name);
 
 /* The message of the last failure in the calling thread, UTF-8; "" when none has failed. It
  * stays valid until the next failure in the same thread. */

@@ -42,7 +42,7 @@ static void conversions(void) {
   sumtext_cardinal_options fem_dat = {.grammatical_case = SUMTEXT_DATIVE, .gender = SUMTEXT_FEMININE};
   sumtext_ordinal_options fem = {.gender = SUMTEXT_FEMININE};
   sumtext_ordinal_options animate_acc = {.grammatical_case = SUMTEXT_ACCUSATIVE, .animate = 1};
-  sumtext_money_options words_ins = {.grammatical_case = SUMTEXT_INSTRUMENTAL, .kopecks_in_words = 1};
+  sumtext_money_options words_ins = {.grammatical_case = SUMTEXT_INSTRUMENTAL, .format = SUMTEXT_WORDS};
 
   EXPECT_TEXT(sumtext_cardinal(21, &gen, text, sizeof text), "двадцати одного");
   EXPECT_TEXT(sumtext_cardinal(2, &fem_dat, text, sizeof text), "двум");
@@ -73,6 +73,13 @@ static void buffer_protocol(void) {
   CHECK(exact[length + 1] == 'x');
 }
 
+static void names(void) {
+  CHECK(sumtext_parse_case("gen") == SUMTEXT_GENITIVE);
+  CHECK(sumtext_parse_case("Творительный") == SUMTEXT_INSTRUMENTAL);
+  CHECK(sumtext_parse_gender("FEM") == SUMTEXT_FEMININE);
+  CHECK(sumtext_parse_money_format("words") == SUMTEXT_WORDS);
+}
+
 static void errors(void) {
   sumtext_cardinal_options bad_case = {.grammatical_case = 6};
   sumtext_cardinal_options negative_case = {.grammatical_case = -1};
@@ -80,6 +87,7 @@ static void errors(void) {
   sumtext_ordinal_options ordinal_bad_case = {.grammatical_case = 7};
   sumtext_ordinal_options ordinal_bad_gender = {.gender = -2};
   sumtext_money_options money_bad_case = {.grammatical_case = 100};
+  sumtext_money_options money_bad_format = {.format = 2};
 
   EXPECT_ERROR(sumtext_cardinal(-1, NULL, text, sizeof text), SUMTEXT_ERANGE, "a negative number has no words");
   EXPECT_ERROR(sumtext_cardinal(1, &bad_case, text, sizeof text), SUMTEXT_EINVAL, "6 is not a case");
@@ -93,6 +101,12 @@ static void errors(void) {
   EXPECT_ERROR(sumtext_money("-1.50", NULL, text, sizeof text), SUMTEXT_ERANGE, "'-1.50' is negative");
   EXPECT_ERROR(sumtext_money("99999999999999999999", NULL, text, sizeof text), SUMTEXT_ERANGE, "is out of range");
   EXPECT_ERROR(sumtext_money(NULL, NULL, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_case, text, sizeof text), SUMTEXT_EINVAL, "100 is not a case");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_format, text, sizeof text), SUMTEXT_EINVAL, "2 is not a money format");
+  EXPECT_ERROR(sumtext_parse_case("genitive"), SUMTEXT_EINVAL, "'genitive' is not a case");
+  EXPECT_ERROR(sumtext_parse_case(NULL), SUMTEXT_EINVAL, "the name is NULL");
+  EXPECT_ERROR(sumtext_parse_gender("x"), SUMTEXT_EINVAL, "'x' is not a gender");
+  EXPECT_ERROR(sumtext_parse_money_format("contract!"), SUMTEXT_EINVAL, "'contract!' is not a money format");
   EXPECT_ERROR(sumtext_money("1", &money_bad_case, text, sizeof text), SUMTEXT_EINVAL, "100 is not a case");
 
   /* A success leaves the message of the last failure in place. */
@@ -122,6 +136,7 @@ int main(void) {
   CHECK(strcmp(sumtext_last_error(), "") == 0);
   conversions();
   buffer_protocol();
+  names();
   errors();
   errors_per_thread();
   if (failures != 0) fprintf(stderr, "%d checks failed\n", failures);

@@ -19,8 +19,9 @@ TEST(Utf8Api, ExamplesOfTheHeader) {
   EXPECT_EQ(sumtext::ordinal(3, Case::nominative, Gender::feminine), "третья");
   EXPECT_EQ(sumtext::ordinal(2, {.grammatical_case = Case::accusative, .animate = true}), "второго");
   EXPECT_EQ(sumtext::money("1234.56"), "Одна тысяча двести тридцать четыре рубля 56 копеек.");
-  EXPECT_EQ(sumtext::money("1,01", {.grammatical_case = Case::accusative, .kopecks_in_words = true}),
+  EXPECT_EQ(sumtext::money("1,01", {.grammatical_case = Case::accusative, .format = sumtext::MoneyFormat::words}),
             "Один рубль одну копейку.");
+  EXPECT_EQ(sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")}), "пятью");
 }
 
 TEST(Utf8Api, CardinalsInEveryCaseAndGender) {
@@ -69,6 +70,26 @@ TEST(Utf8Api, MoneyReadsTheDigitsAsWritten) {
   for (const Row& r : rows) EXPECT_EQ(sumtext::money(r.amount), r.want) << r.amount;
 }
 
+TEST(Utf8Api, NamesOfCasesGendersAndFormatsInEitherLetterCase) {
+  EXPECT_EQ(sumtext::parse_case("gen"), Case::genitive);
+  EXPECT_EQ(sumtext::parse_case("INS"), Case::instrumental);
+  EXPECT_EQ(sumtext::parse_case("Предложный"), Case::prepositional);
+  EXPECT_EQ(sumtext::parse_case("вин"), Case::accusative);
+  EXPECT_EQ(sumtext::parse_gender("F"), Gender::feminine);
+  EXPECT_EQ(sumtext::parse_gender("ср"), Gender::neuter);
+  EXPECT_EQ(sumtext::parse_money_format("words"), sumtext::MoneyFormat::words);
+  for (const char* bad : {"", "genitive", "род.", "中", "\xff", "m "}) {
+    EXPECT_THROW(sumtext::parse_case(bad), sumtext::Error) << bad;
+  }
+  try {
+    sumtext::parse_gender("x");
+    ADD_FAILURE();
+  } catch (const sumtext::Error& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::invalid_argument);
+    EXPECT_STREQ(e.what(), "'x' is not a gender; use m f n, masc fem neut or м ж с");
+  }
+}
+
 // Every refusal is a sumtext::Error of the right kind whose message names the input.
 TEST(Utf8Api, ErrorsSayWhatWasWrong) {
   struct Row {
@@ -82,6 +103,8 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
       {[] { sumtext::cardinal(1, static_cast<Case>(6)); }, ErrorKind::invalid_argument, "6 is not a case"},
       {[] { sumtext::cardinal(1, Case::nominative, static_cast<Gender>(3)); }, ErrorKind::invalid_argument,
        "3 is not a gender"},
+      {[] { sumtext::money("1", {.format = static_cast<sumtext::MoneyFormat>(2)}); }, ErrorKind::invalid_argument,
+       "2 is not a money format"},
       {[] { sumtext::money("12а"); }, ErrorKind::invalid_input, "'12а' is not a valid amount"},
       {[] { sumtext::money(""); }, ErrorKind::invalid_input, "'' is not a valid amount"},
       {[] { sumtext::money("1."); }, ErrorKind::invalid_input, "'1.' is not a valid amount"},
