@@ -29,8 +29,16 @@ def test_texts(call, want):
     assert call() == want
 
 
-def test_docstring_examples():
-    result = doctest.testmod(sumtext, optionflags=doctest.ELLIPSIS)
+@pytest.mark.parametrize(
+    "run",
+    [
+        lambda: doctest.testmod(sumtext, optionflags=doctest.ELLIPSIS),
+        lambda: doctest.testfile(str(Path(__file__).parents[2] / "docs" / "python.md"), module_relative=False),
+    ],
+    ids=["docstrings", "docs/python.md"],
+)
+def test_documented_examples(run):
+    result = run()
     assert result.attempted > 0
     assert result.failed == 0
 
