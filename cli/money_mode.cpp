@@ -7,7 +7,7 @@
 #include "money/money.h"
 #include "platform/errors.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 constexpr OptionDef kKopecksOption{"kopecks", 0, "HOW", "the kopecks as digits (default) or words"};
@@ -76,4 +76,4 @@ const Mode& MoneyMode() {
   return kMode;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

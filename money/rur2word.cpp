@@ -10,54 +10,19 @@
 namespace svNumerals {
 namespace {
 
-using platform::Word;
-
-// A noun in the three forms that follow 1, 2-4 and 0, 5-9 (the third empty where the
-// second serves for every plural).
-struct Noun {
-  Word one, few, many;
-};
-
-// The rouble and the kopeck by case: nominative, genitive, accusative, dative,
-// instrumental, prepositional.
-constexpr std::array<Noun, kCaseCount> kRoubles = {{
-    {"рубль", "рубля", "рублей"},
-    {"рубля", "рублей", ""},
-    {"рубль", "рубля", "рублей"},
-    {"рублю", "рублям", ""},
-    {"рублем", "рублями", ""},
-    {"рубле", "рублях", ""},
-}};
-
-constexpr std::array<Noun, kCaseCount> kKopecks = {{
-    {"копейка", "копейки", "копеек"},
-    {"копейки", "копеек", ""},
-    {"копейку", "копейки", "копеек"},
-    {"копейке", "копейкам", ""},
-    {"копейкой", "копейками", ""},
-    {"копейке", "копейках", ""},
-}};
-
-// After zero and after a whole number of thousands, millions and so on the noun stands in
-// the genitive plural in every case: "двум тысячам рублей", "нолю копеек".
-constexpr Noun kNoRoubles = {"рублей", "рублей", "рублей"};
-constexpr Noun kNoKopecks = {"копеек", "копеек", "копеек"};
-
-// No noun, for a case out of range, which gives no words either.
-constexpr Noun kNoNoun = {"", "", ""};
-
-const Noun& RoubleForms(enumPad pad, int64_t rur) {
-  if (rur % 1000 == 0) return kNoRoubles;
-  return IsValid(pad) ? kRoubles[pad] : kNoNoun;
+// The rouble and the kopeck agree with their numbers as every noun of the dictionary does:
+// after zero and after a whole number of thousands, millions and so on they stand in the
+// genitive plural in every case ("двум тысячам рублей", "нолю копеек").
+const TNoun& Rouble() {
+  static constexpr platform::Word kName("рубль");
+  static const TNoun& noun = NounByName(kName.view());
+  return noun;
 }
 
-const Noun& KopeckForms(enumPad pad, int64_t kop) {
-  if (kop == 0) return kNoKopecks;
-  return IsValid(pad) ? kKopecks[pad] : kNoNoun;
-}
-
-detail::NumberRequest Request(int64_t value, enumPad pad, enumSex sex, const Noun& noun, std::string_view mask) {
-  return {value, pad, sex, noun.one.view(), noun.few.view(), noun.many.view(), mask};
+const TNoun& Kopeck() {
+  static constexpr platform::Word kName("копейка");
+  static const TNoun& noun = NounByName(kName.view());
+  return noun;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -84,13 +49,11 @@ AnsiString TRurWord::Rur2Word(long double Value, enumPad Pad, bool NumDecimal) {
   int64_t rur = 0;
   int64_t kop = 0;
   FormatMoney(Value, rur, kop);
-  const auto roubles = Request(rur, Pad, wsMan, RoubleForms(Pad, rur), {});
-  const auto kopecks = Request(kop, Pad, wsWoman, KopeckForms(Pad, kop), NumDecimal ? "%2.2d" : "");
   AnsiString out;
   out.reserve(kReserve);
-  detail::AppendNumber(out, roubles);
+  detail::AppendCounted(out, rur, Pad, Rouble(), {});
   out += ' ';
-  detail::AppendNumber(out, kopecks);
+  detail::AppendCounted(out, kop, Pad, Kopeck(), NumDecimal ? "%2.2d" : "");
   detail::TrimFrom(out, 0);
   if (!out.empty()) out[0] = platform::AnsiUpperChar(out[0]);
   out += '.';
