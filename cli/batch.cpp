@@ -6,12 +6,20 @@
 #include "cli/input_error.h"
 #include "cli/quote.h"
 #include "platform/errors.h"
-#include "platform/sysutils.h"
 
 namespace sumtext::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Without the spaces and tabs around it, and the CR of a CR LF. Other control bytes stay, so
+// that a NUL or an escape makes the number bad rather than vanishing.
+std::string_view TrimBlanks(std::string_view text) noexcept {
+  constexpr std::string_view kBlanks = " \t\r\v\f";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
 
 // Converts numbers into lines of out, keeping the buffers of one line for the next.
 class Batch {
@@ -21,7 +29,7 @@ class Batch {
 
   // where names the number in a message: "line 3", "argument 2".
   void Convert(std::string_view input, bool tooLong, std::string_view where, long long index) {
-    const std::string_view text = platform::TrimView(input);
+    const std::string_view text = TrimBlanks(input);
     if (tooLong || input.size() > LineReader::kMaxLine) {
       return Fail(where, index, Quote(text, IsUtf8(encoding_)) + " is too long: more than " +
                                     std::to_string(LineReader::kMaxLine) + " bytes");
