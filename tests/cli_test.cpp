@@ -490,8 +490,8 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
       {{"-c", std::string(100, 'z')},
        "sumtext: --case: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…' is not a case; use nom gen acc dat ins pre or "
        "a Russian name\n"},
-      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal\n"},
-      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal\n"},
+      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, units\n"},
+      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, units\n"},
       {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
   };
   for (const auto& c : cases) {
