@@ -55,6 +55,7 @@ const Mode& CardinalMode();
 const Mode& MoneyMode();
 const Mode& OrdinalMode();
 const Mode& UnitsMode();
+const Mode& CurrenciesMode();
 
 struct ModeEntry {
   std::string_view name;

@@ -11,6 +11,7 @@ constexpr ModeEntry kModes[] = {
     {"money", &MoneyMode},
     {"ordinal", &OrdinalMode},
     {"units", &UnitsMode},
+    {"currencies", &CurrenciesMode},
 };
 
 }  // namespace
