@@ -54,6 +54,8 @@ struct Mode {
 const Mode& CardinalMode();
 const Mode& MoneyMode();
 const Mode& OrdinalMode();
+const Mode& FractionMode();
+const Mode& DateMode();
 const Mode& UnitsMode();
 const Mode& CurrenciesMode();
 

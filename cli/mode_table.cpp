@@ -10,6 +10,8 @@ constexpr ModeEntry kModes[] = {
     {"cardinal", &CardinalMode},
     {"money", &MoneyMode},
     {"ordinal", &OrdinalMode},
+    {"fraction", &FractionMode},
+    {"date", &DateMode},
     {"units", &UnitsMode},
     {"currencies", &CurrenciesMode},
 };

@@ -536,8 +536,8 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
       {{"-c", std::string(100, 'z')},
        "sumtext: --case: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…' is not a case; use nom gen acc dat ins pre or "
        "a Russian name\n"},
-      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, units, currencies\n"},
-      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, units, currencies\n"},
+      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
+      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
   };
   for (const auto& c : cases) {
