@@ -25,5 +25,7 @@ foreach(name IN LISTS example_names)
   add_executable(example_${name} ${example_dir}/${name}.cpp)
   target_link_libraries(example_${name} PRIVATE Sumtext::Sumtext)
   target_include_directories(example_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/examples)
+  # An example may show a value it then leaves alone.
+  target_compile_options(example_${name} PRIVATE -Wno-unused-variable -Wno-unused-but-set-variable)
   add_test(NAME Examples.${name} COMMAND example_${name})
 endforeach()

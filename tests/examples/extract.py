@@ -6,6 +6,8 @@
 Every ```cpp block is an example; a block fenced as ```cpp nocheck is not. A block with its
 own main() is a whole program; any other block is the body of main(), after its #include
 lines (package/Sumtext.h, and the UTF-8 front when it is there, for a block that has none).
+As a reader goes on from one block to the next, a block also has the #include lines and the
+using-declarations and -directives of the blocks before it in the same file.
 A one-line statement followed by a comment that opens with a quoted text,
 
     TCustomWord::Num2Word(1000, wpV, wsMan, "", "", "", "");   // "одну тысячу"
@@ -62,27 +64,32 @@ def checked(line, where):
     return [f'{indent}example::Check({stmt.strip()[:-1]}, "{text}", "{where}");']
 
 
-def program(md, first, body):
+def program(md, first, body, context):
+    """The program of one block; context holds the #include and using lines read so far in
+    the file, and takes this block's."""
     name = os.path.relpath(md).replace("\\", "/")
-    includes, code = [], []
+    includes, usings, code = [], [], []
     for n, line in enumerate(body):
         where = f"{name}:{first + n}"
         if line.startswith("#include"):
-            includes.append(f'#line {first + n} "{name}"')
-            includes.append(line)
+            includes += [f'#line {first + n} "{name}"', line]
         else:
             code.append(f'#line {first + n} "{name}"')
             code.extend(checked(line, where))
+            if re.match(r"^\s*using\s+[\w:]+(\s*,\s*[\w:]+)*\s*;", line) or line.lstrip().startswith("using namespace"):
+                usings.append(line.strip())
     whole = any(re.search(r"\bint\s+main\s*\(", line) for line in body)
     out = ['#include "example_check.h"']
-    if not includes and not whole:
+    if not includes and not context["includes"] and not whole:
         out += ['#include "package/Sumtext.h"',
                 "#if __has_include(<sumtext/sumtext.h>)", "#include <sumtext/sumtext.h>", "#endif"]
-    out += includes
     if whole:
-        out += code
+        out += includes + code
     else:
-        out += ["int main() {", "  return example::Run([] {"] + code + ["  });", "}"]
+        out += context["includes"] + includes
+        out += ["int main() {", "  return example::Run([] {"] + context["usings"] + code + ["  });", "}"]
+        context["includes"] += [line for line in includes if not line.startswith("#line")]
+        context["usings"] += usings
     return "\n".join(out) + "\n"
 
 
@@ -92,9 +99,10 @@ def main():
     names = []
     for md in sources:
         stem = re.sub(r"\W", "_", os.path.splitext(os.path.relpath(md))[0])
+        context = {"includes": [], "usings": []}
         for first, body in blocks(md):
             name = f"{stem}_{first}"
-            text = program(md, first, body)
+            text = program(md, first, body, context)
             path = os.path.join(outdir, name + ".cpp")
             if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
                 with open(path, "w", encoding="utf-8") as f:
