@@ -2,13 +2,10 @@
 #include <cstdio>
 #include <string>
 
+#include <sumtext/sumtext.h>
+
 #include "numerals/words.h"
 #include "platform/text.h"
-
-#if __has_include(<sumtext/sumtext.h>)
-#include <sumtext/sumtext.h>
-#define SUMTEXT_CONSUMER_UTF8 1
-#endif
 
 namespace {
 
@@ -29,8 +26,6 @@ int main() {
   using namespace platform::literals;
   const AnsiString text = TCustomWord::Num2Word(21, wpR, wsMan, "рубля"_cp1251, "рублей"_cp1251, "", "");
   Expect(platform::AnsiToUtf8(text), "двадцати одного рубля");
-#ifdef SUMTEXT_CONSUMER_UTF8
   Expect(sumtext::cardinal(21, sumtext::Case::genitive, sumtext::Gender::masculine), "двадцати одного");
-#endif
   return failures == 0 ? 0 : 1;
 }

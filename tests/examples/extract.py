@@ -5,7 +5,7 @@
 
 Every ```cpp block is an example; a block fenced as ```cpp nocheck is not. A block with its
 own main() is a whole program; any other block is the body of main(), after its #include
-lines (package/Sumtext.h, and the UTF-8 front when it is there, for a block that has none).
+lines (package/Sumtext.h and the UTF-8 front <sumtext/sumtext.h> for a block that has none).
 As a reader goes on from one block to the next, a block also has the #include lines and the
 using-declarations and -directives of the blocks before it in the same file.
 A one-line statement followed by a comment that opens with a quoted text,
@@ -81,8 +81,7 @@ def program(md, first, body, context):
     whole = any(re.search(r"\bint\s+main\s*\(", line) for line in body)
     out = ['#include "example_check.h"']
     if not includes and not context["includes"] and not whole:
-        out += ['#include "package/Sumtext.h"',
-                "#if __has_include(<sumtext/sumtext.h>)", "#include <sumtext/sumtext.h>", "#endif"]
+        out += ['#include "package/Sumtext.h"', "#include <sumtext/sumtext.h>"]
     if whole:
         out += includes + code
     else:
