@@ -26,8 +26,12 @@
 #include "platform/dialogs.h"
 
 #include "numerals/enums.h"
+#include "numerals/nouns.h"
 #include "numerals/words.h"
+#include "numerals/fraction.h"
 #include "ordinals/ordinals.h"
+#include "ordinals/date.h"
+#include "money/currency.h"
 #include "money/money.h"
 
 #include "package/about_word.h"
