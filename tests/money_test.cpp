@@ -141,7 +141,7 @@ TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZe
 TEST(ReadAmount, RejectsOtherTextQuotingIt) {
   const char* bad[] = {"", "-", "+", ".", ",", "1.2.3", "1,2.3", "1e5", "0x10", "12 34", "1234 567",
                        "1  234", " 1", "1 ", "1 23", "--1", "+-1", "1_000", "1 234,5 6", "inf", "nan",
-                       "5-", "1\xC2\xA0" "234"};
+                       "5-", "1\xC2\xA0\x32\x33\x34"};
   for (const char* text : bad) {
     try {
       TRurWord::ReadAmount(text, crRUB);
