@@ -1,14 +1,15 @@
 // platform/forms.h — saving a component tree to form text and building one from it.
 //
-//   platform::AnsiString text = platform::WriteComponentText(*word);
+//   platform::AnsiString text = platform::WriteComponentText(*word);   // a TWord named Word1
 //   //   object Word1: TWord
 //   //     Value = 21
-//   //     WordFor1 = 'рубля'          (Windows-1251 bytes)
-//   //     Padeg = wpR
 //   //     OnChange = Word1Change
+//   //     Text = 'двадцати одного рубля'   (Windows-1251 bytes)
+//   //     WordFor1 = 'рубля'
+//   //     Padeg = wpR
 //   //   end
 //   platform::THandlerTable handlers{{"Word1Change", platform::TNotifyEvent(OnWordChange)}};
-//   platform::TComponent* copy = platform::ReadComponentText(text, form, handlers);
+//   platform::TComponent* copy = platform::ReadComponentText(text, otherForm, handlers);
 //
 // A form file holds one object block per component: the header "object Name: Class"
 // ("object Class" for an unnamed one), one "Name = value" line per stored property in the
@@ -31,21 +32,22 @@
 
 #include "platform/component.h"
 #include "platform/events.h"
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
 
-AnsiString WriteComponentText(const TComponent& root);
+SUMTEXT_API AnsiString WriteComponentText(const TComponent& root);
 
 // Builds the root and everything in it as new components; the root is owned by owner
 // (null: by the caller) and returned.
-TComponent* ReadComponentText(std::string_view text, TComponent* owner, const THandlerTable& handlers = {});
+SUMTEXT_API TComponent* ReadComponentText(std::string_view text, TComponent* owner, const THandlerTable& handlers = {});
 
 // The same through a file. Writing goes to a temporary file beside path, flushed to disk and
 // then renamed over path, so a failed write raises EWriteError and leaves any old file as it
 // was. A file that cannot be read raises EReadError.
-void WriteComponentFile(const std::filesystem::path& path, const TComponent& root);
-TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner,
+SUMTEXT_API void WriteComponentFile(const std::filesystem::path& path, const TComponent& root);
+SUMTEXT_API TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner,
                               const THandlerTable& handlers = {});
 
 }  // namespace platform
