@@ -92,10 +92,11 @@ std::size_t LibraryLoop(std::string_view numbers, bool utf8) {
   std::string out;
   out.reserve(1 << 17);
   std::size_t bytes = 0;
+  const platform::AnsiString none;  // no noun, no mask
   for (std::size_t start = 0; start < numbers.size();) {
     const std::size_t end = numbers.find('\n', start);
     const int64_t value = platform::StrToInt64(numbers.substr(start, end - start));
-    const platform::AnsiString words = svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, "", "", "", "");
+    const platform::AnsiString words = svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
     if (utf8) {
       platform::AppendAnsiAsUtf8(out, words);
     } else {
