@@ -96,7 +96,8 @@ std::size_t LibraryLoop(std::string_view numbers, bool utf8) {
   for (std::size_t start = 0; start < numbers.size();) {
     const std::size_t end = numbers.find('\n', start);
     const int64_t value = platform::StrToInt64(numbers.substr(start, end - start));
-    const platform::AnsiString words = svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
+    const platform::AnsiString words =
+        svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
     if (utf8) {
       platform::AppendAnsiAsUtf8(out, words);
     } else {
