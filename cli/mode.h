@@ -54,6 +54,10 @@ struct Mode {
 const Mode& CardinalMode();
 const Mode& MoneyMode();
 const Mode& OrdinalMode();
+const Mode& FractionMode();
+const Mode& DateMode();
+const Mode& UnitsMode();
+const Mode& CurrenciesMode();
 
 struct ModeEntry {
   std::string_view name;

@@ -10,6 +10,10 @@ constexpr ModeEntry kModes[] = {
     {"cardinal", &CardinalMode},
     {"money", &MoneyMode},
     {"ordinal", &OrdinalMode},
+    {"fraction", &FractionMode},
+    {"date", &DateMode},
+    {"units", &UnitsMode},
+    {"currencies", &CurrenciesMode},
 };
 
 }  // namespace

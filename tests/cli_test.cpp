@@ -262,7 +262,7 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"-c", "nominative", "1"},
        "sumtext: --case: 'nominative' is not a case; use nom gen acc dat ins pre or a Russian name\n"},
       {{"-g", "ж", "1"}, "sumtext: --gender: 'ж' is not a gender; use m f n or masc fem neut\n"},
-      {{"--noun", "a,b,c,d", "1"}, "sumtext: --noun: 'a,b,c,d' has more than three forms\n"},
+      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: 'a,b,c,d,e' has more than four forms\n"},
       {{"--noun", "中", "1"}, "sumtext: --noun: Character U+4E2D at byte 1 has no Windows-1251 code\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
   };
@@ -290,6 +290,52 @@ TEST_F(Cli, MoneyModeReadsAPointOrACommaAndReportsBadAmounts) {
   EXPECT_NE(bad.err.find("line 3: '-2'"), std::string::npos) << bad.err;
   EXPECT_NE(bad.err.find("line 4: '1e999' is not a valid amount"), std::string::npos) << bad.err;
   EXPECT_EQ(Run({"money", "--kopecks", "cents", "1"}).status, 2);
+}
+
+TEST_F(Cli, MoneyModeWritesTheExactAmountOrFails) {
+  const Result r = Run({"money", "99999999999999999.99", "9223372036854775807", "--negative", "minus", "-1.5",
+                        "-0.004"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Девяносто девять квадриллионов девятьсот девяносто девять триллионов девятьсот девяносто девять "
+            "миллиардов девятьсот девяносто девять миллионов девятьсот девяносто девять тысяч девятьсот девяносто "
+            "девять рублей 99 копеек.\n"
+            "Девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два триллиона тридцать шесть "
+            "миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч восемьсот семь рублей "
+            "00 копеек.\n"
+            "Минус один рубль 50 копеек.\n"
+            "Ноль рублей 00 копеек.\n");
+  EXPECT_NE(Run({"money", "123456789012345678.01", "--kopecks", "words"}).out.find("рублей одна копейка."),
+            std::string::npos);
+  const Result bad = Run({"money", "--", "-0.5", "9223372036854775807.995"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "\n\n");
+  EXPECT_NE(bad.err.find("'-0.5' is below zero"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("'9223372036854775807.995' is out of range"), std::string::npos) << bad.err;
+}
+
+TEST_F(Cli, MoneyModeFormatsAndOptions) {
+  EXPECT_EQ(Run({"money", "--format", "contract", "--separator", " ", "-c", "gen", "1234.56"}).out,
+            "1 234 (одной тысячи двухсот тридцати четырех) рублей 56 копеек\n");
+  EXPECT_EQ(Run({"money", "--format", "contract", "85000"}).out,
+            "85\u00A0000 (восемьдесят пять тысяч) рублей 00 копеек\n");
+  EXPECT_EQ(Run({"money", "--format", "words", "--lower", "--no-period", "1 234,05"}).out,
+            "одна тысяча двести тридцать четыре рубля пять копеек\n");
+  EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "45", "--currency", "rub"}).out, "Сорок пять рублей.\n");
+  EXPECT_EQ(Run({"money", "1\u00A0234"}).out, "Одна тысяча двести тридцать четыре рубля 00 копеек.\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{{"money", "--format", "plain", "1"},
+                                                                  {"money", "--currency", "XYZ", "1"},
+                                                                  {"money", "--kopecks", "words", "--format", "words", "1"},
+                                                                  {"money", "--negative", "maybe", "1"},
+                                                                  {"money", "--zero-kopecks", "drop", "1"}}) {
+    EXPECT_EQ(Run(args).status, 2) << args[2];
+  }
+}
+
+TEST_F(Cli, CurrenciesListsTheCodesWithTheirUnits) {
+  const Result all = Run({"currencies"});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_NE(all.out.find("RUB  рубль, копейка\n"), std::string::npos) << all.out;
 }
 
 TEST_F(Cli, OrdinalModeTakesCaseGenderAndAnimacy) {
@@ -490,8 +536,8 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
       {{"-c", std::string(100, 'z')},
        "sumtext: --case: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…' is not a case; use nom gen acc dat ins pre or "
        "a Russian name\n"},
-      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal\n"},
-      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal\n"},
+      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
+      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
   };
   for (const auto& c : cases) {
