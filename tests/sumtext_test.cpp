@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
+#include <vector>
 #include <string>
 
+#include "numerals/nouns.h"
+#include "numerals/words.h"
+#include "platform/text.h"
 #include "sumtext/sumtext.h"
 
 namespace {
@@ -76,6 +81,43 @@ TEST(Utf8Api, UnitsAgreeWithTheNumber) {
   }
   EXPECT_EQ(sumtext::ordinal(5, {.grammatical_case = Case::prepositional, .unit = "страница"}), "пятой странице");
   EXPECT_EQ(sumtext::ordinal(2, {.grammatical_case = Case::accusative, .animate = true}), "второго");
+}
+
+// The UTF-8 writer has word slots of its own; they must give the very words of the
+// Windows-1251 writer, for every case, gender, animacy and dictionary unit.
+TEST(Utf8Api, CardinalsAreTheWindows1251WordsInUtf8) {
+  std::vector<int64_t> values = {0, 1, 2, 5, 11, 12, 20, 21, 22, 100, 101, 111, 999, 1000, 1001, 2000, 21000,
+                                 1000000, 2000001, std::numeric_limits<int64_t>::max()};
+  std::mt19937_64 random(17);
+  for (int i = 0; i < 300; ++i) values.push_back(static_cast<int64_t>(random() >> (1 + random() % 63)));
+  for (const int64_t value : values) {
+    for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+      const auto pad = static_cast<svNumerals::enumPad>(p);
+      for (int g = 0; g < svNumerals::kGenderCount; ++g) {
+        const auto sex = static_cast<svNumerals::enumSex>(g);
+        for (const bool animate : {false, true}) {
+          const std::string want = platform::AnsiToUtf8(
+              svNumerals::TCustomWord::Num2Word(value, pad, sex, svNumerals::TNounForms{}, animate, {}));
+          EXPECT_EQ(sumtext::cardinal(value, {.grammatical_case = static_cast<Case>(p),
+                                              .gender = static_cast<Gender>(g),
+                                              .animate = animate}),
+                    want)
+              << value << " " << p << " " << g << " " << animate;
+        }
+      }
+    }
+  }
+  for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
+    const std::string name = platform::AnsiToUtf8(noun.Name());
+    for (const int64_t value : {0, 1, 2, 5, 21, 22, 1000, 1001}) {
+      for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+        const auto pad = static_cast<svNumerals::enumPad>(p);
+        EXPECT_EQ(sumtext::cardinal(value, {.grammatical_case = static_cast<Case>(p), .unit = name}),
+                  platform::AnsiToUtf8(svNumerals::TCustomWord::Num2Word(value, pad, noun)))
+            << value << " " << p << " " << name;
+      }
+    }
+  }
 }
 
 TEST(Utf8Api, CardinalToAppendsAndLeavesTheStringAloneOnError) {
