@@ -11,11 +11,18 @@
 // holds when a derived constructor throws: the base destructor takes the half-built
 // component out of its owner, and nothing is left behind.
 //
+// Adding a component, finding one by name, renaming one and taking out the first or the
+// last take constant time (amortized), so an owner of a million components is built, read
+// and destroyed in linear time. Destroying a tree uses no recursion, whatever its depth.
+//
 // Each component class tells its class reference through ClassType() (see
 // platform/class_registry.h for how a class is declared); TComponent publishes Name.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/class_registry.h"
@@ -34,7 +41,7 @@ class TComponent {
   virtual const TComponentClass& ClassType() const;
 
   TComponent* Owner() const noexcept { return owner_; }
-  int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
+  int ComponentCount() const noexcept { return static_cast<int>(components_.size() - first_); }
   // Raises EComponentError when index is not within 0..ComponentCount()-1.
   TComponent* Components(int index) const;
   // The owned component of that name, ignoring ASCII case; nullptr for none or an empty name.
@@ -55,10 +62,29 @@ class TComponent {
   void RemoveComponent(TComponent* component);
 
  private:
+  // Hashing and comparing component names, ignoring ASCII case.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+  };
+
   void CheckNameFree(std::string_view name, const TComponent* except) const;
+  // Takes component out of the list and the name index; never fails.
+  void Detach(TComponent* component) noexcept;
+  void CompactList() noexcept;
+  void DestroyComponents() noexcept;
 
   TComponent* owner_ = nullptr;
+  // The owned components are components_[first_..]; the slots before first_ belong to
+  // components already taken from the front, and are reclaimed once they are the majority.
   std::vector<TComponent*> components_;
+  std::size_t first_ = 0;
+  std::size_t slot_ = 0;  // this component's slot in its owner's components_
+  std::unordered_map<std::string, TComponent*, NameHash, NameEqual> names_;  // the named ones
   AnsiString name_;
 };
 

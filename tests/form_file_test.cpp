@@ -273,7 +273,7 @@ const BadForm kBadForms[] = {
      "Property Colour does not exist"},
     {"no equals sign", "object Root: TSample\n  Small 5\nend\n", "Root", 2, "'=' expected"},
     {"string for integer", "object Root: TSample\n  Number = 'abc'\nend\n", "Root.Number", 2,
-     "''abc'' is not a valid integer value"},
+     "the string 'abc' is not a valid integer value"},
     {"integer out of range", "object Root: TSample\n  Number = 9223372036854775808\nend\n", "Root.Number", 2,
      "'9223372036854775808'"},
     {"byte out of range", "object Root: TSample\n  Small = 256\nend\n", "Root.Small", 2, "256 is out of range"},
