@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cmath>
 #include <cstdint>
@@ -14,11 +15,13 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/class_registry.h"
 #include "platform/component.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/properties.h"
 #include "platform/sysutils.h"
@@ -85,6 +88,31 @@ class TSample : public TComponent {
 };
 
 const TClassRegistration kRegisterSample(TSample::ClassInfo());
+
+// A component whose floating-point setter refuses what it cannot hold, as a money amount
+// refuses what has no whole roubles.
+class TLimited : public TComponent {
+ public:
+  using TComponent::TComponent;
+  static const TComponentClass& ClassInfo() {
+    static const TComponentClass info("TLimited", &TComponent::ClassInfo(), &NewComponent<TLimited>, {
+        Prop::Float("Limit", &TLimited::Limit, &TLimited::SetLimit),
+    });
+    return info;
+  }
+  const TComponentClass& ClassType() const override { return ClassInfo(); }
+
+  long double Limit() const { return limit_; }
+  void SetLimit(long double value) {
+    if (std::isnan(value)) throw EConvertError("'NAN' is not a valid integer value");
+    limit_ = value;
+  }
+
+ private:
+  long double limit_ = 0;
+};
+
+const TClassRegistration kRegisterLimited(TLimited::ClassInfo());
 
 TSample* NewSample(TComponent* owner, std::string_view name) {
   auto* sample = new TSample(owner);
@@ -294,6 +322,13 @@ const BadForm kBadForms[] = {
     {"unknown handler", "object Root: TSample\n  OnChange = Nobody\nend\n", "Root.OnChange", 2, "'Nobody'"},
     {"text after the end", "object Root: TSample\nend\nobject More: TSample\nend\n", "Root", 3,
      "text after the final end"},
+    {"no class name", "object Root:\nend\n", "Root", 1, "a class name is expected after ':'"},
+    {"string for enum", "object Root: TSample\n  Pad = 'tpR'\nend\n", "Root.Pad", 2,
+     "the string 'tpR' is not a member of enumTestPad"},
+    {"char code for Boolean", "object Root: TSample\n  Flag = #84\nend\n", "Root.Flag", 2,
+     "the string #84 is not a valid Boolean value"},
+    {"float the setter refuses", "object Root: TLimited\n  Limit = nan\nend\n", "Root.Limit", 2,
+     "the value nan is refused: 'NAN' is not a valid integer value"},
 };
 
 TEST(FormText, BadFormsRaiseNamingTheLineAndPropertyAndLeaveTheOwnerAlone) {
@@ -322,6 +357,103 @@ TEST(FormText, TheBadEnumMessageReadsInFull) {
   } catch (const EReadError& e) {
     EXPECT_STREQ(e.what(), "Error reading Word1.Pad at line 4: 'wpX' is not a member of enumTestPad");
   }
+}
+
+TEST(FormText, LongBadValuesAreCutInMessages) {
+  const std::string value = "tp" + std::string(100000, '9');
+  try {
+    ReadComponentText("object Root: TSample\n  Pad = " + value + "\nend\n", nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Error reading Root.Pad at line 2: '" + value.substr(0, 64) +
+                               "...' is not a member of enumTestPad");
+  }
+}
+
+// Whatever a handler raises while a form is read comes out as the reader's error, and the
+// owner keeps only what it had.
+TEST(FormText, AHandlerThatRaisesFailsTheReadNamingTheComponentAndLine) {
+  const THandlerTable handlers{
+      {"Runtime", TNotifyEvent([](TComponent*) { throw std::runtime_error("handler gave up"); })},
+      {"Strange", TNotifyEvent([](TComponent*) { throw 42; })},
+      {"Aborts", TNotifyEvent([](TComponent*) { Abort(); })},
+  };
+  struct Case { const char* handler; const char* message; };
+  constexpr Case kCases[] = {
+      {"Runtime", "Error reading Inner.Number at line 5: handler gave up"},
+      {"Strange", "Error reading Inner.Number at line 5: an exception of unknown type"},
+      {"Aborts", "Error reading Inner.Number at line 5: Operation aborted"},
+  };
+  for (const Case& c : kCases) {
+    TComponent owner(nullptr);
+    TSample* existing = NewSample(&owner, "Existing");
+    const std::string text = std::string("object Root: TSample\n  object Inner: TSample\n    OnChange = ") +
+                             c.handler + "\n\n    Number = 5\n  end\nend\n";
+    try {
+      ReadComponentText(text, &owner, handlers);
+      ADD_FAILURE() << c.handler << ": no error";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    ASSERT_EQ(owner.ComponentCount(), 1) << c.handler;
+    EXPECT_EQ(owner.Components(0), existing) << c.handler;
+  }
+}
+
+// The same form with each kind of line end: the same tree, and the same line in an error.
+TEST(FormText, LfCrAndCrLfEachEndOneLine) {
+  const std::vector<std::string> lines = {"object Root: TSample", "  Number = 7", "", "  object Kid: TSample",
+                                          "    Pad = tpX", "  end", "end"};
+  for (const std::string ending : {"\n", "\r", "\r\n"}) {
+    std::string text;
+    for (const std::string& line : lines) text += line + ending;
+    try {
+      ReadComponentText(text, nullptr);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Error reading Kid.Pad at line 5: 'tpX' is not a member of enumTestPad");
+    }
+    std::replace(text.begin(), text.end(), 'X', 'R');
+    const std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+    ASSERT_EQ(read->ComponentCount(), 1);
+    EXPECT_EQ(GetPropText(*read, "Number"), "7");
+    EXPECT_EQ(GetPropText(*read->Components(0), "Pad"), "tpR");
+  }
+  // LF then CR is two line ends, not one.
+  try {
+    ReadComponentText("object Root: TSample\n\r  Pad = tpX\nend\n", nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Error reading Root.Pad at line 3: 'tpX' is not a member of enumTestPad");
+  }
+}
+
+// A chain of components, each owning the next, depth levels in all.
+std::unique_ptr<TComponent> Chain(int depth) {
+  auto root = std::make_unique<TComponent>(nullptr);
+  TComponent* last = root.get();
+  for (int level = 2; level <= depth; ++level) {
+    last = new TComponent(last);
+    last->SetName(std::string("L").append(std::to_string(level)));
+  }
+  return root;
+}
+
+TEST(FormText, WriterAndReaderShareOneNestingLimit) {
+  const std::unique_ptr<TComponent> deepest = Chain(kMaxFormDepth);
+  const AnsiString text = WriteComponentText(*deepest);
+  const std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+  EXPECT_EQ(WriteComponentText(*read), text);
+
+  const std::unique_ptr<TComponent> tooDeep = Chain(kMaxFormDepth + 1);
+  try {
+    WriteComponentText(*tooDeep);
+    ADD_FAILURE() << "wrote a tree too deep to read";
+  } catch (const EWriteError& e) {
+    EXPECT_STREQ(e.what(), "Cannot write L257: components nested more than 256 levels deep");
+  }
+  const std::unique_ptr<TComponent> far = Chain(100000);  // the writer stops where the limit is
+  EXPECT_THROW(WriteComponentText(*far), EWriteError);
 }
 
 TEST(FormText, NestingIsBoundedSoADeepFormCannotExhaustTheStack) {
