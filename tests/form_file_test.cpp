@@ -3,20 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/class_registry.h"
@@ -579,6 +583,147 @@ TEST_F(FormFile, MissingPlacesRaiseNamingThePath) {
     EXPECT_NE(e.Message().find(nowhere.string()), std::string::npos) << e.what();
   }
   EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+// Nothing but a regular file of a size a form can have is read, and nothing waits: a FIFO
+// without a writer or a device without end is refused at once.
+TEST_F(FormFile, WhatIsNotAFormFileIsRefusedWithTheReason) {
+  const std::filesystem::path fifo = dir_ / "pipe.sfm";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path huge = dir_ / "huge.sfm";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, kMaxFormFileSize + 1);  // sparse: costs no disk
+  struct Case { std::filesystem::path path; const char* reason; };
+  const Case kCases[] = {
+      {dir_, "it is a directory, not a form file"},
+      {"/dev/zero", "it is a device, not a form file"},
+      {fifo, "it is a FIFO, not a form file"},
+      {huge, "larger than a form file may be (67108864 bytes)"},
+  };
+  for (const Case& c : kCases) {
+    TComponent owner(nullptr);
+    try {
+      ReadComponentFile(c.path, &owner);
+      ADD_FAILURE() << c.path << ": read";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), "Cannot read file " + c.path.string() + ": " + c.reason);
+    }
+    EXPECT_EQ(owner.ComponentCount(), 0);
+  }
+  std::filesystem::resize_file(huge, kMaxFormFileSize);  // at the limit it is read, and found no form
+  EXPECT_THROW(ReadComponentFile(huge, nullptr), EReadError);
+}
+
+TEST_F(FormFile, AFileWithCrLineEndsReadsLineByLine) {
+  const std::filesystem::path path = dir_ / "mac.sfm";
+  std::ofstream(path, std::ios::binary) << "object Root: TSample\r  Number = 3\r  Pad = tpT\rend\r";
+  const std::unique_ptr<TComponent> read(ReadComponentFile(path, nullptr));
+  EXPECT_EQ(GetPropText(*read, "Number"), "3");
+  EXPECT_EQ(GetPropText(*read, "Pad"), "tpT");
+}
+
+// Saving replaces the contents, not the file's standing: its mode, its owner, and a link to it.
+TEST_F(FormFile, SavingKeepsTheModeTheOwnerAndSymbolicLinks) {
+  TSample sample(nullptr);
+  sample.SetName("Saved");
+  const std::filesystem::path path = dir_ / "private.sfm";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
+  WriteComponentFile(path, sample);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+  }
+  EXPECT_EQ(Contents(path), WriteComponentText(sample));
+
+  // A relative link into a subdirectory, and a link to that link.
+  std::filesystem::create_directory(dir_ / "real");
+  const std::filesystem::path target = dir_ / "real" / "form.sfm";
+  std::ofstream(target) << "old";
+  std::filesystem::create_symlink("real/form.sfm", dir_ / "link.sfm");
+  std::filesystem::create_symlink("link.sfm", dir_ / "second.sfm");
+  for (const char* link : {"link.sfm", "second.sfm"}) {
+    sample.caption = link;
+    WriteComponentFile(dir_ / link, sample);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / link)) << link;
+    EXPECT_EQ(Contents(target), WriteComponentText(sample)) << link;
+  }
+  std::vector<std::string> entries = Entries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"link.sfm", "private.sfm", "real", "second.sfm"}));
+}
+
+// Saves of one path from many threads at once: each succeeds, and what is left is one of
+// the forms, whole, with no temporary file beside it.
+TEST_F(FormFile, ConcurrentSavesOfOnePathLeaveOneWholeForm) {
+  constexpr int kThreads = 8;
+  constexpr int kSaves = 100;
+  const std::filesystem::path path = dir_ / "shared.sfm";
+  std::vector<std::unique_ptr<TSample>> forms;
+  std::vector<std::string> texts;
+  for (int i = 0; i < kThreads; ++i) {
+    forms.push_back(std::make_unique<TSample>(nullptr));
+    forms.back()->SetName(std::string("Form").append(std::to_string(i)));
+    forms.back()->caption = std::string(static_cast<std::size_t>(1000 * (i + 1)), static_cast<char>('a' + i));
+    texts.push_back(WriteComponentText(*forms.back()));
+  }
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      for (int n = 0; n < kSaves; ++n) {
+        try {
+          WriteComponentFile(path, *forms[static_cast<std::size_t>(i)]);
+        } catch (const EWriteError&) {
+          ++failures;
+        }
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), Contents(path)), texts.end());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"shared.sfm"});
+}
+
+// Forms read on many threads while another thread registers classes: every read finds its
+// classes, and each class registered is found once it is.
+TEST(FormThreads, FormsReadWhileClassesAreRegistered) {
+  constexpr int kReaders = 8;
+  constexpr int kClasses = 300;
+  static std::deque<TComponentClass> added;
+  const std::size_t first = added.size();
+  for (int i = 0; i < kClasses; ++i) {
+    added.emplace_back("TThreaded" + std::to_string(first + static_cast<std::size_t>(i)), &TSample::ClassInfo(),
+                       &NewComponent<TSample>, std::vector<TPropInfo>{});
+  }
+  std::atomic<bool> done{false};
+  std::atomic<int> failures{0};
+  std::vector<std::thread> readers;
+  for (int r = 0; r < kReaders; ++r) {
+    readers.emplace_back([&] {
+      const std::string text = "object Root: TSample\n  Number = 5\n  object Kid: TLimited\n  end\nend\n";
+      while (!done) {
+        const std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+        if (read->ComponentCount() != 1 || GetClass("TSample") != &TSample::ClassInfo()) ++failures;
+        GetClass(added.back().ClassName());
+      }
+    });
+  }
+  for (std::size_t i = first; i < added.size(); ++i) {
+    RegisterClass(added[i]);
+    if (GetClass(added[i].ClassName()) != &added[i]) ++failures;
+  }
+  done = true;
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
