@@ -11,11 +11,11 @@ namespace {
 
 constexpr char AsciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The components whose destruction is under way on this thread, last to be deleted first;
-// null when no destruction is running. A component destroyed inside another's destruction
-// leaves its own components here instead of deleting them itself, so the destructors never
-// nest more than one level, however deep the tree.
-thread_local std::vector<TComponent*>* tPending = nullptr;
+// The destruction under way on this thread, or null when none is. A component destroyed
+// inside another's destruction does not delete its own components: it hands them over in a
+// holder, a plain component pushed here, and the outermost destruction deletes them from the
+// top holder down. So destructors never nest more than one level, however deep the tree.
+thread_local std::vector<TComponent*>* tHolders = nullptr;
 
 // A list is compacted once it has more taken slots at its front than components, and at
 // least this many.
@@ -43,35 +43,36 @@ TComponent::~TComponent() {
 }
 
 // Owned components go first to last, each with everything it owns before the next; each is
-// out of the list before it is deleted, so a destructor that looks at its former owner or
-// siblings sees a consistent list.
+// out of its owner's list before it is deleted, so a destructor that looks at its former
+// owner or siblings sees a consistent list, and may even delete a sibling.
 void TComponent::DestroyComponents() noexcept {
-  if (tPending != nullptr) {
-    // Inside another destruction: hand the components over, the first one on top.
-    for (std::size_t i = components_.size(); i > first_; --i) {
-      TComponent* child = components_[i - 1];
-      child->owner_ = nullptr;
-      tPending->push_back(child);
-    }
+  if (first_ == components_.size()) return;
+  if (tHolders != nullptr) {
+    auto* holder = new TComponent(nullptr);
+    holder->components_ = std::move(components_);
+    holder->first_ = std::exchange(first_, 0);
+    holder->names_ = std::move(names_);
+    for (std::size_t i = holder->first_; i < holder->components_.size(); ++i) holder->components_[i]->owner_ = holder;
     components_.clear();
-    first_ = 0;
     names_.clear();
+    tHolders->push_back(holder);
     return;
   }
-  std::vector<TComponent*> pending;
-  tPending = &pending;
-  while (first_ < components_.size()) {
-    TComponent* child = components_[first_];
-    Detach(child);
-    child->owner_ = nullptr;
-    delete child;
-    while (!pending.empty()) {
-      TComponent* next = pending.back();
-      pending.pop_back();
-      delete next;
+  std::vector<TComponent*> holders;
+  tHolders = &holders;
+  for (TComponent* owner = this; owner != nullptr;) {
+    if (owner->first_ < owner->components_.size()) {
+      TComponent* child = owner->components_[owner->first_];
+      owner->Detach(child);
+      child->owner_ = nullptr;
+      delete child;
+    } else if (owner != this) {
+      holders.pop_back();
+      delete owner;
     }
+    owner = !holders.empty() ? holders.back() : first_ < components_.size() ? this : nullptr;
   }
-  tPending = nullptr;
+  tHolders = nullptr;
 }
 
 const TComponentClass& TComponent::ClassInfo() {

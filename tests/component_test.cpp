@@ -28,6 +28,14 @@ class TProbe : public TComponent {
   std::string tag_;
 };
 
+// Deletes its partner, another component, when it is destroyed.
+class TPartner : public TProbe {
+ public:
+  using TProbe::TProbe;
+  ~TPartner() override { delete partner; }
+  TComponent* partner = nullptr;
+};
+
 // A constructor that gives up after the base has put the component in its owner's list.
 class TRefusing : public TComponent {
  public:
@@ -230,6 +238,16 @@ TEST(Ownership, DeepTreesAreDeletedDepthFirstWithoutRecursion) {
   new TProbe(new TProbe(root, log, "b"), log, "b1");
   delete root;
   EXPECT_EQ(log, (std::vector<std::string>{"root", "a", "a1", "a1x", "a1y", "a2", "b", "b1"}));
+
+  // A destructor may delete a sibling that is still waiting for its turn, at any depth.
+  log.clear();
+  root = new TProbe(nullptr, log, "root");
+  auto* middle = new TProbe(root, log, "middle");
+  auto* partner = new TPartner(middle, log, "partner");
+  partner->partner = new TProbe(middle, log, "other");
+  new TProbe(middle, log, "last");
+  delete root;
+  EXPECT_EQ(log, (std::vector<std::string>{"root", "middle", "other", "partner", "last"}));  // its own body first
 
   // A chain this deep overflows the stack of a destructor that recurses.
   auto* top = new TComponent(nullptr);
