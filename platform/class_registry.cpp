@@ -12,15 +12,9 @@
 namespace platform {
 namespace {
 
-constexpr char AsciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 struct ClassNameHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view name) const noexcept {
-    std::size_t hash = 14695981039346656037ULL;  // FNV-1a over the lower-cased name
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ULL;
-    return hash;
-  }
+  std::size_t operator()(std::string_view name) const noexcept { return HashIdent(name); }
 };
 
 struct ClassNameEqual {

@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr char AsciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The destruction under way on this thread, or null when none is. A component destroyed
 // inside another's destruction does not delete its own components: it hands them over in a
 // holder, a plain component pushed here, and the outermost destruction deletes them from the
@@ -23,11 +21,7 @@ constexpr std::size_t kMinCompaction = 16;
 
 }  // namespace
 
-std::size_t TComponent::NameHash::operator()(std::string_view name) const noexcept {
-  std::size_t hash = 14695981039346656037ULL;  // FNV-1a over the lower-cased name
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ULL;
-  return hash;
-}
+std::size_t TComponent::NameHash::operator()(std::string_view name) const noexcept { return HashIdent(name); }
 
 bool TComponent::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
   return SameIdent(a, b);
@@ -48,14 +42,7 @@ TComponent::~TComponent() {
 void TComponent::DestroyComponents() noexcept {
   if (first_ == components_.size()) return;
   if (tHolders != nullptr) {
-    auto* holder = new TComponent(nullptr);
-    holder->components_ = std::move(components_);
-    holder->first_ = std::exchange(first_, 0);
-    holder->names_ = std::move(names_);
-    for (std::size_t i = holder->first_; i < holder->components_.size(); ++i) holder->components_[i]->owner_ = holder;
-    components_.clear();
-    names_.clear();
-    tHolders->push_back(holder);
+    HandOverComponents();
     return;
   }
   std::vector<TComponent*> holders;
@@ -65,7 +52,7 @@ void TComponent::DestroyComponents() noexcept {
       TComponent* child = owner->components_[owner->first_];
       owner->Detach(child);
       child->owner_ = nullptr;
-      delete child;
+      delete child;  // its own components go on top of holders
     } else if (owner != this) {
       holders.pop_back();
       delete owner;
@@ -73,6 +60,19 @@ void TComponent::DestroyComponents() noexcept {
     owner = !holders.empty() ? holders.back() : first_ < components_.size() ? this : nullptr;
   }
   tHolders = nullptr;
+}
+
+// Moves the components, in order and with their names, to a new holder on top of the
+// destruction under way, which deletes them next.
+void TComponent::HandOverComponents() noexcept {
+  auto* holder = new TComponent(nullptr);
+  holder->components_ = std::move(components_);
+  holder->first_ = std::exchange(first_, 0);
+  holder->names_ = std::move(names_);
+  for (std::size_t i = holder->first_; i < holder->components_.size(); ++i) holder->components_[i]->owner_ = holder;
+  components_.clear();
+  names_.clear();
+  tHolders->push_back(holder);
 }
 
 const TComponentClass& TComponent::ClassInfo() {

@@ -77,6 +77,7 @@ class TComponent {
   void Detach(TComponent* component) noexcept;
   void CompactList() noexcept;
   void DestroyComponents() noexcept;
+  void HandOverComponents() noexcept;
 
   TComponent* owner_ = nullptr;
   // The owned components are components_[first_..]; the slots before first_ belong to
