@@ -37,38 +37,42 @@ std::vector<Line> SplitLines(std::string_view text) {
 // a huge message.
 constexpr std::size_t kMaxQuoted = 64;
 
-// The message with every quoted run of more than kMaxQuoted characters cut to its start and
-// "...". Quotes doubled inside a run belong to it.
+// The position of the quote that closes the run opened at open, or the end of the message
+// for a run left open. Quotes doubled inside a run belong to it.
+std::size_t ClosingQuote(std::string_view message, std::size_t open) {
+  std::size_t pos = open + 1;
+  while (pos < message.size()) {
+    if (message[pos] != '\'') {
+      ++pos;
+    } else if (pos + 1 < message.size() && message[pos + 1] == '\'') {
+      pos += 2;
+    } else {
+      break;
+    }
+  }
+  return pos;
+}
+
+// The inside of a quoted run, cut after kMaxQuoted characters; a doubled quote is kept or
+// left out whole.
+std::string CutQuoted(std::string_view inside) {
+  if (inside.size() <= kMaxQuoted) return std::string(inside);
+  std::size_t cut = 0;
+  while (cut < kMaxQuoted) cut += inside[cut] == '\'' ? 2 : 1;
+  return std::string(inside.substr(0, cut)) + "...";
+}
+
+// The message with every quoted run of more than kMaxQuoted characters cut short.
 std::string ShortenQuotes(std::string_view message) {
   std::string out;
   std::size_t pos = 0;
-  while (pos < message.size()) {
-    const std::size_t open = message.find('\'', pos);
-    if (open == std::string_view::npos) break;
-    std::size_t close = open + 1;
-    while (close < message.size()) {
-      if (message[close] != '\'') {
-        ++close;
-      } else if (close + 1 < message.size() && message[close + 1] == '\'') {
-        close += 2;
-      } else {
-        break;
-      }
-    }
-    out.append(message.substr(pos, open + 1 - pos));
-    const std::string_view inside = message.substr(open + 1, close - open - 1);
-    if (inside.size() > kMaxQuoted) {
-      std::size_t cut = kMaxQuoted;
-      if (inside[cut - 1] == '\'') --cut;  // never between the two quotes of a doubled one
-      out.append(inside.substr(0, cut)).append("...");
-    } else {
-      out.append(inside);
-    }
-    pos = close;
-    if (pos < message.size()) out += message[pos++];
+  for (std::size_t open; (open = message.find('\'', pos)) != std::string_view::npos;) {
+    const std::size_t close = ClosingQuote(message, open);
+    out.append(message.substr(pos, open + 1 - pos)).append(CutQuoted(message.substr(open + 1, close - open - 1)));
+    pos = std::min(close + 1, message.size());
+    if (close < message.size()) out += '\'';
   }
-  out.append(message.substr(std::min(pos, message.size())));
-  return out;
+  return out.append(message.substr(pos));
 }
 
 // The first word of a line and the rest after the blanks that follow it.

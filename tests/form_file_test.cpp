@@ -364,13 +364,23 @@ TEST(FormText, TheBadEnumMessageReadsInFull) {
 }
 
 TEST(FormText, LongBadValuesAreCutInMessages) {
-  const std::string value = "tp" + std::string(100000, '9');
-  try {
-    ReadComponentText("object Root: TSample\n  Pad = " + value + "\nend\n", nullptr);
-    ADD_FAILURE() << "no error";
-  } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message(), "Error reading Root.Pad at line 2: '" + value.substr(0, 64) +
-                               "...' is not a member of enumTestPad");
+  const std::string digits = "tp" + std::string(100000, '9');
+  const std::string quotes = "'" + std::string(63, 'a') + "''" + std::string(100, 'b');  // never closed
+  struct Case { std::string line; std::string message; };
+  const Case kCases[] = {
+      {"Pad = " + digits, "Error reading Root.Pad at line 2: '" + digits.substr(0, 64) +
+                              "...' is not a member of enumTestPad"},
+      // The doubled quote that straddles the cut is kept whole.
+      {"Caption = " + quotes, "Error reading Root.Caption at line 2: Invalid string constant: " +
+                                  quotes.substr(0, 66) + "..."},
+  };
+  for (const Case& c : kCases) {
+    try {
+      ReadComponentText("object Root: TSample\n  " + c.line + "\nend\n", nullptr);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
   }
 }
 
