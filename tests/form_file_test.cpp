@@ -670,8 +670,9 @@ TEST_F(FormFile, SavingKeepsTheModeTheOwnerAndSymbolicLinks) {
   EXPECT_EQ(entries, (std::vector<std::string>{"link.sfm", "private.sfm", "real", "second.sfm"}));
 }
 
-// Saves of one path from many threads at once: each succeeds, and what is left is one of
-// the forms, whole, with no temporary file beside it.
+// Saves of one path from many threads at once: each succeeds, a reader meanwhile always
+// finds one of the forms whole, and what is left is one of them, with no temporary file
+// beside it.
 TEST_F(FormFile, ConcurrentSavesOfOnePathLeaveOneWholeForm) {
   constexpr int kThreads = 8;
   constexpr int kSaves = 100;
@@ -684,7 +685,19 @@ TEST_F(FormFile, ConcurrentSavesOfOnePathLeaveOneWholeForm) {
     forms.back()->caption = std::string(static_cast<std::size_t>(1000 * (i + 1)), static_cast<char>('a' + i));
     texts.push_back(WriteComponentText(*forms.back()));
   }
+  WriteComponentFile(path, *forms.front());
   std::atomic<int> failures{0};
+  std::atomic<int> torn{0};
+  std::atomic<bool> saving{true};
+  std::thread reader([&] {
+    while (saving) {
+      try {
+        delete ReadComponentFile(path, nullptr);
+      } catch (const EReadError&) {
+        ++torn;
+      }
+    }
+  });
   std::vector<std::thread> threads;
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
@@ -698,7 +711,10 @@ TEST_F(FormFile, ConcurrentSavesOfOnePathLeaveOneWholeForm) {
     });
   }
   for (std::thread& t : threads) t.join();
+  saving = false;
+  reader.join();
   EXPECT_EQ(failures, 0);
+  EXPECT_EQ(torn, 0);
   EXPECT_NE(std::find(texts.begin(), texts.end(), Contents(path)), texts.end());
   EXPECT_EQ(Entries(), std::vector<std::string>{"shared.sfm"});
 }
