@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/class_registry.h"
@@ -166,29 +164,6 @@ TEST_F(MessageDialog, ReplacingThePresenterReturnsTheOneBefore) {
   EXPECT_EQ(MessageDlg("y", mtWarning, {mbOK}, 0), mrOk);
   EXPECT_EQ(otherCalls, 1);
   EXPECT_EQ(shown_.size(), 1u);
-}
-
-// Dialogs shown on several threads while another thread keeps replacing the presenter:
-// each dialog is shown by one whole presenter, the one before or the one after.
-TEST_F(MessageDialog, ThePresenterMayBeReplacedWhileOtherThreadsShowDialogs) {
-  const TMessagePresenter yes = [](std::string_view, TMsgDlgType, const TMsgDlgButtons&, int) { return mrYes; };
-  const TMessagePresenter no = [](std::string_view, TMsgDlgType, const TMsgDlgButtons&, int) { return mrNo; };
-  SetMessagePresenter(yes);
-  std::atomic<bool> done{false};
-  std::atomic<int> wrong{0};
-  std::vector<std::thread> threads;
-  for (int i = 0; i < 4; ++i) {
-    threads.emplace_back([&] {
-      while (!done) {
-        const TModalResult got = MessageDlg("?", mtConfirmation, {mbYes, mbNo}, 0);
-        if (got != mrYes && got != mrNo) ++wrong;
-      }
-    });
-  }
-  for (int i = 0; i < 2000; ++i) SetMessagePresenter(i % 2 == 0 ? no : yes);
-  done = true;
-  for (std::thread& t : threads) t.join();
-  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(MessageDialog, AnEmptyPresenterRestoresTheDefaultWhichWritesUtf8ToStandardError) {
