@@ -8,26 +8,17 @@
 #include "platform/class_registry_detail.h"
 #include "platform/errors.h"
 #include "platform/ident.h"
+#include "platform/ident_detail.h"
 
 namespace platform {
 namespace {
-
-struct ClassNameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const noexcept { return HashIdent(name); }
-};
-
-struct ClassNameEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const noexcept { return SameIdent(a, b); }
-};
 
 // The registered classes by name. Lookups share the lock and registrations take it alone, so
 // forms may be read on many threads while another registers classes. A function-local
 // static, so that registrations made during static initialisation of any file find it built.
 struct Registry {
   std::shared_mutex lock;
-  std::unordered_map<std::string_view, const TComponentClass*, ClassNameHash, ClassNameEqual> classes;
+  std::unordered_map<std::string_view, const TComponentClass*, detail::IdentHash, detail::IdentEqual> classes;
 
   static Registry& Instance() {
     static Registry registry;

@@ -21,12 +21,6 @@ constexpr std::size_t kMinCompaction = 16;
 
 }  // namespace
 
-std::size_t TComponent::NameHash::operator()(std::string_view name) const noexcept { return HashIdent(name); }
-
-bool TComponent::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-  return SameIdent(a, b);
-}
-
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner != nullptr) AOwner->InsertComponent(this);
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/class_registry.h"
+#include "platform/ident_detail.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -62,16 +63,6 @@ class TComponent {
   void RemoveComponent(TComponent* component);
 
  private:
-  // Hashing and comparing component names, ignoring ASCII case.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept;
-  };
-  struct NameEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept;
-  };
-
   void CheckNameFree(std::string_view name, const TComponent* except) const;
   // Takes component out of the list and the name index; never fails.
   void Detach(TComponent* component) noexcept;
@@ -85,7 +76,7 @@ class TComponent {
   std::vector<TComponent*> components_;
   std::size_t first_ = 0;
   std::size_t slot_ = 0;  // this component's slot in its owner's components_
-  std::unordered_map<std::string, TComponent*, NameHash, NameEqual> names_;  // the named ones
+  std::unordered_map<std::string, TComponent*, detail::IdentHash, detail::IdentEqual> names_;  // the named ones
   AnsiString name_;
 };
 
