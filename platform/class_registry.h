@@ -88,8 +88,7 @@ TComponent* NewComponent(TComponent* AOwner) {
 void RegisterClass(const TComponentClass& cls);
 
 // The registered class of that name, ignoring ASCII case: GetClass gives nullptr when there
-// is none, FindClass raises EComponentError "Class TFoo not found" ("A class name is
-// expected" for an empty name).
+// is none, FindClass raises EComponentError "Class TFoo not found".
 const TComponentClass* GetClass(std::string_view name);
 const TComponentClass& FindClass(std::string_view name);
 
