@@ -92,8 +92,6 @@ template <class Step>
 decltype(auto) AtLine(std::string_view where, int line, Step&& step) {
   try {
     return step();
-  } catch (const EReadError&) {
-    throw;
   } catch (const Exception& e) {
     Fail(where, line, e.Message());
   } catch (const std::exception& e) {
