@@ -1,6 +1,7 @@
 // The benchmarks: one conversion an iteration, inputs cycled, allocations counted first.
 #include "cases.h"
 
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -18,6 +19,13 @@
 #if __has_include("ordinals/ordinals.h")
 #include "ordinals/ordinals.h"
 #define SUMTEXT_BENCH_ORDINALS 1
+#endif
+#if __has_include("numerals/fraction.h") && __has_include("ordinals/date.h")
+#include <cstdio>
+
+#include "numerals/fraction.h"
+#include "ordinals/date.h"
+#define SUMTEXT_BENCH_FRACTIONS 1
 #endif
 #if __has_include("money/money.h")
 #include "money/money.h"
@@ -121,6 +129,13 @@ void AddCardinals(Registry& r) {
           Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpI, rouble); });
         },
         &EighteenDigits(), "%spellout-cardinal-masculine");
+  // A dictionary noun: the agreement table picks the form and the numeral's case.
+  r.Add({"Num2Word_18digits_unit", "Num2Word, 18 digits, dictionary noun, dative"},
+        [](benchmark::State& state) {
+          static const svNumerals::TNoun& noun = svNumerals::NounByName(platform::Utf8ToAnsi("рубль"));
+          Measure(state, EighteenDigits(), [](int64_t v) { return TCustomWord::Num2Word(v, wpD, noun); });
+        },
+        &EighteenDigits(), "%spellout-cardinal-masculine-dative");
 }
 
 #ifdef SUMTEXT_BENCH_ORDINALS
@@ -146,7 +161,32 @@ const std::vector<long double>& AmountsBelowBillion() {
   return amounts;
 }
 
+// The same amounts as decimal text with two decimals, as the command reads them.
+const std::vector<std::string>& AmountTextsBelowBillion() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> out;
+    for (const long double v : AmountsBelowBillion()) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2Lf", v);
+      out.emplace_back(text);
+    }
+    return out;
+  }();
+  return texts;
+}
+
 void AddMoney(Registry& r) {
+  for (const auto format : {mfAccounting, mfContract}) {
+    const bool contract = format == mfContract;
+    r.Add({contract ? "Money2Word_text_contract" : "Money2Word_text",
+           contract ? "Money2Word of text, below 10^9, contract format" : "Money2Word of text, below 10^9, accounting"},
+          [format](benchmark::State& state) {
+            MoneyOptions options;
+            options.format = format;
+            Measure(state, AmountTextsBelowBillion(),
+                    [&options](const std::string& v) { return TRurWord::Money2Word(std::string_view(v), wpI, options); });
+          });
+  }
   for (const bool digits : {false, true}) {
     r.Add({digits ? "Rur2Word_kopecks_digits" : "Rur2Word_kopecks_words",
            digits ? "Rur2Word, below 10^9, kopecks as digits" : "Rur2Word, below 10^9, kopecks in words"},
@@ -160,6 +200,54 @@ void AddMoney(Registry& r) {
 void AddMoney(Registry&) {}
 #endif
 
+#ifdef SUMTEXT_BENCH_FRACTIONS
+// Decimal texts: a whole part below 10^12 and one to six decimals, "719754095950,80".
+const std::vector<std::string>& Fractions() {
+  static const std::vector<std::string> texts = [] {
+    const std::vector<int64_t> wholes = Values(0, 1'000'000'000'000), decimals = Values(1, 7), digits = Values(0, 1'000'000);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < wholes.size(); ++i) {
+      const int count = static_cast<int>(decimals[i]);
+      int64_t limit = 1;
+      for (int d = 0; d < count; ++d) limit *= 10;
+      char text[48];
+      std::snprintf(text, sizeof text, "%lld,%0*lld", static_cast<long long>(wholes[i]), count,
+                    static_cast<long long>(digits[i] % limit));
+      out.emplace_back(text);
+    }
+    return out;
+  }();
+  return texts;
+}
+
+// Dates YYYY-MM-DD of the years 1000 to 2999, days 1 to 28.
+const std::vector<std::string>& Dates() {
+  static const std::vector<std::string> texts = [] {
+    const std::vector<int64_t> years = Values(1000, 3000), months = Values(1, 13), days = Values(1, 29);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < years.size(); ++i) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(years[i]), static_cast<int>(months[i]),
+                    static_cast<int>(days[i]));
+      out.emplace_back(text);
+    }
+    return out;
+  }();
+  return texts;
+}
+
+void AddFractionsAndDates(Registry& r) {
+  r.Add({"Frac2Word_genitive", "Frac2Word, 12 + 1-6 digits, genitive"}, [](benchmark::State& state) {
+    Measure(state, Fractions(), [](const std::string& v) { return Frac2Word(v, wpR); });
+  });
+  r.Add({"Date2Word_nominative", "Date2Word, years 1000-2999, nominative"}, [](benchmark::State& state) {
+    Measure(state, Dates(), [](const std::string& v) { return Date2Word(v, wpI); });
+  });
+}
+#else
+void AddFractionsAndDates(Registry&) {}
+#endif
+
 }  // namespace
 
 std::vector<Comparison> RegisterBenchmarks() {
@@ -167,6 +255,7 @@ std::vector<Comparison> RegisterBenchmarks() {
   AddCardinals(r);
   AddOrdinals(r);
   AddMoney(r);
+  AddFractionsAndDates(r);
   return r.Take();
 }
 

@@ -26,7 +26,9 @@
 
 #include "numerals/enums.h"
 #include "numerals/words.h"
+#include "numerals/fraction.h"
 #include "ordinals/ordinals.h"
+#include "ordinals/date.h"
 #include "money/money.h"
 
 #include "package/about_word.h"

@@ -39,6 +39,7 @@
 #include <variant>
 
 #include "platform/events.h"
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -123,6 +124,11 @@ void SetPropText(TComponent& component, const TPropInfo& prop, std::string_view 
                  const THandlerTable& handlers = {});
 void SetPropText(TComponent& component, std::string_view name, std::string_view text,
                  const THandlerTable& handlers = {});
+
+// The shortest decimal text that reads back to the same 80-bit value, as form files write a
+// Float: "0.1", "1e+20", "-0", "inf", "nan". Shortest round-trip notation picks the shorter of
+// the fixed and the exponent form.
+SUMTEXT_API AnsiString ShortestFloatText(long double value);
 
 namespace detail {
 
