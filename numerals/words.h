@@ -4,6 +4,7 @@
 //   TCustomWord::Num2Word(21, wpR, wsMan, "рубля", "рублей", "", "");  // "двадцати одного рубля"
 //   TCustomWord::Num2Word(1000, wpV, wsMan, "", "", "", "");           // "одну тысячу"
 //   TCustomWord::Num2Word(5, wpI, wsWoman, "копейка", "копейки", "копеек", "%2.2d");  // "05 копеек"
+//   TCustomWord::Num2Word(1000, wpD, wsMan, "рублю", "рублям", "", "", "рублей");  // "одной тысяче рублей"
 //   TCustomWord::Triad2Word("две тысячи", "005", wpI, wsMan);          // "две тысячи пять"
 //   TCustomWord::SelNumWord("22", "рубль", "рубля", "рублей");         // "рубля"
 //
