@@ -13,15 +13,16 @@ install(TARGETS Sumtext EXPORT SumtextTargets
 
 # The public headers are those the umbrella headers reach: package/Sumtext.h, the UTF-8
 # front sumtext/sumtext.h and its C twin sumtext/sumtext_c.h, and every header they include,
-# followed from file to file. Internal headers that no public one includes stay in the
-# source tree.
+# followed from file to file. Headers of internal/ folders stay in the source tree, and a
+# public header that includes one stops the configuration.
 function(sumtext_public_headers out)
   set(pending)
   foreach(umbrella package/Sumtext.h sumtext/sumtext.h sumtext/sumtext_c.h)
     list(APPEND pending ${PROJECT_SOURCE_DIR}/${umbrella})
   endforeach()
-  get_property(layers GLOBAL PROPERTY SUMTEXT_LAYERS)
-  list(JOIN layers "|" layer_names)
+  get_property(folders GLOBAL PROPERTY SUMTEXT_LAYER_FOLDERS)
+  list(REMOVE_DUPLICATES folders)
+  list(JOIN folders "|" layer_names)
   set(found)
   while(pending)
     list(POP_FRONT pending header)
@@ -32,6 +33,10 @@ function(sumtext_public_headers out)
     file(STRINGS ${header} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${layer_names})/[^\">]+[\">]")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" name "${line}")
+      if(name MATCHES "/internal/")
+        file(RELATIVE_PATH includer ${PROJECT_SOURCE_DIR} ${header})
+        message(FATAL_ERROR "The public header ${includer} includes the internal header ${name}")
+      endif()
       if(EXISTS ${PROJECT_SOURCE_DIR}/${name})
         list(APPEND pending ${PROJECT_SOURCE_DIR}/${name})
       endif()

@@ -22,7 +22,7 @@
 
 #include "fuzz/check.h"
 #include "numerals/fraction.h"
-#include "numerals/fraction_words.h"
+#include "numerals/internal/fraction_words.h"
 #include "platform/errors.h"
 
 namespace {

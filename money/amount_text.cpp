@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "money/currency_nouns.h"
+#include "money/internal/currency_nouns.h"
 #include "money/money.h"
 #include "platform/errors.h"
 #include "platform/properties.h"

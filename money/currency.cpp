@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "money/currency_nouns.h"
+#include "money/internal/currency_nouns.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 #include "platform/text.h"

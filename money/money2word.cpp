@@ -1,9 +1,9 @@
 // Exact amounts written out in words, in every format of money/money.h.
 #include <string>
 
-#include "money/currency_nouns.h"
+#include "money/internal/currency_nouns.h"
 #include "money/money.h"
-#include "numerals/detail.h"
+#include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"

@@ -1,5 +1,5 @@
 // The agreement of a noun with a number, as the public interface offers it.
-#include "numerals/agreement.h"
+#include "numerals/internal/agreement.h"
 
 namespace svNumerals {
 

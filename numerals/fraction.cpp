@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "numerals/detail.h"
-#include "numerals/fraction_words.h"
+#include "numerals/internal/writers.h"
+#include "numerals/internal/fraction_words.h"
 #include "numerals/words.h"
 #include "platform/errors.h"
 

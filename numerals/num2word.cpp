@@ -3,8 +3,8 @@
 #include <charconv>
 #include <span>
 
-#include "numerals/agreement.h"
-#include "numerals/detail.h"
+#include "numerals/internal/agreement.h"
+#include "numerals/internal/writers.h"
 #include "numerals/words.h"
 #include "platform/errors.h"
 #include "platform/format.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "numerals/detail.h"
+#include "numerals/internal/writers.h"
 #include "numerals/words.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"

@@ -1,5 +1,5 @@
 // The word of each unit, teen, ten and hundred by case and gender.
-#include "numerals/word_tables.h"
+#include "numerals/internal/word_tables.h"
 #include "numerals/words.h"
 
 namespace svNumerals {

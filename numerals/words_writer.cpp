@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "numerals/detail.h"
+#include "numerals/internal/writers.h"
 
 namespace svNumerals::detail {
 namespace {

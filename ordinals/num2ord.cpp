@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "numerals/detail.h"
-#include "ordinals/detail.h"
+#include "numerals/internal/writers.h"
+#include "ordinals/internal/ordinal_forms.h"
 #include "ordinals/ordinals.h"
 
 namespace svNumerals {

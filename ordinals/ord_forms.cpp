@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "numerals/enums.h"
-#include "ordinals/detail.h"
+#include "ordinals/internal/ordinal_forms.h"
 #include "ordinals/ordinals.h"
 
 namespace svNumerals {

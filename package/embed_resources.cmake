@@ -3,7 +3,7 @@
 #   cmake -DINPUTS="a.bmp|b.bmp" -DOUTPUT=embedded_resources.cpp -P embed_resources.cmake
 #
 # A resource is named after its file without the extension, in capitals. The generated file
-# defines svNumerals::detail::EmbeddedResources() (see package/resources.h).
+# defines svNumerals::detail::EmbeddedResources() (see package/internal/resources.h).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED OUTPUT)
@@ -35,7 +35,7 @@ foreach(input IN LISTS inputs)
 endforeach()
 
 file(WRITE "${OUTPUT}" "// Generated from the package's resource files at build time; edit those instead.
-#include \"package/resources.h\"
+#include \"package/internal/resources.h\"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "package/resources.h"
+#include "package/internal/resources.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/format_detail.h"
+#include "platform/internal/format_parts.h"
 #include "platform/sysutils.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/format_detail.h"
+#include "platform/internal/format_parts.h"
 
 namespace platform::detail {
 namespace {

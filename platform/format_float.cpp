@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/format_detail.h"
+#include "platform/internal/format_parts.h"
 
 namespace platform::detail {
 namespace {

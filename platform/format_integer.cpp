@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "platform/format_detail.h"
+#include "platform/internal/format_parts.h"
 
 namespace platform::detail {
 

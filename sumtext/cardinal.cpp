@@ -1,8 +1,8 @@
 // Whole numbers in words, written in UTF-8 straight from the UTF-8 word slots.
 #include <array>
 
-#include "numerals/agreement.h"
-#include "numerals/detail.h"
+#include "numerals/internal/agreement.h"
+#include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 #include "sumtext/internal/convert.h"
 

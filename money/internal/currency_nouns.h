@@ -1,4 +1,4 @@
-// money/currency_nouns.h — the units of every currency, as nouns of the dictionary.
+// money/internal/currency_nouns.h — the units of every currency, as nouns of the dictionary.
 // Not part of the public interface.
 #pragma once
 

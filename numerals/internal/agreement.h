@@ -1,4 +1,4 @@
-// numerals/agreement.h — the agreement table of a noun with a number, shared by the writers
+// numerals/internal/agreement.h — the agreement table of a noun with a number, shared by the writers
 // of numerals, scale words, money and the public Agree. Internal to the library.
 //
 //   detail::Agreement(22, wpV, wsMan, true);                  // "двадцать два студента": the 2-4 form

@@ -1,4 +1,4 @@
-// numerals/fraction_words.h — the words of a decimal fraction, «целая» and «десятая» ..
+// numerals/internal/fraction_words.h — the words of a decimal fraction, «целая» and «десятая» ..
 // «миллионная», as nouns that agree with their numeral. Internal to the library.
 //
 //   detail::FractionWordFor(21, detail::kWholeWord, wpD);        // "целой"
@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numerals/agreement.h"
+#include "numerals/internal/agreement.h"
 #include "numerals/nouns.h"
-#include "numerals/word_tables.h"
+#include "numerals/internal/word_tables.h"
 
 namespace svNumerals::detail {
 

@@ -1,4 +1,4 @@
-// numerals/word_tables.h — the word of every unit, teen, ten, hundred and scale word, by
+// numerals/internal/word_tables.h — the word of every unit, teen, ten, hundred and scale word, by
 // case and gender, and the agreement of a noun with a number. Internal to the library.
 //
 //   detail::HundredWord(200, wpT, wsMan);    // "двумястами"
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numerals/agreement.h"
+#include "numerals/internal/agreement.h"
 #include "numerals/enums.h"
 #include "platform/text.h"
 

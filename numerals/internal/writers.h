@@ -1,4 +1,4 @@
-// numerals/detail.h — the writers that the cardinal, ordinal and money conversions share.
+// numerals/internal/writers.h — the writers that the cardinal, ordinal and money conversions share.
 // Not part of the public interface.
 //
 // Everything here writes to one caller-owned buffer and looks words up by number, so a
@@ -11,7 +11,7 @@
 
 #include "numerals/enums.h"
 #include "numerals/nouns.h"
-#include "numerals/word_tables.h"
+#include "numerals/internal/word_tables.h"
 #include "platform/text.h"
 
 namespace svNumerals::detail {

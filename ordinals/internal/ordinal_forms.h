@@ -1,4 +1,4 @@
-// ordinals/detail.h — ordinal stems and endings shared by the ordinal writers.
+// ordinals/internal/ordinal_forms.h — ordinal stems and endings shared by the ordinal writers.
 #pragma once
 
 #include <cstddef>

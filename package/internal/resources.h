@@ -1,4 +1,4 @@
-// package/resources.h — the resources compiled into the library (internal to the package).
+// package/internal/resources.h — the resources compiled into the library (internal to the package).
 //
 //   for (const SumtextResource& r : svNumerals::detail::EmbeddedResources()) Use(r.name, r.data, r.size);
 //

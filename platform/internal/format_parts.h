@@ -1,4 +1,4 @@
-// platform/format_detail.h — the pieces of Format shared by its source files.
+// platform/internal/format_parts.h — the pieces of Format shared by its source files.
 //
 //   platform::detail::Decimal d = platform::detail::ToDecimal(2.675L);  // "2675", exponent 0
 //   platform::detail::RoundDecimal(d, 3);                              // "268": 2.68
