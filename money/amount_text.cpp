@@ -5,9 +5,9 @@
 #include <string>
 
 #include "money/internal/currency_nouns.h"
-#include "money/money.h"
+#include "money/amount.h"
 #include "platform/errors.h"
-#include "platform/properties.h"
+#include "platform/sysutils.h"
 
 namespace svNumerals {
 namespace {
@@ -167,12 +167,12 @@ std::optional<MoneyAmount> FromHundredths(long double value, int minorDigits) {
 
 }  // namespace
 
-MoneyAmount TRurWord::ReadAmount(std::string_view Text, enumCurrency Currency) {
+MoneyAmount ReadAmount(std::string_view Text, enumCurrency Currency) {
   const int minorDigits = detail::UnitsOf(Currency).facts.minorDigits;
   return Round(ReadDigits(Text), minorDigits, Text);
 }
 
-MoneyAmount TRurWord::RoundAmount(long double Value, enumCurrency Currency) {
+MoneyAmount RoundAmount(long double Value, enumCurrency Currency) {
   const int minorDigits = detail::UnitsOf(Currency).facts.minorDigits;
   if (!std::isfinite(Value)) NotAnAmount(platform::ShortestFloatText(Value));
   if (std::fabs(Value) >= kTooLarge) OutOfRange(platform::ShortestFloatText(Value));

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "money/internal/currency_nouns.h"
-#include "money/money.h"
+#include "money/amount.h"
 #include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 #include "platform/errors.h"
@@ -67,7 +67,7 @@ void CheckAmount(int64_t units, int64_t minor, const CurrencyFacts& facts) {
 
 }  // namespace
 
-AnsiString TRurWord::Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const MoneyOptions& Options) {
+AnsiString Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const MoneyOptions& Options) {
   const detail::CurrencyUnits& currency = detail::UnitsOf(Options.currency);
   const int minorDigits = currency.facts.minorDigits;
   CheckAmount(Units, Minor, currency.facts);
@@ -96,15 +96,15 @@ AnsiString TRurWord::Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const
   return out;
 }
 
-AnsiString TRurWord::Money2Word(MoneyAmount Amount, enumPad Pad, const MoneyOptions& Options) {
+AnsiString Money2Word(MoneyAmount Amount, enumPad Pad, const MoneyOptions& Options) {
   return Money2Word(Amount.units, Amount.minor, Pad, Options);
 }
 
-AnsiString TRurWord::Money2Word(std::string_view Amount, enumPad Pad, const MoneyOptions& Options) {
+AnsiString Money2Word(std::string_view Amount, enumPad Pad, const MoneyOptions& Options) {
   return Money2Word(ReadAmount(Amount, Options.currency), Pad, Options);
 }
 
-AnsiString TRurWord::Money2Word(long double Amount, enumPad Pad, const MoneyOptions& Options) {
+AnsiString Money2Word(long double Amount, enumPad Pad, const MoneyOptions& Options) {
   return Money2Word(RoundAmount(Amount, Options.currency), Pad, Options);
 }
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "numerals/internal/writers.h"
+#include "numerals/cardinal.h"
 #include "numerals/internal/fraction_words.h"
-#include "numerals/words.h"
+#include "numerals/internal/writers.h"
 #include "platform/errors.h"
 
 namespace svNumerals {
@@ -95,14 +95,14 @@ TDecimal ParseDecimal(std::string_view Value) {
 platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad) {
   const TDecimal d = ParseDecimal(Value);
   if (!IsValid(Pad)) return {};
-  if (d.decimals == 0) return TCustomWord::Num2Word(static_cast<int64_t>(d.whole), Pad, wsMan, "", "", "", "");
+  if (d.decimals == 0) return Num2Word(static_cast<int64_t>(d.whole), Pad, wsMan, "", "", "", "");
   return FractionWords(d, Pad, 0);
 }
 
 platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad, const TNoun& Unit) {
   const TDecimal d = ParseDecimal(Value);
   if (!IsValid(Pad)) return {};
-  if (d.decimals == 0) return TCustomWord::Num2Word(static_cast<int64_t>(d.whole), Pad, Unit);
+  if (d.decimals == 0) return Num2Word(static_cast<int64_t>(d.whole), Pad, Unit);
   const std::string_view noun = Unit.singular[wpR];
   platform::AnsiString out = FractionWords(d, Pad, 1 + noun.size());
   out += ' ';

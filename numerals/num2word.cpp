@@ -5,7 +5,7 @@
 
 #include "numerals/internal/agreement.h"
 #include "numerals/internal/writers.h"
-#include "numerals/words.h"
+#include "numerals/cardinal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/mask_text.h"
@@ -130,9 +130,9 @@ void AppendCounted(AnsiString& out, int64_t value, enumPad pad, const TNoun& nou
 
 }  // namespace detail
 
-AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
-                                 const AnsiString& WordFor234, const AnsiString& WordFor05_9,
-                                 const AnsiString& MaskStr) {
+AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
+                    const AnsiString& WordFor234, const AnsiString& WordFor05_9,
+                    const AnsiString& MaskStr) {
   // The usual call, words without a noun, made at its final size at once.
   const bool noNoun = (WordFor1.empty() && WordFor234.empty() && WordFor05_9.empty()) ||
                       detail::AgreeingForm(static_cast<unsigned>(Value % 100), WordFor1, WordFor234, WordFor05_9).empty();
@@ -143,20 +143,20 @@ AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const 
   return Num2Word(Value, Pad, Sex, TNounForms{WordFor1, WordFor234, WordFor05_9, {}}, false, MaskStr);
 }
 
-AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
-                                 const AnsiString& WordFor234, const AnsiString& WordFor05_9,
-                                 const AnsiString& MaskStr, const AnsiString& WordFor0) {
+AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
+                    const AnsiString& WordFor234, const AnsiString& WordFor05_9,
+                    const AnsiString& MaskStr, const AnsiString& WordFor0) {
   return Num2Word(Value, Pad, Sex, TNounForms{WordFor1, WordFor234, WordFor05_9, WordFor0}, false, MaskStr);
 }
 
-AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const TNounForms& Noun, bool Animate,
-                                 std::string_view MaskStr) {
+AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const TNounForms& Noun, bool Animate,
+                    std::string_view MaskStr) {
   AnsiString out;
   detail::AppendNumber(out, {Value, Pad, Sex, Noun, MaskStr, Animate});
   return out;
 }
 
-AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, const TNoun& Noun, std::string_view MaskStr) {
+AnsiString Num2Word(int64_t Value, enumPad Pad, const TNoun& Noun, std::string_view MaskStr) {
   AnsiString out;
   detail::AppendCounted(out, Value, Pad, Noun, MaskStr);
   return out;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "numerals/internal/writers.h"
-#include "numerals/words.h"
+#include "numerals/cardinal.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 
@@ -25,7 +25,7 @@ void TrimFrom(AnsiString& out, std::size_t from) {
 
 }  // namespace detail
 
-AnsiString TCustomWord::Triad2Word(const AnsiString& Prefix, const AnsiString& Triad, enumPad Pad, enumSex Sex) {
+AnsiString Triad2Word(const AnsiString& Prefix, const AnsiString& Triad, enumPad Pad, enumSex Sex) {
   if (Triad.empty()) return Prefix;
   // Only the first three characters are read, and each must be a decimal digit.
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -42,8 +42,8 @@ AnsiString TCustomWord::Triad2Word(const AnsiString& Prefix, const AnsiString& T
   return out;
 }
 
-AnsiString TCustomWord::SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1,
-                                   const AnsiString& WordFor234, const AnsiString& WordFor05_9) {
+AnsiString SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1,
+                      const AnsiString& WordFor234, const AnsiString& WordFor05_9) {
   // Only the last two characters count; a shorter NumStr reads as if zeros stood before it.
   std::array<char, 2> tail = {'0', '0'};
   const std::size_t n = std::min<std::size_t>(NumStr.size(), 2);

@@ -1,18 +1,18 @@
 // The word of each unit, teen, ten and hundred by case and gender.
 #include "numerals/internal/word_tables.h"
-#include "numerals/words.h"
+#include "numerals/cardinal.h"
 
 namespace svNumerals {
 
-AnsiString TCustomWord::Digit2Word(uint8_t Value, enumPad Pad, enumSex Sex) {
+AnsiString Digit2Word(uint8_t Value, enumPad Pad, enumSex Sex) {
   return AnsiString(detail::DigitWord(Value, Pad, Sex));
 }
 
-AnsiString TCustomWord::Dec2Word(uint8_t Value, enumPad Pad, enumSex Sex) {
+AnsiString Dec2Word(uint8_t Value, enumPad Pad, enumSex Sex) {
   return AnsiString(detail::TensWord(Value, Pad, Sex));
 }
 
-AnsiString TCustomWord::Cent2Word(uint16_t Value, enumPad Pad, enumSex Sex) {
+AnsiString Cent2Word(uint16_t Value, enumPad Pad, enumSex Sex) {
   return AnsiString(detail::HundredWord(Value, Pad, Sex));
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "numerals/nouns.h"
-#include "ordinals/ordinals.h"
+#include "ordinals/ordinal.h"
 #include "platform/errors.h"
 
 namespace svNumerals {
@@ -70,7 +70,7 @@ TDate ReadShape(std::string_view text) {
 
 // Appends the ordinal of a year: 1999 is «тысяча девятьсот девяносто девятый», without «одна».
 void AppendYearOrdinal(AnsiString& out, int year, enumPad pad) {
-  const AnsiString words = TOrdWord::Num2Ord(year, pad, wsMan, false);
+  const AnsiString words = Num2Ord(year, pad, wsMan, false);
   static constexpr Word kOne("одна ");
   out += std::string_view(words).substr(words.starts_with(kOne.view()) ? kOne.size() : 0);
 }
@@ -114,7 +114,7 @@ AnsiString Date2Word(std::string_view Date, enumPad Pad) {
     out += YearNoun(Pad);
     return out;
   }
-  out += TOrdWord::Num2Ord(d.day, Pad, wsNone, false);
+  out += Num2Ord(d.day, Pad, wsNone, false);
   out += ' ';
   out += kMonths[d.month - 1].view();
   out += ' ';

@@ -5,7 +5,8 @@
 
 #include "numerals/internal/writers.h"
 #include "ordinals/internal/ordinal_forms.h"
-#include "ordinals/ordinals.h"
+#include "ordinals/ordinal.h"
+#include "platform/errors.h"
 
 namespace svNumerals {
 namespace {
@@ -57,7 +58,7 @@ char* WriteScaleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, boo
     *out++ = ' ';
   }
   if (k != 1) out = WriteCompoundPrefix(out, k);
-  return detail::WriteScaleOrdinal(out, group, pad, sex, life);
+  return detail::WriteOrdinal(out, detail::OrdinalScaleRow(group), pad, sex, life);
 }
 
 // The cardinal with its last word replaced by that word's ordinal.
@@ -73,27 +74,21 @@ char* WriteSimpleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, bo
 
 }  // namespace
 
-AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life) {
-  if (Value < 0) {
-    AnsiString none;
-    detail::AppendNumber(none, {Value, wpI, wsMan, {}, {}, false});  // raises: no words for it
-  }
+AnsiString Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life) {
+  if (Value < 0) throw platform::EInvalidOp();
   const auto value = static_cast<uint64_t>(Value);
   std::array<char, kRoom> text;
   const bool scale = value != 0 && value % 1000 == 0;
   char* end = scale ? WriteScaleOrdinal(text.data(), value, Pad, Sex, Life)
-                          : WriteSimpleOrdinal(text.data(), value, Pad, Sex, Life);
+                     : WriteSimpleOrdinal(text.data(), value, Pad, Sex, Life);
   return AnsiString(text.data(), end);
 }
 
-}  // namespace svNumerals
-
-namespace svNumerals {
 
 // An ordinal is an adjective: its noun stands in the singular of the case, whatever the number.
 // An ordinal names one of a series — a year, an hour — so the prepositional is the one that
 // follows «в»: «в двадцать первом году», «в пятом часу».
-AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, const TNoun& Noun) {
+AnsiString Num2Ord(int64_t Value, enumPad Pad, const TNoun& Noun) {
   AnsiString out = Num2Ord(Value, Pad, Noun.gender, Noun.animate);
   const std::string_view noun = !IsValid(Pad) ? std::string_view() : Pad == wpP ? Noun.Locative() : Noun.singular[Pad];
   if (noun.empty()) return out;

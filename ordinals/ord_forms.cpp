@@ -5,7 +5,7 @@
 
 #include "numerals/enums.h"
 #include "ordinals/internal/ordinal_forms.h"
-#include "ordinals/ordinals.h"
+#include "ordinals/ordinal.h"
 
 namespace svNumerals {
 namespace {
@@ -119,24 +119,24 @@ int OrdinalRowOfNumber(uint64_t value) noexcept {
   return kFirstHundred + static_cast<int>(group / 100) - 1;
 }
 
-char* WriteOrdinal(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept {
-  return WriteForm(out, kRows[row].stem, *kRows[row].endings, pad, sex, life);
-}
+int OrdinalScaleRow(int group) noexcept { return static_cast<int>(std::size(kRows)) + group - 2; }
 
-char* WriteScaleOrdinal(char* out, int group, enumPad pad, enumSex sex, bool life) noexcept {
-  return WriteForm(out, kScaleStems[group - 2], kHardY, pad, sex, life);
+char* WriteOrdinal(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept {
+  constexpr int kScaleRow = static_cast<int>(std::size(kRows));
+  if (row >= kScaleRow) return WriteForm(out, kScaleStems[row - kScaleRow], kHardY, pad, sex, life);
+  return WriteForm(out, kRows[row].stem, *kRows[row].endings, pad, sex, life);
 }
 
 }  // namespace detail
 
-AnsiString TOrdWord::SelOrdWord(const AnsiString& NumWord, enumPad Pad, enumSex Sex, bool Life) {
+AnsiString SelOrdWord(const AnsiString& NumWord, enumPad Pad, enumSex Sex, bool Life) {
   const int row = detail::OrdinalRow(NumWord);
   if (row < 0) return {};
   std::array<char, detail::kMaxOrdinalBytes> text;
   return AnsiString(text.data(), detail::WriteOrdinal(text.data(), row, Pad, Sex, Life));
 }
 
-AnsiString TOrdWord::SelOrdPad(enumPad Pad, enumSex Sex, bool Life, const std::array<AnsiString, 10>& OrdForms) {
+AnsiString SelOrdPad(enumPad Pad, enumSex Sex, bool Life, const std::array<AnsiString, 10>& OrdForms) {
   const int item = detail::OrdinalEnding(Pad, Sex, Life);
   return item == 0 ? OrdForms[0] : OrdForms[0] + OrdForms[item];
 }

@@ -13,13 +13,15 @@
 //   ord->SetSexWord(wsWoman);
 //   ord->Text();                      // "первая"
 //
-// All text is Windows-1251; the comments show results as text.
+// The static conversions are those of ordinals/ordinal.h, which a program that needs no
+// components includes alone. All text is Windows-1251; the comments show results as text.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "numerals/words.h"
+#include "ordinals/ordinal.h"
 #include "platform/export.h"
 
 namespace svNumerals {
@@ -41,24 +43,10 @@ class SUMTEXT_API TOrdWord : public TCustomWord {
   bool Life() const noexcept { return FLife; }
   void SetLife(bool Value) noexcept { FLife = Value; }
 
-  // The ordinal of one cardinal word in the nominative masculine ("один" .. "девятьсот",
-  // "ноль"), in the given case, gender and animacy; empty for any other word.
+  // The conversions of ordinals/ordinal.h, by the names the component has always had.
   static AnsiString SelOrdWord(const AnsiString& NumWord, enumPad Pad, enumSex Sex, bool Life);
-
-  // The stem OrdForms[0] followed by the one of the endings OrdForms[1..9] that the case,
-  // gender and animacy select: 1 nominative masculine (and inanimate accusative), 2 genitive
-  // masculine and neuter (and animate accusative), 3 dative, 4 instrumental, 5 prepositional,
-  // 6 nominative feminine, 7 accusative feminine, 8 nominative and accusative neuter,
-  // 9 the other feminine cases. The stem alone for a case or gender out of range.
   static AnsiString SelOrdPad(enumPad Pad, enumSex Sex, bool Life, const std::array<AnsiString, 10>& OrdForms);
-
-  // Value as an ordinal: the cardinal words with the last one made ordinal, or for an exact
-  // multiple of a thousand, million .. quintillion one compound word ("двадцатиоднотысячный").
-  // A negative Value raises platform::EInvalidOp, as Num2Word does.
   static AnsiString Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life);
-  // The ordinal agreeing with a noun of full paradigm as an adjective, in the noun's gender
-  // and animacy, then the noun in the singular of case Pad:
-  // Num2Ord(21, wpR, NounByName("день")) is "двадцать первого дня".
   static AnsiString Num2Ord(int64_t Value, enumPad Pad, const TNoun& Noun);
 
  protected:

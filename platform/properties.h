@@ -40,6 +40,7 @@
 
 #include "platform/events.h"
 #include "platform/export.h"
+#include "platform/sysutils.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -124,11 +125,6 @@ SUMTEXT_API void SetPropText(TComponent& component, const TPropInfo& prop, std::
                  const THandlerTable& handlers = {});
 SUMTEXT_API void SetPropText(TComponent& component, std::string_view name, std::string_view text,
                  const THandlerTable& handlers = {});
-
-// The shortest decimal text that reads back to the same 80-bit value, as form files write a
-// Float: "0.1", "1e+20", "-0", "inf", "nan". Shortest round-trip notation picks the shorter of
-// the fixed and the exponent form.
-SUMTEXT_API AnsiString ShortestFloatText(long double value);
 
 namespace detail {
 

@@ -136,13 +136,6 @@ TNotifyEvent FindHandler(const THandlerTable& handlers, std::string_view text) {
 
 }  // namespace
 
-// to_chars prints inf, -inf, nan, -nan and -0 for the special values and uses no locale.
-AnsiString ShortestFloatText(long double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return AnsiString(buffer, result.ptr);
-}
-
 AnsiString GetPropText(const TComponent& component, const TPropInfo& prop) {
   switch (prop.Kind()) {
     case TTypeKind::Int64:

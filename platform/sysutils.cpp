@@ -73,6 +73,13 @@ AnsiString IntToStr(int64_t value) {
   return AnsiString(buf.data(), end);
 }
 
+// to_chars prints inf, -inf, nan, -nan and -0 for the special values and uses no locale.
+AnsiString ShortestFloatText(long double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return AnsiString(buffer, result.ptr);
+}
+
 std::string_view TrimView(std::string_view s) noexcept {
   const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);

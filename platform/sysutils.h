@@ -24,6 +24,11 @@ SUMTEXT_API int64_t StrToInt64(std::string_view s);
 // Decimal text, with a leading '-' when negative.
 SUMTEXT_API AnsiString IntToStr(int64_t value);
 
+// The shortest decimal text that reads back to the same 80-bit value, as form files write a
+// Float: "0.1", "1e+20", "-0", "inf", "nan". Shortest round-trip notation picks the shorter of
+// the fixed and the exponent form.
+SUMTEXT_API AnsiString ShortestFloatText(long double value);
+
 // Drops leading and trailing bytes whose code is at most that of the space.
 SUMTEXT_API AnsiString Trim(std::string_view s);
 SUMTEXT_API std::string_view TrimView(std::string_view s) noexcept;

@@ -23,9 +23,11 @@ int OrdinalRowOfNumber(uint64_t value) noexcept;
 // Room for an ordinal word of the tables: its stem, its ending and the scratch written past them.
 inline constexpr std::size_t kMaxOrdinalBytes = 64;
 
-// Writes the ordinal of a table row, or of a scale group 2..7 ("тысячн" .. "квинтиллионн"),
-// to out (room for kMaxOrdinalBytes) and returns its end.
+// The row of the ordinal scale word of a group 2..7 ("тысячн" .. "квинтиллионн"), which
+// follows the rows of the cardinal words.
+int OrdinalScaleRow(int group) noexcept;
+
+// Writes the ordinal of a row to out (room for kMaxOrdinalBytes) and returns its end.
 char* WriteOrdinal(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept;
-char* WriteScaleOrdinal(char* out, int group, enumPad pad, enumSex sex, bool life) noexcept;
 
 }  // namespace svNumerals::detail
