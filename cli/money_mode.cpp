@@ -95,7 +95,7 @@ std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_uni
 }  // namespace
 
 const Mode& MoneyMode() {
-  static constexpr Mode kMode{"money amounts in words: roubles and other currencies", "AMOUNT", kOptions, &Make};
+  static constexpr Mode kMode{"amounts of money, in roubles or another currency", "AMOUNT", kOptions, &Make};
   return kMode;
 }
 

@@ -7,9 +7,9 @@
 //   contract.format = mfContract;
 //   contract.separator = " ";
 //   TRurWord::Money2Word("85000", wpI, contract);         // "85 000 (восемьдесят пять тысяч) рублей 00 копеек."
-//   MoneyOptions signed_;
-//   signed_.negative = ngMinus;
-//   TRurWord::Money2Word("-1.5", wpI, signed_);           // "Минус один рубль 50 копеек."
+//   MoneyOptions withSign;
+//   withSign.negative = ngMinus;
+//   TRurWord::Money2Word("-1.5", wpI, withSign);          // "Минус один рубль 50 копеек."
 //   TRurWord::ReadAmount("2.675", crRUB);                 // {2, 68}: rounded half away from zero
 //
 //   TRurWord::Rur2Word(1234.56L, wpI, true);   // "Одна тысяча двести тридцать четыре рубля 56 копеек."

@@ -127,7 +127,7 @@ struct TextCase {
 TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZero) {
   const TextCase cases[] = {
       {"1234.56", {1234, 56}},       {"1234,56", {1234, 56}},         {"1 234 567,89", {1234567, 89}},
-      {"1\xA0" "234.5", {1234, 50}}, {"12 345\xA0" "678", {12345678, 0}}, {"+5", {5, 0}},
+      {"1\xA0\x32\x33\x34.5", {1234, 50}}, {"12 345\xA0\x36\x37\x38", {12345678, 0}}, {"+5", {5, 0}},
       {".5", {0, 50}},               {"5.", {5, 0}},                  {"007", {7, 0}},
       {"2.675", {2, 68}},            {"1.005", {1, 1}},               {"0.995", {1, 0}},
       {"0.994999", {0, 99}},         {"-0.005", {0, -1}},             {"-0.004", {0, 0}},
@@ -141,7 +141,7 @@ TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZe
 TEST(ReadAmount, RejectsOtherTextQuotingIt) {
   const char* bad[] = {"", "-", "+", ".", ",", "1.2.3", "1,2.3", "1e5", "0x10", "12 34", "1234 567",
                        "1  234", " 1", "1 ", "1 23", "--1", "+-1", "1_000", "1 234,5 6", "inf", "nan",
-                       "5-", "1\xC2\xA0" "234"};
+                       "5-", "1\xC2\xA0\x32\x33\x34"};
   for (const char* text : bad) {
     try {
       TRurWord::ReadAmount(text, crRUB);
@@ -283,10 +283,31 @@ TEST(Money2Word, RefusesNegativeAmountsAndUnitsThatDoNotMakeOneAmount) {
   EXPECT_THROW(TRurWord::Money2Word(0, -1, wpI), platform::EInvalidOp);
   const MoneyOptions minus = With([](MoneyOptions& o) { o.negative = ngMinus; });
   EXPECT_EQ(Utf8(TRurWord::Money2Word(-2, -2, wpI, minus)), "Минус два рубля 02 копейки.");
-  const std::pair<int64_t, int64_t> bad[] = {{1, -1}, {-1, 1}, {0, 100}, {0, -100}, {INT64_MIN, 0}};
-  for (const auto& [units, minor] : bad) {
-    EXPECT_THROW(TRurWord::Money2Word(units, minor, wpI, minus), platform::EConvertError) << units << " " << minor;
+  struct Bad {
+    int64_t units, minor;
+    const char* message;
+  };
+  const Bad bad[] = {
+      {1, -1, "'1' and '-1' are not one amount: whole and minor units take one sign"},
+      {-1, 1, "'-1' and '1' are not one amount: whole and minor units take one sign"},
+      {0, 100, "'100' minor units are out of range for RUB: they stay below 100"},
+      {0, -100, "'-100' minor units are out of range for RUB: they stay below 100"},
+      {INT64_MIN, 0, "'-9223372036854775808' is out of range"},
+  };
+  for (const auto& b : bad) {
+    try {
+      TRurWord::Money2Word(b.units, b.minor, wpI, minus);
+      ADD_FAILURE() << b.message;
+    } catch (const platform::EConvertError& e) {
+      EXPECT_EQ(e.Message(), b.message);
+    }
   }
+  MoneyOptions yen = minus;
+  yen.currency = crJPY;
+  EXPECT_THROW(TRurWord::Money2Word(5, 1, wpI, yen), platform::EConvertError);
+  const std::string largest = Utf8(TRurWord::Money2Word(INT64_MAX, 99, wpI, minus));
+  EXPECT_TRUE(largest.starts_with("Девять квинтиллионов ") && largest.ends_with(" восемьсот семь рублей 99 копеек."))
+      << largest;
   MoneyOptions unknown;
   unknown.currency = static_cast<enumCurrency>(200);
   EXPECT_THROW(TRurWord::Money2Word("1", wpI, unknown), platform::EConvertError);
