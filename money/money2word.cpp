@@ -92,7 +92,7 @@ AnsiString TRurWord::Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const
   }
   detail::TrimFrom(out, 0);
   if (Options.capital && !out.empty()) out[0] = platform::AnsiUpperChar(out[0]);
-  if (Options.period) out += '.';
+  if (Options.period.value_or(Options.format != mfContract)) out += '.';
   return out;
 }
 
