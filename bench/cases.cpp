@@ -13,24 +13,12 @@
 #include "alloc_count.h"
 #include "icu_spellout.h"
 #include "inputs.h"
-#include "numerals/words.h"
-#include "platform/text.h"
-
-#if __has_include("ordinals/ordinals.h")
-#include "ordinals/ordinals.h"
-#define SUMTEXT_BENCH_ORDINALS 1
-#endif
-#if __has_include("numerals/fraction.h") && __has_include("ordinals/date.h")
-#include <cstdio>
-
-#include "numerals/fraction.h"
-#include "ordinals/date.h"
-#define SUMTEXT_BENCH_FRACTIONS 1
-#endif
-#if __has_include("money/money.h")
 #include "money/money.h"
-#define SUMTEXT_BENCH_MONEY 1
-#endif
+#include "numerals/fraction.h"
+#include "numerals/words.h"
+#include "ordinals/date.h"
+#include "ordinals/ordinals.h"
+#include "platform/text.h"
 
 namespace bench {
 namespace {
@@ -138,7 +126,6 @@ void AddCardinals(Registry& r) {
         &EighteenDigits(), "%spellout-cardinal-masculine-dative");
 }
 
-#ifdef SUMTEXT_BENCH_ORDINALS
 const std::vector<int64_t>& BelowTwentyThousand() {
   static const std::vector<int64_t> values = Values(0, 20'000);
   return values;
@@ -151,11 +138,7 @@ void AddOrdinals(Registry& r) {
         },
         &BelowTwentyThousand(), "%spellout-ordinal-masculine");
 }
-#else
-void AddOrdinals(Registry&) {}
-#endif
 
-#ifdef SUMTEXT_BENCH_MONEY
 const std::vector<long double>& AmountsBelowBillion() {
   static const std::vector<long double> amounts = Amounts(1'000'000'000);
   return amounts;
@@ -196,11 +179,7 @@ void AddMoney(Registry& r) {
           });
   }
 }
-#else
-void AddMoney(Registry&) {}
-#endif
 
-#ifdef SUMTEXT_BENCH_FRACTIONS
 // Decimal texts: a whole part below 10^12 and one to six decimals, "719754095950,80".
 const std::vector<std::string>& Fractions() {
   static const std::vector<std::string> texts = [] {
@@ -244,9 +223,6 @@ void AddFractionsAndDates(Registry& r) {
     Measure(state, Dates(), [](const std::string& v) { return Date2Word(v, wpI); });
   });
 }
-#else
-void AddFractionsAndDates(Registry&) {}
-#endif
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "cli/output.h"
 #include "cli/quote.h"
 #include "cli/usage.h"
+#include "sumtext/version.h"
 
 namespace sumtext::cli {
 namespace {

@@ -33,8 +33,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
 void CheckQuote(std::string_view line, bool utf8) {
   const std::string quote = sumtext::cli::Quote(line, utf8);
   fuzz::Require(quote.size() >= 2 && quote.front() == '\'' && quote.back() == '\'', "a quote is in quotes", quote);
-  fuzz::Require(std::none_of(quote.begin(), quote.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
-                "a quote holds no control byte", quote);
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  fuzz::Require(std::none_of(quote.begin(), quote.end(), control), "a quote holds no control byte", quote);
   // Each character shown is at most eight bytes (two escaped bytes), then the ellipsis.
   fuzz::Require(quote.size() <= 2 + 8 * sumtext::cli::kQuotedCharacters + 3, "a quote is short", quote);
   if (utf8) fuzz::Require(!sumtext::cli::InvalidUtf8At(quote), "a UTF-8 quote is valid UTF-8", quote);

@@ -26,12 +26,13 @@
 #include <vector>
 
 #include "platform/class_registry.h"
+#include "platform/export.h"
 #include "platform/ident_detail.h"
 #include "platform/text.h"
 
 namespace platform {
 
-class TComponent {
+class SUMTEXT_API TComponent {
  public:
   explicit TComponent(TComponent* AOwner);
   virtual ~TComponent();

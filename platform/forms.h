@@ -1,14 +1,15 @@
 // platform/forms.h — saving a component tree to form text and building one from it.
 //
-//   platform::AnsiString text = platform::WriteComponentText(*word);
+//   platform::AnsiString text = platform::WriteComponentText(*word);   // a TWord named Word1
 //   //   object Word1: TWord
 //   //     Value = 21
-//   //     WordFor1 = 'рубля'          (Windows-1251 bytes)
-//   //     Padeg = wpR
 //   //     OnChange = Word1Change
+//   //     Text = 'двадцати одного рубля'   (Windows-1251 bytes)
+//   //     WordFor1 = 'рубля'
+//   //     Padeg = wpR
 //   //   end
 //   platform::THandlerTable handlers{{"Word1Change", platform::TNotifyEvent(OnWordChange)}};
-//   platform::TComponent* copy = platform::ReadComponentText(text, form, handlers);
+//   platform::TComponent* copy = platform::ReadComponentText(text, otherForm, handlers);
 //
 // A form file holds one object block per component: the header "object Name: Class"
 // ("object Class" for an unnamed one), one "Name = value" line per stored property in the
@@ -38,6 +39,7 @@
 
 #include "platform/component.h"
 #include "platform/events.h"
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -47,11 +49,11 @@ inline constexpr int kMaxFormDepth = 256;
 // The largest form file the reader takes, in bytes.
 inline constexpr std::size_t kMaxFormFileSize = std::size_t{64} << 20;
 
-AnsiString WriteComponentText(const TComponent& root);
+SUMTEXT_API AnsiString WriteComponentText(const TComponent& root);
 
 // Builds the root and everything in it as new components; the root is owned by owner
 // (null: by the caller) and returned.
-TComponent* ReadComponentText(std::string_view text, TComponent* owner, const THandlerTable& handlers = {});
+SUMTEXT_API TComponent* ReadComponentText(std::string_view text, TComponent* owner, const THandlerTable& handlers = {});
 
 // The same through a file.
 //
@@ -65,8 +67,8 @@ TComponent* ReadComponentText(std::string_view text, TComponent* owner, const TH
 // Reading takes a regular file of at most kMaxFormFileSize bytes. A missing file, a
 // directory, a device, a FIFO or a larger file raises EReadError naming the path and why,
 // at once: nothing waits on a FIFO or reads a device without end.
-void WriteComponentFile(const std::filesystem::path& path, const TComponent& root);
-TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner,
-                              const THandlerTable& handlers = {});
+SUMTEXT_API void WriteComponentFile(const std::filesystem::path& path, const TComponent& root);
+SUMTEXT_API TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner,
+                                          const THandlerTable& handlers = {});
 
 }  // namespace platform

@@ -6,8 +6,8 @@
 //   using platform::Prop;   // in the class's own list (see platform/class_registry.h):
 //   Prop::Int64("Value", &TCustomWord::Value, &TCustomWord::SetNum, 0)
 //   Prop::Enum<enumPad>("Padeg", kPadInfo, &TWord::Padeg, &TWord::SetPadeg, wpI)
-//   Prop::Boolean("Life", &TOrdWord::life_, &TOrdWord::life_, false)   // a field both ways
-//   Prop::String("Text", &TCustomWord::FNum2Word, &TCustomWord::EmptyWrite)
+//   Prop::Boolean("Life", &TOrdWord::Life, &TOrdWord::SetLife, false)
+//   Prop::String("Text", &TCustomWord::Text, &TCustomWord::EmptyWrite)
 //   Prop::Event("OnChange", &TCustomWord::OnChange, &TCustomWord::SetOnChange)
 //   Prop::String("Caption", &T::Caption, &T::SetCaption).Stored(false)    // never written
 //
@@ -65,7 +65,7 @@ struct TPropAccess {
   std::optional<V> declaredDefault;
 };
 
-class TPropInfo {
+class SUMTEXT_API TPropInfo {
  public:
   using TAccess = std::variant<TPropAccess<int64_t>, TPropAccess<long double>, TPropAccess<AnsiString>,
                                TPropAccess<TNotifyEvent>>;
@@ -113,16 +113,16 @@ class TPropInfo {
 
 // The property of the component's class by name, ignoring ASCII case; raises
 // EComponentError "Property X does not exist" when the class has none.
-const TPropInfo& GetPropInfo(const TComponent& component, std::string_view name);
+SUMTEXT_API const TPropInfo& GetPropInfo(const TComponent& component, std::string_view name);
 
 // A property's value as a form file writes it (see above), and back. SetPropText raises
 // EConvertError naming the text when it is not a value of the property's type; a handler
 // name is looked up in handlers, an unknown one raises EConvertError.
-AnsiString GetPropText(const TComponent& component, const TPropInfo& prop);
-AnsiString GetPropText(const TComponent& component, std::string_view name);
-void SetPropText(TComponent& component, const TPropInfo& prop, std::string_view text,
+SUMTEXT_API AnsiString GetPropText(const TComponent& component, const TPropInfo& prop);
+SUMTEXT_API AnsiString GetPropText(const TComponent& component, std::string_view name);
+SUMTEXT_API void SetPropText(TComponent& component, const TPropInfo& prop, std::string_view text,
                  const THandlerTable& handlers = {});
-void SetPropText(TComponent& component, std::string_view name, std::string_view text,
+SUMTEXT_API void SetPropText(TComponent& component, std::string_view name, std::string_view text,
                  const THandlerTable& handlers = {});
 
 // The shortest decimal text that reads back to the same 80-bit value, as form files write a

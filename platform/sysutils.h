@@ -5,30 +5,36 @@
 //   platform::IntToStr(INT64_MIN);        // "-9223372036854775808"
 //   platform::Trim("\t word \r\n");       // "word"
 //   platform::AnsiUpperCase(Utf8ToAnsi("ёлка"));  // "ЁЛКА" in Windows-1251
+//   platform::IsDigit('7');                       // true
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
 
 // Decimal text with an optional leading '+' or '-' and nothing else, blanks included.
 // Anything else, or a value out of range, raises EConvertError "'X' is not a valid integer value".
-int StrToInt(std::string_view s);
-int64_t StrToInt64(std::string_view s);
+SUMTEXT_API int StrToInt(std::string_view s);
+SUMTEXT_API int64_t StrToInt64(std::string_view s);
 
 // Decimal text, with a leading '-' when negative.
-AnsiString IntToStr(int64_t value);
+SUMTEXT_API AnsiString IntToStr(int64_t value);
 
 // Drops leading and trailing bytes whose code is at most that of the space.
-AnsiString Trim(std::string_view s);
-std::string_view TrimView(std::string_view s) noexcept;
+SUMTEXT_API AnsiString Trim(std::string_view s);
+SUMTEXT_API std::string_view TrimView(std::string_view s) noexcept;
 
-// Upper case for Windows-1251: ASCII and every Cyrillic letter of the code page.
+// Upper and lower case for Windows-1251: ASCII and every Cyrillic letter of the code page.
 // Independent of the process locale.
-AnsiString AnsiUpperCase(std::string_view s);
-char AnsiUpperChar(char c) noexcept;
+SUMTEXT_API AnsiString AnsiUpperCase(std::string_view s);
+SUMTEXT_API char AnsiUpperChar(char c) noexcept;
+SUMTEXT_API char AnsiLowerChar(char c) noexcept;
+
+// A decimal digit '0'..'9', and nothing else whatever the locale.
+constexpr bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 }  // namespace platform

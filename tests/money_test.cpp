@@ -9,7 +9,8 @@
 
 #include "money/money.h"
 #include "platform/errors.h"
-#include "money/currency_nouns.h"
+#include "money/currency.h"
+#include "numerals/nouns.h"
 #include "read_back.h"
 #include "test_text.h"
 
@@ -335,7 +336,14 @@ bool IsFormOf(const TNoun& unit, enumPad pad, const std::string& noun) {
 // plural.
 TEST(Money2Word, EveryCurrencyFormatAndCaseWritesTheAmountWithItsUnits) {
   for (const enumCurrency currency : Currencies()) {
-    const auto& units = detail::UnitsOf(currency);
+    // The units through the public lookups, as a caller of the library finds them.
+    const CurrencyFacts& facts = CurrencyOf(currency);
+    const struct {
+      CurrencyFacts facts;
+      const TNoun* whole;
+      const TNoun* minor;
+    } units{facts, FindNoun(facts.unit), facts.minorUnit.empty() ? nullptr : FindNoun(facts.minorUnit)};
+    ASSERT_NE(units.whole, nullptr) << facts.code;
     const bool hasMinor = units.facts.minorDigits > 0;
     for (const enumMoneyFormat format : {mfAccounting, mfWords, mfContract}) {
       for (int p = 0; p < kCaseCount; ++p) {
