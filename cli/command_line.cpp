@@ -5,6 +5,7 @@
 
 #include "cli/mode.h"
 #include "cli/names.h"
+#include "platform/sysutils.h"
 
 namespace sumtext::cli {
 namespace {
@@ -25,7 +26,7 @@ constexpr OptionDef kCommon[] = {kEncoding, kLineBuffered, kHelp, kVersion};
 bool IsOption(std::string_view arg) noexcept {
   if (arg.size() < 2 || arg[0] != '-') return false;
   const char next = arg[1];
-  return !(next >= '0' && next <= '9') && next != '.';
+  return !platform::IsDigit(next) && next != '.';
 }
 
 bool IsAsciiLetter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -24,6 +24,7 @@
 #include "numerals/fraction.h"
 #include "numerals/internal/fraction_words.h"
 #include "platform/errors.h"
+#include "platform/sysutils.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void CheckReading(std::string_view text, const TDecimal& d) {
   std::string plain;
   for (const char c : text) {
     if (c == ' ' || c == '\xA0') continue;
-    fuzz::Require((c >= '0' && c <= '9') || c == '.' || c == ',', "accepted text is digits and separators", text);
+    fuzz::Require(platform::IsDigit(c) || c == '.' || c == ',', "accepted text is digits and separators", text);
     plain += c == ',' ? '.' : c;
   }
   while (plain.size() > 1 && plain[0] == '0' && plain[1] != '.') plain.erase(0, 1);  // leading zeros

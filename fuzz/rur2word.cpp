@@ -17,6 +17,7 @@
 #include "fuzz/check.h"
 #include "money/money.h"
 #include "platform/errors.h"
+#include "platform/sysutils.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void CheckText(const AnsiString& text, enumPad pad, bool numDecimal, const Split
   const auto first = static_cast<unsigned char>(text.front());
   fuzz::Require(first >= 0xC0 && first <= 0xDF, "the text starts with a capital letter", text);
   std::string digits;
-  std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+  std::copy_if(text.begin(), text.end(), std::back_inserter(digits), platform::IsDigit);
   char kopecks[8];
   std::snprintf(kopecks, sizeof kopecks, "%02d", static_cast<int>(s.kop));
   fuzz::Require(digits == (numDecimal ? kopecks : ""), "the kopecks are two digits just when asked", text);

@@ -4,9 +4,10 @@
 //   using namespace svNumerals;
 //   Money2Word("1 234,56", wpI);                // "Одна тысяча двести тридцать четыре рубля 56 копеек."
 //   Money2Word(1234, 56, wpR);                  // "Одной тысячи двухсот тридцати четырех рублей 56 копеек."
-//   Money2Word("85000", wpI, {.format = mfContract, .separator = " "});
-//                                               // "85 000 (восемьдесят пять тысяч) рублей 00 копеек"
-//   Money2Word("-1.5", wpI, {.negative = ngMinus});  // "Минус один рубль 50 копеек."
+//   MoneyOptions contract;
+//   contract.format = mfContract;
+//   contract.separator = " ";
+//   Money2Word("85000", wpI, contract);         // "85 000 (восемьдесят пять тысяч) рублей 00 копеек"
 //   ReadAmount("2.675", crRUB);                 // {2, 68}: rounded half away from zero
 //   Rur2Word(1.01L, wpV, false);                // "Один рубль одну копейку."
 //

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "money/internal/currency_nouns.h"
 #include "money/amount.h"
+#include "money/internal/currency_nouns.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 
@@ -22,7 +22,6 @@ struct Digits {
   std::string fraction;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void NotAnAmount(std::string_view text) {
   throw platform::EConvertError("'" + std::string(text) + "' is not a valid amount");
@@ -39,7 +38,7 @@ std::size_t ReadWhole(std::string_view text, std::size_t pos, std::string& whole
   bool grouped = false;
   for (; pos < text.size(); ++pos) {
     const char c = text[pos];
-    if (IsDigit(c)) {
+    if (platform::IsDigit(c)) {
       whole += c;
       ++run;
     } else if ((c == ' ' || c == kNoBreakSpace) && run > 0 && (grouped ? run == 3 : run <= 3)) {
@@ -59,7 +58,7 @@ Digits ReadDigits(std::string_view text) {
   if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) d.negative = text[pos++] == '-';
   pos = ReadWhole(text, pos, d.whole);
   if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
-    for (++pos; pos < text.size() && IsDigit(text[pos]); ++pos) d.fraction += text[pos];
+    for (++pos; pos < text.size() && platform::IsDigit(text[pos]); ++pos) d.fraction += text[pos];
   }
   if (pos != text.size() || (d.whole.empty() && d.fraction.empty())) NotAnAmount(text);
   return d;

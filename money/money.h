@@ -6,7 +6,7 @@
 //   MoneyOptions contract;
 //   contract.format = mfContract;
 //   contract.separator = " ";
-//   TRurWord::Money2Word("85000", wpI, contract);         // "85 000 (восемьдесят пять тысяч) рублей 00 копеек."
+//   TRurWord::Money2Word("85000", wpI, contract);         // "85 000 (восемьдесят пять тысяч) рублей 00 копеек"
 //   MoneyOptions withSign;
 //   withSign.negative = ngMinus;
 //   TRurWord::Money2Word("-1.5", wpI, withSign);          // "Минус один рубль 50 копеек."

@@ -1,8 +1,8 @@
 // Exact amounts written out in words, in every format of money/money.h.
 #include <string>
 
-#include "money/internal/currency_nouns.h"
 #include "money/amount.h"
+#include "money/internal/currency_nouns.h"
 #include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 #include "platform/errors.h"

@@ -10,6 +10,7 @@
 #include "numerals/internal/fraction_words.h"
 #include "numerals/internal/writers.h"
 #include "platform/errors.h"
+#include "platform/sysutils.h"
 
 namespace svNumerals {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 constexpr int kMaxDecimals = 6;
 constexpr uint64_t kMaxWhole = std::numeric_limits<int64_t>::max();
 
-bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 // The group separators of the whole part: a space or a no-break space.
 bool IsGroupSeparator(char c) noexcept { return c == ' ' || c == '\xA0'; }
 
@@ -40,7 +40,7 @@ bool ReadWhole(std::string_view whole, uint64_t& value, bool& overflow) {
       groupDigits = 0;
       continue;
     }
-    if (!IsDigit(c)) return false;
+    if (!platform::IsDigit(c)) return false;
     ++groupDigits;
     const auto digit = static_cast<uint64_t>(c - '0');
     if (value > (kMaxWhole - digit) / 10) overflow = true;
@@ -82,7 +82,7 @@ TDecimal ParseDecimal(std::string_view Value) {
   bool valid = ReadWhole(whole, result.whole, overflow);
   if (point != std::string_view::npos) {
     valid = valid && !decimals.empty();
-    for (const char c : decimals) valid = valid && IsDigit(c);
+    for (const char c : decimals) valid = valid && platform::IsDigit(c);
   }
   if (!valid) Reject(Value, "is not a valid decimal number");
   if (decimals.size() > kMaxDecimals) Reject(Value, "has more than six decimals");

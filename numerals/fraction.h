@@ -1,18 +1,19 @@
 // numerals/fraction.h — decimal fractions in Russian words, read as they are written.
 //
 //   using namespace svNumerals;
+//   using namespace platform::literals;   // "…"_cp1251, see platform/text.h
 //   Frac2Word("12,5", wpI);       // "двенадцать целых пять десятых"
 //   Frac2Word("0.1", wpR);        // "ноля целых одной десятой"
 //   Frac2Word("12,50", wpT);      // "двенадцатью целыми пятьюдесятью сотыми"
 //   Frac2Word("1 000,001", wpD);  // "одной тысяче целых одной тысячной"
 //   Frac2Word("5", wpI);          // "пять": a number without decimals is a cardinal
-//   Frac2Word("12,5", wpR, NounByName("процент"));  // "двенадцати целых пяти десятых процента"
-//   Frac2Word("5", wpR, NounByName("процент"));     // "пяти процентов"
+//   Frac2Word("12,5", wpR, NounByName("процент"_cp1251));  // "двенадцати целых пяти десятых процента"
+//   Frac2Word("5", wpR, NounByName("процент"_cp1251));     // "пяти процентов"
 //
 // The value is decimal text: digits, optionally cut into groups of three by spaces or
 // no-break spaces, then a point or a comma and one to six decimals. Trailing zeros count
 // ("12,50" is fifty hundredths), and no floating-point type is used on the way. All text is
-// Windows-1251 (the literals above stand for their Windows-1251 bytes).
+// Windows-1251; the comments show results as text.
 #pragma once
 
 #include <cstdint>

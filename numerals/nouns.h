@@ -2,19 +2,20 @@
 // the one agreement rule, and the dictionary of units that documents count.
 //
 //   using namespace svNumerals;
-//   const TNoun& rouble = NounByName("рубль");           // "Рубль" and "РУБЛЬ" find it too
-//   TCustomWord::Num2Word(21, wpD, rouble);              // "двадцати одному рублю"
-//   TCustomWord::Num2Word(1000, wpD, rouble);            // "одной тысяче рублей"
-//   TCustomWord::Num2Word(21, wpV, NounByName("студент"));  // "двадцать одного студента"
-//   TOrdWord::Num2Ord(21, wpR, NounByName("день"));      // "двадцать первого дня" (ordinals.h)
+//   using namespace platform::literals;   // "…"_cp1251, see platform/text.h
+//   const TNoun& rouble = NounByName("рубль"_cp1251);    // "Рубль" and "РУБЛЬ" find it too
+//   Num2Word(21, wpD, rouble);                           // "двадцати одному рублю" (cardinal.h)
+//   Num2Word(1000, wpD, rouble);                         // "одной тысяче рублей"
+//   Num2Word(21, wpV, NounByName("студент"_cp1251));     // "двадцать одного студента"
+//   Num2Ord(21, wpR, NounByName("день"_cp1251));         // "двадцать первого дня" (ordinals/ordinal.h)
 //
-//   TAgreement a = Agree(2, wpV, wsMan, true);   // the animate accusative of 2
-//   a.numeralPad;                                // wpR: "двух"
-//   NounFor(NounByName("студент"), a);           // "студентов"
+//   TAgreement a = Agree(2, wpV, wsMan, true);           // the animate accusative of 2
+//   a.numeralPad;                                        // wpR: "двух"
+//   NounFor(NounByName("студент"_cp1251), a);            // "студентов"
 //
 // A TNoun does not own its texts: it views Windows-1251 text that outlives it (the
-// dictionary's nouns view static tables). All text is Windows-1251 (the literals above stand
-// for their Windows-1251 bytes).
+// dictionary's nouns view static tables). All text is Windows-1251; the comments show
+// results as text.
 #pragma once
 
 #include <array>

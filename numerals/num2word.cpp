@@ -3,9 +3,9 @@
 #include <charconv>
 #include <span>
 
+#include "numerals/cardinal.h"
 #include "numerals/internal/agreement.h"
 #include "numerals/internal/writers.h"
-#include "numerals/cardinal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/mask_text.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "numerals/internal/writers.h"
 #include "numerals/cardinal.h"
+#include "numerals/internal/writers.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 
@@ -28,8 +28,7 @@ void TrimFrom(AnsiString& out, std::size_t from) {
 AnsiString Triad2Word(const AnsiString& Prefix, const AnsiString& Triad, enumPad Pad, enumSex Sex) {
   if (Triad.empty()) return Prefix;
   // Only the first three characters are read, and each must be a decimal digit.
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (Triad.size() < 3 || !std::all_of(Triad.begin(), Triad.begin() + 3, digit)) {
+  if (Triad.size() < 3 || !std::all_of(Triad.begin(), Triad.begin() + 3, platform::IsDigit)) {
     throw platform::EConvertError("'" + Triad + "' is not a valid three-digit group");
   }
   const int hundreds = Triad[0] - '0';

@@ -1,6 +1,6 @@
 // The word of each unit, teen, ten and hundred by case and gender.
-#include "numerals/internal/word_tables.h"
 #include "numerals/cardinal.h"
+#include "numerals/internal/word_tables.h"
 
 namespace svNumerals {
 

@@ -13,8 +13,6 @@ namespace {
 // Widths, precisions and indexes above this are refused rather than honoured.
 constexpr int kMaxField = 4096;
 
-char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Reads one mask from left to right, appending to out as it goes.
 class MaskWriter {
  public:
@@ -117,7 +115,7 @@ class MaskWriter {
 
   void Conversion() {
     const Spec spec = ReadSpec();
-    const char type = LowerAscii(Peek());
+    const char type = AsciiLower(Peek());
     ++pos_;
     const FormatArg& arg = NextArg();
     const std::size_t start = out_.size();

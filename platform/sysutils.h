@@ -6,6 +6,8 @@
 //   platform::Trim("\t word \r\n");       // "word"
 //   platform::AnsiUpperCase(Utf8ToAnsi("ёлка"));  // "ЁЛКА" in Windows-1251
 //   platform::IsDigit('7');                       // true
+//   platform::ShortestFloatText(0.1L);            // "0.1"
+//   platform::AsciiLower('D');                    // 'd'
 #pragma once
 
 #include <cstdint>
@@ -41,5 +43,9 @@ SUMTEXT_API char AnsiLowerChar(char c) noexcept;
 
 // A decimal digit '0'..'9', and nothing else whatever the locale.
 constexpr bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// An ASCII letter 'A'..'Z' in lower case; every other byte, Cyrillic letters included, as it
+// is. For names and format letters, which are ASCII whatever the text around them.
+constexpr char AsciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "numerals/internal/agreement.h"
-#include "numerals/nouns.h"
 #include "numerals/internal/word_tables.h"
+#include "numerals/nouns.h"
 
 namespace svNumerals::detail {
 

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numerals/internal/agreement.h"
 #include "numerals/enums.h"
+#include "numerals/internal/agreement.h"
 #include "platform/text.h"
 
 namespace svNumerals::detail {

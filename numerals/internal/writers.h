@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "numerals/enums.h"
-#include "numerals/nouns.h"
 #include "numerals/internal/word_tables.h"
+#include "numerals/nouns.h"
 #include "platform/text.h"
 
 namespace svNumerals::detail {
