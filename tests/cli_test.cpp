@@ -21,67 +21,24 @@
 #include <thread>
 #include <vector>
 
+#include "command_test.h"
 #include "test_text.h"
-
-extern char** environ;
 
 namespace {
 
 using testing_text::Ansi;
 using testing_text::Utf8;
+using testing_command::ReadFile;
+using testing_command::Result;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the command with its standard streams in files of a fresh directory.
-class Cli : public testing::Test {
+// Runs the command with its standard streams in files of a fresh directory, or with its
+// address space limited.
+class Cli : public testing_command::CommandTest {
  protected:
-  void SetUp() override {
-    std::string dir = (std::filesystem::temp_directory_path() / "sumtext-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
-    dir_ = dir;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  Result Run(const std::vector<std::string>& args, const std::string& input = "") {
-    std::ofstream(dir_ / "in", std::ios::binary) << input;
-    return RunFrom(args, dir_ / "in");
-  }
-
-  // Standard input from the path, standard output to outPath (a file of the directory by
-  // default), standard error to a file of its own or, with errToOut, to standard output.
-  Result RunFrom(const std::vector<std::string>& args, const std::filesystem::path& inPath,
-                 const std::filesystem::path& outPath = {}, bool errToOut = false) {
-    const std::filesystem::path out = outPath.empty() ? dir_ / "out" : outPath;
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (errToOut) {
-      posix_spawn_file_actions_adddup2(&files, 1, 2);
-    } else {
-      posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    }
-    const Result result = Spawn(args, files);
-    posix_spawn_file_actions_destroy(&files);
-    return {result.status, outPath.empty() ? ReadFile(out) : "", errToOut ? "" : ReadFile(dir_ / "err")};
-  }
-
   // Runs the command on the input with its address space limited to the given bytes.
   Result RunLimited(const std::vector<std::string>& args, const std::string& input, rlim_t bytes) {
     std::ofstream(dir_ / "in", std::ios::binary) << input;
-    std::vector<std::string> words{SUMTEXT_CLI_PATH};
-    words.insert(words.end(), args.begin(), args.end());
+    std::vector<std::string> words = CommandLine(args);
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -99,24 +56,6 @@ class Cli : public testing::Test {
     waitpid(pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"), ReadFile(dir_ / "err")};
   }
-
-  // Starts the command with the given file actions and waits for it.
-  static Result Spawn(const std::vector<std::string>& args, const posix_spawn_file_actions_t& files) {
-    std::vector<std::string> words{SUMTEXT_CLI_PATH};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    Result result;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-  }
-
-  std::filesystem::path dir_;
 };
 
 // Writes a text over and over into a pipe until the reader goes, from a thread of its own.
