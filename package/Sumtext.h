@@ -27,11 +27,14 @@
 
 #include "numerals/enums.h"
 #include "numerals/nouns.h"
+#include "numerals/cardinal.h"
 #include "numerals/words.h"
 #include "numerals/fraction.h"
+#include "ordinals/ordinal.h"
 #include "ordinals/ordinals.h"
 #include "ordinals/date.h"
 #include "money/currency.h"
+#include "money/amount.h"
 #include "money/money.h"
 
 #include "package/about_word.h"

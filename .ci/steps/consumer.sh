@@ -15,6 +15,12 @@ cmake --install "$work/library" --prefix "$work/staged" >/dev/null
 mv "$work/staged" "$work/prefix"
 prefix=$work/prefix
 
+echo "consumer: no internal header is installed"
+if find "$prefix/include" -path '*/internal/*' | grep .; then
+  echo "consumer: internal headers were installed" >&2
+  exit 1
+fi
+
 echo "consumer: find_package"
 cmake -S tests/consumer -B "$work/found" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/found" >/dev/null
