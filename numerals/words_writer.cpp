@@ -1,6 +1,6 @@
 // The fast writer of a positive number in words, from slots of words prepared at compile time.
-// One writer serves two table sets: the Windows-1251 words of the tables as they are, and the
-// same words transcoded to UTF-8 at compile time for the UTF-8 interface.
+// One writer serves two table sets (numerals/internal/encodings.h): the Windows-1251 words of
+// the tables as they are, and the same words transcoded to UTF-8 at compile time.
 #include <array>
 #include <cstring>
 
@@ -9,59 +9,19 @@
 namespace svNumerals::detail {
 namespace {
 
-// The Windows-1251 words as they are.
-struct Cp1251 {
-  static constexpr std::size_t kSlotText = 31;  // the longest slot, "восемьюдесятью восемью", is 22
-  static constexpr std::size_t Encode(std::string_view words, char* out, std::size_t room) {
-    if (words.size() > room) throw "a slot is too small for its words";  // stops the compilation
-    std::copy(words.begin(), words.end(), out);
-    return words.size();
-  }
-};
-
-// The same words in UTF-8: every Cyrillic letter takes two bytes.
-struct Utf8 {
-  static constexpr std::size_t kSlotText = 47;
-  static constexpr std::size_t Encode(std::string_view words, char* out, std::size_t room) {
-    std::size_t n = 0;
-    for (const char c : words) {
-      const auto b = static_cast<unsigned char>(c);
-      const char32_t cp = b < 0x80 ? b : platform::detail::kCp1251High[b - 0x80];
-      const std::size_t length = cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
-      if (n + length > room) throw "a slot is too small for its words";  // stops the compilation
-      if (length == 1) {
-        out[n++] = static_cast<char>(cp);
-      } else if (length == 2) {
-        out[n++] = static_cast<char>(0xC0 | (cp >> 6));
-        out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-      } else {
-        out[n++] = static_cast<char>(0xE0 | (cp >> 12));
-        out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-      }
-    }
-    return n;
-  }
-};
-
 // A few words in a slot of fixed size, so that writing them is one copy of the whole slot
 // whatever their length; the bytes past size are scratch that the next write covers. One
 // word (a hundred, a scale word) fits in 31 bytes in either encoding; the last two digits
 // of a group are two words and need Encoding::kSlotText.
 template <typename Encoding, std::size_t Capacity = Encoding::kSlotText>
-struct Slot {
-  std::array<char, Capacity> text{};
-  uint8_t size = 0;
-};
+using Slot = EncodedText<Encoding, Capacity>;
 
 template <typename Encoding>
 using WordSlot = Slot<Encoding, 31>;
 
 template <typename Encoding, std::size_t Capacity = Encoding::kSlotText>
 constexpr Slot<Encoding, Capacity> MakeSlot(std::string_view words) {
-  Slot<Encoding, Capacity> slot;
-  slot.size = static_cast<uint8_t>(Encoding::Encode(words, slot.text.data(), slot.text.size()));
-  return slot;
+  return Encoded<Encoding, Capacity>(words);
 }
 
 // The words of the groups in one case and gender: the hundreds 1..9 and the last two digits
@@ -199,6 +159,14 @@ char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept
 char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
   return WriteWordsIn<Cp1251>(out, value, pad, sex);
 }
+
+template <typename Encoding>
+char* WriteWordsAs(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
+  return WriteWordsIn<Encoding>(out, value, pad, sex);
+}
+
+template char* WriteWordsAs<Cp1251>(char*, uint64_t, enumPad, enumSex) noexcept;
+template char* WriteWordsAs<Utf8>(char*, uint64_t, enumPad, enumSex) noexcept;
 
 char* WriteUtf8Numeral(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept {
   const auto& slots = kSlots<Utf8>;

@@ -11,17 +11,28 @@
 namespace svNumerals {
 namespace {
 
-// Room for a cardinal head, the joined genitive of a group and an ordinal word.
-constexpr std::size_t kRoom = 2 * detail::kWordsRoom + detail::kMaxOrdinalBytes;
+using detail::Encoded;
+using detail::EncodedText;
+
+// A genitive word and how it is written inside a compound ordinal, in an encoding.
+template <typename Encoding>
+struct JoinedWord {
+  EncodedText<Encoding, 24> genitive, joined;
+};
+
+template <typename Encoding>
+constexpr JoinedWord<Encoding> kJoinedWords[] = {
+    {Encoded<Encoding, 24>(platform::Word("одного").view()), Encoded<Encoding, 24>(platform::Word("одно").view())},
+    {Encoded<Encoding, 24>(platform::Word("ста").view()), Encoded<Encoding, 24>(platform::Word("сто").view())},
+    {Encoded<Encoding, 24>(platform::Word("девяноста").view()), Encoded<Encoding, 24>(platform::Word("девяносто").view())},
+};
 
 // How a genitive word is written inside a compound ordinal.
+template <typename Encoding>
 std::string_view Joined(std::string_view word) noexcept {
-  static constexpr platform::Word kOne("одного"), kOneJoined("одно");
-  static constexpr platform::Word kHundred("ста"), kHundredJoined("сто");
-  static constexpr platform::Word kNinety("девяноста"), kNinetyJoined("девяносто");
-  if (word == kOne.view()) return kOneJoined.view();
-  if (word == kHundred.view()) return kHundredJoined.view();
-  if (word == kNinety.view()) return kNinetyJoined.view();
+  for (const JoinedWord<Encoding>& w : kJoinedWords<Encoding>) {
+    if (word == w.genitive.view()) return w.joined.view();
+  }
   return word;
 }
 
@@ -29,12 +40,13 @@ std::string_view Joined(std::string_view word) noexcept {
 // ordinal: 21 gives "двадцатиодно", 100 "сто", 90 "девяносто", 2 "двух". The words are
 // joined in place; no joined word is longer than its genitive, so writing never overtakes
 // reading.
+template <typename Encoding>
 char* WriteCompoundPrefix(char* out, unsigned group) noexcept {
-  const char* const end = detail::WriteWords(out, group, wpR, wsMan);
+  const char* const end = detail::WriteWordsAs<Encoding>(out, group, wpR, wsMan);
   char* write = out;
   for (const char* read = out; read < end;) {
     const char* space = std::find(read, end, ' ');
-    const std::string_view word = Joined(std::string_view(read, static_cast<std::size_t>(space - read)));
+    const std::string_view word = Joined<Encoding>(std::string_view(read, static_cast<std::size_t>(space - read)));
     std::memmove(write, word.data(), word.size());
     write += word.size();
     read = space + 1;
@@ -44,6 +56,7 @@ char* WriteCompoundPrefix(char* out, unsigned group) noexcept {
 
 // An exact multiple of a thousand or a higher scale: the groups above the lowest non-zero
 // one as a cardinal, then that group and its scale as one ordinal word.
+template <typename Encoding>
 char* WriteScaleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, bool life) noexcept {
   int group = 1;
   uint64_t scale = 1;
@@ -54,33 +67,46 @@ char* WriteScaleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, boo
   const auto k = static_cast<unsigned>(value / scale % 1000);
   const uint64_t head = value - k * scale;
   if (head != 0) {
-    out = detail::WriteWords(out, head, wpI, wsMan);
+    out = detail::WriteWordsAs<Encoding>(out, head, wpI, wsMan);
     *out++ = ' ';
   }
-  if (k != 1) out = WriteCompoundPrefix(out, k);
-  return detail::WriteOrdinal(out, detail::OrdinalScaleRow(group), pad, sex, life);
+  if (k != 1) out = WriteCompoundPrefix<Encoding>(out, k);
+  return detail::WriteOrdinalAs<Encoding>(out, detail::OrdinalScaleRow(group), pad, sex, life);
 }
 
 // The cardinal with its last word replaced by that word's ordinal.
+template <typename Encoding>
 char* WriteSimpleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, bool life) noexcept {
   char* last = out;
   if (value != 0) {
-    char* end = detail::WriteWords(out, value, wpI, wsMan);
+    char* end = detail::WriteWordsAs<Encoding>(out, value, wpI, wsMan);
     while (end != out && end[-1] != ' ') --end;  // back to the start of the last word
     last = end;
   }
-  return detail::WriteOrdinal(last, detail::OrdinalRowOfNumber(value), pad, sex, life);
+  return detail::WriteOrdinalAs<Encoding>(last, detail::OrdinalRowOfNumber(value), pad, sex, life);
 }
 
 }  // namespace
 
+namespace detail {
+
+template <typename Encoding>
+char* WriteOrdinalNumberAs(char* out, uint64_t value, enumPad pad, enumSex sex, bool life) noexcept {
+  const bool scale = value != 0 && value % 1000 == 0;
+  return scale ? WriteScaleOrdinal<Encoding>(out, value, pad, sex, life)
+               : WriteSimpleOrdinal<Encoding>(out, value, pad, sex, life);
+}
+
+template char* WriteOrdinalNumberAs<Cp1251>(char*, uint64_t, enumPad, enumSex, bool) noexcept;
+template char* WriteOrdinalNumberAs<Utf8>(char*, uint64_t, enumPad, enumSex, bool) noexcept;
+
+}  // namespace detail
+
 AnsiString Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life) {
   if (Value < 0) throw platform::EInvalidOp();
-  const auto value = static_cast<uint64_t>(Value);
-  std::array<char, kRoom> text;
-  const bool scale = value != 0 && value % 1000 == 0;
-  char* end = scale ? WriteScaleOrdinal(text.data(), value, Pad, Sex, Life)
-                     : WriteSimpleOrdinal(text.data(), value, Pad, Sex, Life);
+  std::array<char, detail::kOrdinalRoomIn<detail::Cp1251>> text;
+  char* end =
+      detail::WriteOrdinalNumberAs<detail::Cp1251>(text.data(), static_cast<uint64_t>(Value), Pad, Sex, Life);
   return AnsiString(text.data(), end);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "numerals/enums.h"
+#include "numerals/internal/encodings.h"
 #include "ordinals/internal/ordinal_forms.h"
 #include "ordinals/ordinal.h"
 
@@ -11,6 +12,8 @@ namespace svNumerals {
 namespace {
 
 using platform::Word;
+using detail::EncodedText;
+using detail::Encoded;
 
 // The nine endings, in the order: nominative masculine; genitive masculine and neuter;
 // dative; instrumental; prepositional; nominative feminine; accusative feminine;
@@ -79,17 +82,51 @@ constexpr int kEndingItem[kCaseCount][kGenderCount] = {
     {1, 6, 8}, {2, 9, 2}, {1, 7, 8}, {3, 9, 3}, {4, 9, 4}, {5, 9, 5},
 };
 
-// Copies a word as its whole fixed-size storage, which is cheaper than a copy of its exact
-// length; the bytes written past the word are scratch that the next write covers.
-char* PutWord(char* out, const Word& word) noexcept {
-  std::memcpy(out, word.view().data(), Word::kCapacity);
-  return out + word.size();
+constexpr int kRowCount = static_cast<int>(std::size(kRows));
+constexpr int kScaleCount = static_cast<int>(std::size(kScaleStems));
+
+// The stems and endings in an encoding, made at compile time from the tables above: every
+// stem, then the scale stems, each with the index of its endings (0 kHardY, 1 kHardO, 2 kSoft).
+template <typename Encoding>
+struct OrdinalWords {
+  using Stem = EncodedText<Encoding, 24>;  // "квинтиллионн" takes all of it in UTF-8
+  using Ending = EncodedText<Encoding, 8>;
+  std::array<Stem, kRowCount + kScaleCount> stems;
+  std::array<uint8_t, kRowCount + kScaleCount> endingsOf;
+  std::array<std::array<Ending, 9>, 3> endings;
+};
+
+constexpr uint8_t EndingsIndex(const Endings* endings) noexcept {
+  return endings == &kHardY ? 0 : endings == &kHardO ? 1 : 2;
 }
 
-char* WriteForm(char* out, const Word& stem, const Endings& endings, enumPad pad, enumSex sex, bool life) noexcept {
-  out = PutWord(out, stem);
-  const int item = detail::OrdinalEnding(pad, sex, life);
-  return item == 0 ? out : PutWord(out, endings[item - 1]);
+template <typename Encoding>
+constexpr OrdinalWords<Encoding> MakeOrdinalWords() {
+  OrdinalWords<Encoding> w;
+  for (int i = 0; i < kRowCount; ++i) {
+    w.stems[i] = Encoded<Encoding, 24>(kRows[i].stem.view());
+    w.endingsOf[i] = EndingsIndex(kRows[i].endings);
+  }
+  for (int i = 0; i < kScaleCount; ++i) {
+    w.stems[kRowCount + i] = Encoded<Encoding, 24>(kScaleStems[i].view());
+    w.endingsOf[kRowCount + i] = 0;
+  }
+  const Endings* all[] = {&kHardY, &kHardO, &kSoft};
+  for (int e = 0; e < 3; ++e) {
+    for (int item = 0; item < 9; ++item) w.endings[e][item] = Encoded<Encoding, 8>((*all[e])[item].view());
+  }
+  return w;
+}
+
+template <typename Encoding>
+constexpr OrdinalWords<Encoding> kOrdinalWords = MakeOrdinalWords<Encoding>();
+
+// Copies a word as its whole fixed-size storage, which is cheaper than a copy of its exact
+// length; the bytes written past the word are scratch that the next write covers.
+template <typename Text>
+char* PutWord(char* out, const Text& word) noexcept {
+  std::memcpy(out, word.text.data(), word.text.size());
+  return out + word.size;
 }
 
 }  // namespace
@@ -121,11 +158,16 @@ int OrdinalRowOfNumber(uint64_t value) noexcept {
 
 int OrdinalScaleRow(int group) noexcept { return static_cast<int>(std::size(kRows)) + group - 2; }
 
-char* WriteOrdinal(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept {
-  constexpr int kScaleRow = static_cast<int>(std::size(kRows));
-  if (row >= kScaleRow) return WriteForm(out, kScaleStems[row - kScaleRow], kHardY, pad, sex, life);
-  return WriteForm(out, kRows[row].stem, *kRows[row].endings, pad, sex, life);
+template <typename Encoding>
+char* WriteOrdinalAs(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept {
+  const OrdinalWords<Encoding>& words = kOrdinalWords<Encoding>;
+  out = PutWord(out, words.stems[row]);
+  const int item = OrdinalEnding(pad, sex, life);
+  return item == 0 ? out : PutWord(out, words.endings[words.endingsOf[row]][item - 1]);
 }
+
+template char* WriteOrdinalAs<Cp1251>(char*, int, enumPad, enumSex, bool) noexcept;
+template char* WriteOrdinalAs<Utf8>(char*, int, enumPad, enumSex, bool) noexcept;
 
 }  // namespace detail
 
@@ -133,7 +175,7 @@ AnsiString SelOrdWord(const AnsiString& NumWord, enumPad Pad, enumSex Sex, bool 
   const int row = detail::OrdinalRow(NumWord);
   if (row < 0) return {};
   std::array<char, detail::kMaxOrdinalBytes> text;
-  return AnsiString(text.data(), detail::WriteOrdinal(text.data(), row, Pad, Sex, Life));
+  return AnsiString(text.data(), detail::WriteOrdinalAs<detail::Cp1251>(text.data(), row, Pad, Sex, Life));
 }
 
 AnsiString SelOrdPad(enumPad Pad, enumSex Sex, bool Life, const std::array<AnsiString, 10>& OrdForms) {

@@ -1,20 +1,30 @@
-// Ordinals in words, in UTF-8.
-#include "ordinals/ordinals.h"
+// Ordinals in words, written in UTF-8 straight from the UTF-8 stems and endings.
+#include <array>
+
+#include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
 
 namespace sumtext {
 
 std::string ordinal(int64_t value, const OrdinalOptions& options) {
+  namespace nd = svNumerals::detail;
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit = detail::Unit(options.unit, options.gender, options.animate);
-  return platform::AnsiToUtf8(detail::Guarded(
-      [&] {
-        using svNumerals::TOrdWord;
-        if (unit != nullptr) return TOrdWord::Num2Ord(value, pad, *unit);
-        return TOrdWord::Num2Ord(value, pad, sex, options.animate);
-      },
-      "Invalid floating point operation: a negative number has no ordinal"));
+  if (value < 0) throw Error(ErrorKind::out_of_range, "Invalid floating point operation: a negative number has no ordinal");
+  std::array<char, nd::kOrdinalRoomIn<nd::Utf8>> text;
+  char* end = nd::WriteOrdinalNumberAs<nd::Utf8>(text.data(), static_cast<uint64_t>(value), pad,
+                                                       unit != nullptr ? unit->gender : sex,
+                                                       unit != nullptr ? unit->animate : options.animate);
+  std::string out(text.data(), static_cast<std::size_t>(end - text.data()));
+  // An ordinal is an adjective: its noun stands in the singular of the case, the locative
+  // for the prepositional.
+  const std::string_view noun =
+      unit == nullptr ? std::string_view() : pad == svNumerals::wpP ? unit->Locative() : unit->singular[pad];
+  if (noun.empty()) return out;
+  out += ' ';
+  platform::AppendAnsiAsUtf8(out, noun);
+  return out;
 }
 
 }  // namespace sumtext

@@ -9,6 +9,7 @@
 
 #include "numerals/nouns.h"
 #include "numerals/words.h"
+#include "ordinals/ordinal.h"
 #include "platform/text.h"
 #include "sumtext/sumtext.h"
 
@@ -114,6 +115,56 @@ TEST(Utf8Api, CardinalsAreTheWindows1251WordsInUtf8) {
         const auto pad = static_cast<svNumerals::enumPad>(p);
         EXPECT_EQ(sumtext::cardinal(value, {.grammatical_case = static_cast<Case>(p), .unit = name}),
                   platform::AnsiToUtf8(svNumerals::TCustomWord::Num2Word(value, pad, noun)))
+            << value << " " << p << " " << name;
+      }
+    }
+  }
+}
+
+// Numbers whose ordinals take every path of the writer: every number below 2100 (each row
+// of stems and every compound of a thousand), exact multiples of each scale with every kind
+// of group before them, and random numbers of every length.
+std::vector<int64_t> OrdinalSweep() {
+  std::vector<int64_t> values;
+  for (int64_t v = 0; v < 2100; ++v) values.push_back(v);
+  int64_t scale = 1000;
+  for (int group = 2; group <= 7; ++group, scale *= 1000) {
+    for (const int64_t k : {1, 2, 5, 11, 21, 90, 100, 101, 121, 190, 999}) {
+      if (k <= std::numeric_limits<int64_t>::max() / scale) values.push_back(k * scale);
+      if (group < 7) values.push_back(k * scale + 7 * scale * 1000);
+    }
+  }
+  values.push_back(std::numeric_limits<int64_t>::max());
+  std::mt19937_64 random(29);
+  for (int i = 0; i < 400; ++i) values.push_back(static_cast<int64_t>(random() >> (1 + random() % 63)));
+  return values;
+}
+
+// The UTF-8 ordinal writer has stems and endings of its own; they must give the very words
+// of the Windows-1251 writer, for every case, gender, animacy and dictionary unit.
+TEST(Utf8Api, OrdinalsAreTheWindows1251WordsInUtf8) {
+  for (const int64_t value : OrdinalSweep()) {
+    for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+      const auto pad = static_cast<svNumerals::enumPad>(p);
+      for (int g = 0; g < svNumerals::kGenderCount; ++g) {
+        const auto sex = static_cast<svNumerals::enumSex>(g);
+        for (const bool animate : {false, true}) {
+          EXPECT_EQ(sumtext::ordinal(value, {.grammatical_case = static_cast<Case>(p),
+                                             .gender = static_cast<Gender>(g),
+                                             .animate = animate}),
+                    platform::AnsiToUtf8(svNumerals::Num2Ord(value, pad, sex, animate)))
+              << value << " " << p << " " << g << " " << animate;
+        }
+      }
+    }
+  }
+  for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
+    const std::string name = platform::AnsiToUtf8(noun.Name());
+    for (const int64_t value : {0, 1, 2, 3, 21, 1000, 2000, 1001}) {
+      for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+        const auto pad = static_cast<svNumerals::enumPad>(p);
+        EXPECT_EQ(sumtext::ordinal(value, {.grammatical_case = static_cast<Case>(p), .unit = name}),
+                  platform::AnsiToUtf8(svNumerals::Num2Ord(value, pad, noun)))
             << value << " " << p << " " << name;
       }
     }

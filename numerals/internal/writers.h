@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "numerals/enums.h"
+#include "numerals/internal/encodings.h"
 #include "numerals/internal/word_tables.h"
 #include "numerals/nouns.h"
 #include "platform/text.h"
@@ -35,6 +37,14 @@ inline constexpr std::size_t kUtf8WordsRoom = 1152;
 // the numeral's case, with a final "один" as "одного" for the animate accusative. Case and
 // gender must be valid. Returns the end of the words; the bytes after it are scratch.
 char* WriteUtf8Numeral(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept;
+
+// Room WriteWordsAs needs in each encoding.
+template <typename Encoding>
+inline constexpr std::size_t kWordsRoomIn = std::is_same_v<Encoding, Utf8> ? kUtf8WordsRoom : kWordsRoom;
+
+// WriteWords in either encoding (Cp1251 or Utf8), to out with room for kWordsRoomIn<Encoding>.
+template <typename Encoding>
+char* WriteWordsAs(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept;
 
 // Appends a group 0..999 in words to out, as Triad2Word joins it to its prefix, the prefix
 // being out from position prefixStart on: when the prefix is not empty one space comes

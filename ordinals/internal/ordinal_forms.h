@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "numerals/enums.h"
+#include "numerals/internal/writers.h"
 #include "platform/text.h"
 
 namespace svNumerals::detail {
@@ -27,7 +28,18 @@ inline constexpr std::size_t kMaxOrdinalBytes = 64;
 // follows the rows of the cardinal words.
 int OrdinalScaleRow(int group) noexcept;
 
-// Writes the ordinal of a row to out (room for kMaxOrdinalBytes) and returns its end.
-char* WriteOrdinal(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept;
+// Writes the ordinal of a row to out (room for kMaxOrdinalBytes) in the encoding (Cp1251 or
+// Utf8 of numerals/internal/encodings.h) and returns its end; the bytes after it are scratch.
+template <typename Encoding>
+char* WriteOrdinalAs(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept;
+
+// Room WriteOrdinalNumberAs needs in an encoding.
+template <typename Encoding>
+inline constexpr std::size_t kOrdinalRoomIn = 2 * kWordsRoomIn<Encoding> + kMaxOrdinalBytes;
+
+// Writes the ordinal of a number 0 .. 2^63-1, as Num2Ord gives it, to out (room for
+// kOrdinalRoomIn<Encoding>) and returns its end; the bytes after it are scratch.
+template <typename Encoding>
+char* WriteOrdinalNumberAs(char* out, uint64_t value, enumPad pad, enumSex sex, bool life) noexcept;
 
 }  // namespace svNumerals::detail
