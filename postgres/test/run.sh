@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The extension's regression tests against a real server: a temporary cluster on a Unix
+# socket, the SQL of test/sql run through pg_regress and compared with test/expected, the
+# cluster stopped and removed however the run ends.
+#
+#   make -C postgres && sudo make -C postgres install && postgres/test/run.sh
+#
+# It tests the extension that is installed, and refuses to run when that is not the one just
+# built. Under root the cluster runs as an unprivileged user (see cluster.sh).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+extension=$(dirname "$here")
+source "$here/cluster.sh"
+
+installed=$("$PG_CONFIG" --pkglibdir)/sumtext.so
+if ! cmp -s "$extension/sumtext.so" "$installed"; then
+  echo "run.sh: $installed is missing or not the one built in $extension;" \
+       "run make -C postgres install first" >&2
+  exit 1
+fi
+
+cluster_start
+results=$CLUSTER_DIR/regress
+mkdir -p "$results"
+if ! make -C "$extension" --no-print-directory installcheck PG_CONFIG="$PG_CONFIG" \
+    EXTRA_REGRESS_OPTS="--outputdir=$results --user=$PGUSER"; then
+  cat "$results/regression.diffs" >&2 || true
+  exit 1
+fi

@@ -1,0 +1,32 @@
+-- Whole numbers in words: cases and genders by every kind of name, the extremes of bigint.
+SELECT value, "case", gender, sumtext_cardinal(value, "case", gender)
+FROM (VALUES (0::bigint, 'nom', 'm'),
+             (1, 'nom', 'f'),
+             (2, 'nom', 'n'),
+             (21, 'gen', 'm'),
+             (1000, 'acc', 'm'),
+             (2000, 'dat', 'fem'),
+             (215, 'ins', 'masc'),
+             (111, 'pre', 'neut'),
+             (21, 'родительный', 'm'),
+             (21, 'род', 'F'),
+             (21, 'Творительный', 'M'),
+             (21, 'ТВОР', 'm'),
+             (21, 'GEN', 'FEM'),
+             (9223372036854775807, 'nom', 'm'),
+             (1000000, 'pre', 'm')) AS t(value, "case", gender);
+
+-- The defaults: nominative, masculine, no unit.
+SELECT sumtext_cardinal(21), sumtext_cardinal(21, 'gen'), sumtext_cardinal(2, gender => 'f');
+
+-- A unit left NULL is no unit; a NULL anywhere else gives NULL.
+SELECT sumtext_cardinal(5, unit => NULL) AS no_unit,
+       sumtext_cardinal(NULL) IS NULL AS null_value,
+       sumtext_cardinal(5, NULL) IS NULL AS null_case,
+       sumtext_cardinal(5, 'nom', NULL) IS NULL AS null_gender;
+
+-- A dictionary noun agrees with the number and sets the gender.
+SELECT sumtext_cardinal(21, 'dat', unit => 'рубль');
+SELECT value, sumtext_cardinal(value, 'dat', unit => 'рубль') AS dat,
+       sumtext_cardinal(value, unit => 'копейка') AS nom_fem
+FROM (VALUES (0::bigint), (1), (2), (5), (21), (1000), (2000000)) AS t(value);

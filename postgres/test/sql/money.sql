@@ -1,0 +1,23 @@
+-- Money amounts, read exactly from numeric.
+SELECT sumtext_money(1234.56, 'gen');
+
+SELECT amount, "case", sumtext_money(amount, "case")
+FROM (VALUES (0::numeric, 'nom'),
+             (0.01, 'nom'),
+             (1, 'acc'),
+             (1.01, 'dat'),
+             (2.02, 'ins'),
+             (21.21, 'pre'),
+             (2000, 'dat'),
+             (1234.56, 'ins'),
+             (12.5, 'nom'),
+             (12.05, 'nom')) AS t(amount, "case");
+
+-- More decimals than kopecks are rounded half away from zero on the digits as written; the
+-- numeric's digits are never squeezed through a float.
+SELECT amount, sumtext_money(amount)
+FROM (VALUES (2.675::numeric), (1.005), (0.994999999999999999999), (0.995),
+             (99999999999999999.99), (9223372036854775807.99)) AS t(amount);
+
+-- Kopecks in words.
+SELECT sumtext_money(1.01, 'acc', format => 'words'), sumtext_money(21.21, 'gen', 'RUB', 'words');
