@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The PostgreSQL extension: build it over a static build of the library, install it into the
+# server of pg_config, and run its regression tests on a temporary cluster.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+make -C postgres --no-print-directory
+"${sudo_cmd[@]}" make -C postgres --no-print-directory install >/dev/null
+postgres/test/run.sh
