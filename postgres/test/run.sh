@@ -6,7 +6,8 @@
 #   make -C postgres && sudo make -C postgres install && postgres/test/run.sh
 #
 # It tests the extension that is installed, and refuses to run when that is not the one just
-# built. Under root the cluster runs as an unprivileged user (see cluster.sh).
+# built. On a failure it prints the differences and leaves the output in test/results.
+# Under root the cluster runs as an unprivileged user (see cluster.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 extension=$(dirname "$here")
@@ -25,5 +26,7 @@ mkdir -p "$results"
 if ! make -C "$extension" --no-print-directory installcheck PG_CONFIG="$PG_CONFIG" \
     EXTRA_REGRESS_OPTS="--outputdir=$results --user=$PGUSER"; then
   cat "$results/regression.diffs" >&2 || true
+  rm -rf "$here/results" && cp -r "$results/results" "$here/results"
+  echo "run.sh: what the server gave is in $here/results" >&2
   exit 1
 fi

@@ -28,7 +28,7 @@ DECLARE
 BEGIN
   EXECUTE 'EXPLAIN (ANALYZE, FORMAT JSON) ' || query INTO plan;
   RETURN (SELECT max((node->>'Workers Launched')::int)
-          FROM json_path_query(plan::jsonb, 'strict $.**') AS node
+          FROM jsonb_path_query(plan::jsonb, 'strict $.**') AS node
           WHERE jsonb_typeof(node) = 'object' AND node ? 'Workers Launched');
 END $$;
 SELECT pg_temp.workers_launched('SELECT * FROM digest') > 0 AS ran_in_workers;
