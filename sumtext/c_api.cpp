@@ -1,0 +1,120 @@
+// The C interface: the UTF-8 conversions behind plain functions that never throw.
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "sumtext/sumtext.h"
+#include "sumtext/sumtext_c.h"
+
+namespace {
+
+thread_local std::string lastError;
+
+ptrdiff_t Fail(ptrdiff_t code, std::string message) noexcept {
+  try {
+    lastError = std::move(message);
+  } catch (...) {
+    lastError.clear();
+  }
+  return code;
+}
+
+ptrdiff_t Code(sumtext::ErrorKind kind) noexcept {
+  switch (kind) {
+    case sumtext::ErrorKind::invalid_argument: return SUMTEXT_EINVAL;
+    case sumtext::ErrorKind::invalid_input: return SUMTEXT_EINPUT;
+    case sumtext::ErrorKind::out_of_range: return SUMTEXT_ERANGE;
+  }
+  return SUMTEXT_EINVAL;
+}
+
+// Copies text with its NUL into buffer when it fits, an empty string otherwise.
+ptrdiff_t Deliver(const std::string& text, char* buffer, size_t size) noexcept {
+  if (text.size() < size) {
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+  } else if (size > 0) {
+    buffer[0] = '\0';
+  }
+  return static_cast<ptrdiff_t>(text.size());
+}
+
+// Runs a conversion and delivers its text, turning every exception into a code and a message.
+template <typename Convert>
+ptrdiff_t Run(Convert&& convert, char* buffer, size_t size) noexcept {
+  if (buffer == nullptr && size != 0) return Fail(SUMTEXT_EINVAL, "the buffer is NULL but its size is not 0");
+  try {
+    return Deliver(convert(), buffer, size);
+  } catch (const sumtext::Error& e) {
+    return Fail(Code(e.kind()), e.what());
+  } catch (const std::bad_alloc&) {
+    return Fail(SUMTEXT_ENOMEM, "out of memory");
+  } catch (const std::exception& e) {
+    return Fail(SUMTEXT_EINVAL, e.what());
+  } catch (...) {
+    return Fail(SUMTEXT_EINVAL, "unknown error");
+  }
+}
+
+// A C option as a member of the C++ enumeration, refusing values outside 0 .. count-1.
+template <typename Enum>
+Enum Member(int value, int count, const char* what) {
+  if (value < 0 || value >= count) {
+    throw sumtext::Error(sumtext::ErrorKind::invalid_argument,
+                         std::to_string(value) + " is not a " + what + "; use 0 to " + std::to_string(count - 1));
+  }
+  return static_cast<Enum>(value);
+}
+
+sumtext::Case CaseOf(int value) { return Member<sumtext::Case>(value, 6, "case"); }
+sumtext::Gender GenderOf(int value) { return Member<sumtext::Gender>(value, 3, "gender"); }
+sumtext::MoneyFormat FormatOf(int value) { return Member<sumtext::MoneyFormat>(value, 2, "money format"); }
+
+// The member of a name as an int, or SUMTEXT_EINVAL with the message.
+template <typename Parse>
+int Parsed(const char* name, Parse&& parse) noexcept {
+  if (name == nullptr) return static_cast<int>(Fail(SUMTEXT_EINVAL, "the name is NULL"));
+  try {
+    return static_cast<int>(parse(name));
+  } catch (const sumtext::Error& e) {
+    return static_cast<int>(Fail(SUMTEXT_EINVAL, e.what()));
+  } catch (...) {
+    return static_cast<int>(Fail(SUMTEXT_ENOMEM, "out of memory"));
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_options* options, char* buffer, size_t size) {
+  const sumtext_cardinal_options o = options != nullptr ? *options : sumtext_cardinal_options{};
+  return Run([&] {
+    return sumtext::cardinal(value, {.grammatical_case = CaseOf(o.grammatical_case), .gender = GenderOf(o.gender)});
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_ordinal(int64_t value, const sumtext_ordinal_options* options, char* buffer, size_t size) {
+  const sumtext_ordinal_options o = options != nullptr ? *options : sumtext_ordinal_options{};
+  return Run([&] {
+    return sumtext::ordinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
+                                    .gender = GenderOf(o.gender),
+                                    .animate = o.animate != 0});
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_money(const char* amount, const sumtext_money_options* options, char* buffer, size_t size) {
+  const sumtext_money_options o = options != nullptr ? *options : sumtext_money_options{};
+  if (amount == nullptr) return Fail(SUMTEXT_EINVAL, "the amount is NULL");
+  return Run([&] {
+    return sumtext::money(amount, {.grammatical_case = CaseOf(o.grammatical_case),
+                                   .format = FormatOf(o.format)});
+  }, buffer, size);
+}
+
+int sumtext_parse_case(const char* name) { return Parsed(name, sumtext::parse_case); }
+int sumtext_parse_gender(const char* name) { return Parsed(name, sumtext::parse_gender); }
+int sumtext_parse_money_format(const char* name) { return Parsed(name, sumtext::parse_money_format); }
+
+const char* sumtext_last_error(void) { return lastError.c_str(); }
+
+}  // extern "C"

@@ -1,0 +1,144 @@
+/* The C interface, compiled as C99: every function, the buffer protocol and every error. */
+#include <pthread.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "sumtext/sumtext_c.h"
+
+static int failures = 0;
+
+#define CHECK(cond)                                                      \
+  do {                                                                   \
+    if (!(cond)) {                                                       \
+      fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+      ++failures;                                                        \
+    }                                                                    \
+  } while (0)
+
+/* The result is the text's length and the buffer holds the text. */
+static void expect_text(ptrdiff_t result, const char* buffer, const char* want, int line) {
+  if (result != (ptrdiff_t)strlen(want) || strcmp(buffer, want) != 0) {
+    fprintf(stderr, "%s:%d: got %ld \"%s\", want \"%s\"\n", __FILE__, line, (long)result, buffer, want);
+    ++failures;
+  }
+}
+
+/* The result is the code and the thread's last error holds the message. */
+static void expect_error(ptrdiff_t result, ptrdiff_t code, const char* message, int line) {
+  if (result != code || strstr(sumtext_last_error(), message) == NULL) {
+    fprintf(stderr, "%s:%d: got %ld \"%s\", want %ld \"%s\"\n", __FILE__, line, (long)result,
+            sumtext_last_error(), (long)code, message);
+    ++failures;
+  }
+}
+
+#define EXPECT_TEXT(call, want) expect_text((call), text, (want), __LINE__)
+#define EXPECT_ERROR(call, code, message) expect_error((call), (code), (message), __LINE__)
+
+static char text[512];
+
+static void conversions(void) {
+  sumtext_cardinal_options gen = {.grammatical_case = SUMTEXT_GENITIVE};
+  sumtext_cardinal_options fem_dat = {.grammatical_case = SUMTEXT_DATIVE, .gender = SUMTEXT_FEMININE};
+  sumtext_ordinal_options fem = {.gender = SUMTEXT_FEMININE};
+  sumtext_ordinal_options animate_acc = {.grammatical_case = SUMTEXT_ACCUSATIVE, .animate = 1};
+  sumtext_money_options words_ins = {.grammatical_case = SUMTEXT_INSTRUMENTAL, .format = SUMTEXT_WORDS};
+
+  EXPECT_TEXT(sumtext_cardinal(21, &gen, text, sizeof text), "двадцати одного");
+  EXPECT_TEXT(sumtext_cardinal(2, &fem_dat, text, sizeof text), "двум");
+  EXPECT_TEXT(sumtext_cardinal(0, NULL, text, sizeof text), "ноль");
+  EXPECT_TEXT(sumtext_ordinal(3, &fem, text, sizeof text), "третья");
+  EXPECT_TEXT(sumtext_ordinal(2, &animate_acc, text, sizeof text), "второго");
+  EXPECT_TEXT(sumtext_ordinal(2000, NULL, text, sizeof text), "двухтысячный");
+  EXPECT_TEXT(sumtext_money("1234.56", NULL, text, sizeof text),
+              "Одна тысяча двести тридцать четыре рубля 56 копеек.");
+  EXPECT_TEXT(sumtext_money("2,01", &words_ins, text, sizeof text), "Двумя рублями одной копейкой.");
+}
+
+/* A short buffer gets an empty string and the length to allocate; NULL with size 0 asks only. */
+static void buffer_protocol(void) {
+  const char* want = "двадцать один";
+  const ptrdiff_t length = (ptrdiff_t)strlen(want);
+  char small[8] = "junk";
+  char exact[64];
+
+  CHECK(sumtext_cardinal(21, NULL, NULL, 0) == length);
+  CHECK(sumtext_cardinal(21, NULL, small, sizeof small) == length);
+  CHECK(small[0] == '\0');
+  memset(exact, 'x', sizeof exact);
+  CHECK(sumtext_cardinal(21, NULL, exact, (size_t)length) == length);
+  CHECK(exact[0] == '\0');
+  CHECK(sumtext_cardinal(21, NULL, exact, (size_t)length + 1) == length);
+  CHECK(strcmp(exact, want) == 0);
+  CHECK(exact[length + 1] == 'x');
+}
+
+static void names(void) {
+  CHECK(sumtext_parse_case("gen") == SUMTEXT_GENITIVE);
+  CHECK(sumtext_parse_case("Творительный") == SUMTEXT_INSTRUMENTAL);
+  CHECK(sumtext_parse_gender("FEM") == SUMTEXT_FEMININE);
+  CHECK(sumtext_parse_money_format("words") == SUMTEXT_WORDS);
+}
+
+static void errors(void) {
+  sumtext_cardinal_options bad_case = {.grammatical_case = 6};
+  sumtext_cardinal_options negative_case = {.grammatical_case = -1};
+  sumtext_cardinal_options bad_gender = {.gender = 3};
+  sumtext_ordinal_options ordinal_bad_case = {.grammatical_case = 7};
+  sumtext_ordinal_options ordinal_bad_gender = {.gender = -2};
+  sumtext_money_options money_bad_case = {.grammatical_case = 100};
+  sumtext_money_options money_bad_format = {.format = 2};
+
+  EXPECT_ERROR(sumtext_cardinal(-1, NULL, text, sizeof text), SUMTEXT_ERANGE, "a negative number has no words");
+  EXPECT_ERROR(sumtext_cardinal(1, &bad_case, text, sizeof text), SUMTEXT_EINVAL, "6 is not a case");
+  EXPECT_ERROR(sumtext_cardinal(1, &negative_case, text, sizeof text), SUMTEXT_EINVAL, "-1 is not a case");
+  EXPECT_ERROR(sumtext_cardinal(1, &bad_gender, text, sizeof text), SUMTEXT_EINVAL, "3 is not a gender");
+  EXPECT_ERROR(sumtext_cardinal(1, NULL, NULL, 10), SUMTEXT_EINVAL, "the buffer is NULL");
+  EXPECT_ERROR(sumtext_ordinal(-3, NULL, text, sizeof text), SUMTEXT_ERANGE, "a negative number has no ordinal");
+  EXPECT_ERROR(sumtext_ordinal(1, &ordinal_bad_case, text, sizeof text), SUMTEXT_EINVAL, "7 is not a case");
+  EXPECT_ERROR(sumtext_ordinal(1, &ordinal_bad_gender, text, sizeof text), SUMTEXT_EINVAL, "-2 is not a gender");
+  EXPECT_ERROR(sumtext_money("12a", NULL, text, sizeof text), SUMTEXT_EINPUT, "'12a' is not a valid amount");
+  EXPECT_ERROR(sumtext_money("-1.50", NULL, text, sizeof text), SUMTEXT_ERANGE, "'-1.50' is negative");
+  EXPECT_ERROR(sumtext_money("99999999999999999999", NULL, text, sizeof text), SUMTEXT_ERANGE, "is out of range");
+  EXPECT_ERROR(sumtext_money(NULL, NULL, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_case, text, sizeof text), SUMTEXT_EINVAL, "100 is not a case");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_format, text, sizeof text), SUMTEXT_EINVAL, "2 is not a money format");
+  EXPECT_ERROR(sumtext_parse_case("genitive"), SUMTEXT_EINVAL, "'genitive' is not a case");
+  EXPECT_ERROR(sumtext_parse_case(NULL), SUMTEXT_EINVAL, "the name is NULL");
+  EXPECT_ERROR(sumtext_parse_gender("x"), SUMTEXT_EINVAL, "'x' is not a gender");
+  EXPECT_ERROR(sumtext_parse_money_format("contract!"), SUMTEXT_EINVAL, "'contract!' is not a money format");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_case, text, sizeof text), SUMTEXT_EINVAL, "100 is not a case");
+
+  /* A success leaves the message of the last failure in place. */
+  EXPECT_TEXT(sumtext_cardinal(5, NULL, text, sizeof text), "пять");
+  CHECK(strstr(sumtext_last_error(), "100 is not a case") != NULL);
+}
+
+/* Each thread has its own last error. */
+static void* fail_in_thread(void* message) {
+  char buffer[64];
+  sumtext_cardinal(-1, NULL, buffer, sizeof buffer);
+  strncpy((char*)message, sumtext_last_error(), 127);
+  return NULL;
+}
+
+static void errors_per_thread(void) {
+  char message[128] = "";
+  pthread_t thread;
+  sumtext_money("bad", NULL, text, sizeof text);
+  CHECK(pthread_create(&thread, NULL, fail_in_thread, message) == 0);
+  CHECK(pthread_join(thread, NULL) == 0);
+  CHECK(strstr(message, "a negative number has no words") != NULL);
+  CHECK(strstr(sumtext_last_error(), "'bad' is not a valid amount") != NULL);
+}
+
+int main(void) {
+  CHECK(strcmp(sumtext_last_error(), "") == 0);
+  conversions();
+  buffer_protocol();
+  names();
+  errors();
+  errors_per_thread();
+  if (failures != 0) fprintf(stderr, "%d checks failed\n", failures);
+  return failures == 0 ? 0 : 1;
+}
