@@ -21,6 +21,21 @@
 
 PG_MODULE_MAGIC;
 
+/* The library has no noun dictionary yet, so a unit can only be refused. */
+static void RefuseUnit(FunctionCallInfo fcinfo, int argument) {
+  if (PG_ARGISNULL(argument)) return;
+  ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED),
+                  errmsg("'%s': units are not available in this version of sumtext",
+                         text_to_cstring(PG_GETARG_TEXT_PP(argument)))));
+}
+
+/* Roubles are the one currency the library writes. */
+static void CheckCurrency(FunctionCallInfo fcinfo, int argument) {
+  char* currency = text_to_cstring(PG_GETARG_TEXT_PP(argument));
+  if (pg_strcasecmp(currency, "RUB") != 0)
+    ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE), errmsg("'%s' is not a currency; use RUB", currency)));
+}
+
 /* Whether any of the first count arguments is NULL. */
 static bool AnyNull(FunctionCallInfo fcinfo, int count) {
   for (int i = 0; i < count; ++i)
@@ -43,8 +58,9 @@ Datum sumtext_cardinal_sql(PG_FUNCTION_ARGS) {
   if (AnyNull(fcinfo, 3)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
   CardinalRequest request = {.value = PG_GETARG_INT64(0)};
-  request.options.grammatical_case = sumtext_pg_case(PG_GETARG_TEXT_PP(1));
-  request.options.gender = sumtext_pg_gender(PG_GETARG_TEXT_PP(2));
+  request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
+  request.options.gender = sumtext_pg_gender(fcinfo, 2);
+  RefuseUnit(fcinfo, 3);
   PG_RETURN_TEXT_P(sumtext_pg_words(Cardinal, &request));
 }
 
@@ -63,9 +79,10 @@ Datum sumtext_ordinal_sql(PG_FUNCTION_ARGS) {
   if (AnyNull(fcinfo, 4)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
   OrdinalRequest request = {.value = PG_GETARG_INT64(0)};
-  request.options.grammatical_case = sumtext_pg_case(PG_GETARG_TEXT_PP(1));
-  request.options.gender = sumtext_pg_gender(PG_GETARG_TEXT_PP(2));
+  request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
+  request.options.gender = sumtext_pg_gender(fcinfo, 2);
   request.options.animate = PG_GETARG_BOOL(3);
+  RefuseUnit(fcinfo, 4);
   PG_RETURN_TEXT_P(sumtext_pg_words(Ordinal, &request));
 }
 
@@ -84,6 +101,8 @@ Datum sumtext_money_sql(PG_FUNCTION_ARGS) {
   sumtext_pg_check_encoding();
   /* The decimal text of the numeric, so that the amount is read exactly as stored. */
   MoneyRequest request = {.amount = DatumGetCString(DirectFunctionCall1(numeric_out, PG_GETARG_DATUM(0)))};
-  request.options.grammatical_case = sumtext_pg_case(PG_GETARG_TEXT_PP(1));
+  request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
+  CheckCurrency(fcinfo, 2);
+  request.options.format = sumtext_pg_money_format(fcinfo, 3);
   PG_RETURN_TEXT_P(sumtext_pg_words(Money, &request));
 }

@@ -1,34 +1,17 @@
 #include "words.h"
 
 #include "encoding.h"
+#include "failure.h"
 #include "mb/pg_wchar.h"
-#include "sumtext/sumtext_c.h"
 
 /* Enough for nearly every text, so that one call usually does. */
 #define kFirstCapacity 384
-
-static int SqlState(ptrdiff_t code) {
-  switch (code) {
-    case SUMTEXT_ERANGE:
-      return ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE;
-    case SUMTEXT_ENOMEM:
-      return ERRCODE_OUT_OF_MEMORY;
-    default:
-      return ERRCODE_INVALID_PARAMETER_VALUE;
-  }
-}
-
-static void ReportFailure(ptrdiff_t code) {
-  const char* message = sumtext_last_error();
-  if (GetDatabaseEncoding() != PG_UTF8) message = pg_any_to_server(message, (int)strlen(message), PG_UTF8);
-  ereport(ERROR, (errcode(SqlState(code)), errmsg("%s", message)));
-}
 
 /* Runs the conversion into a text value of capacity bytes; its length, which is capacity or
  * more when the text did not fit. */
 static ptrdiff_t Convert(sumtext_pg_conversion convert, const void* request, text* result, size_t capacity) {
   ptrdiff_t length = convert(request, VARDATA(result), capacity);
-  if (length < 0) ReportFailure(length);
+  if (length < 0) sumtext_pg_fail(length);
   return length;
 }
 

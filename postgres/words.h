@@ -7,9 +7,8 @@
  *   PG_RETURN_TEXT_P(sumtext_pg_words(Cardinal, &request));
  *
  * The conversion writes UTF-8 into a palloc'd buffer, first of a size that holds most texts,
- * again with the exact size when it did not fit. A failure becomes an ERROR with the library's
- * message: SQLSTATE 22003 (numeric_value_out_of_range) for a value that has no words, 22023
- * (invalid_parameter_value) for any other bad argument, 53200 when memory ran out.
+ * again with the exact size when it did not fit, and is made text in the database encoding. A
+ * failure becomes an ERROR through sumtext_pg_fail().
  */
 #ifndef SUMTEXT_PG_WORDS_H
 #define SUMTEXT_PG_WORDS_H

@@ -24,9 +24,3 @@ SELECT sumtext_cardinal(5, unit => NULL) AS no_unit,
        sumtext_cardinal(NULL) IS NULL AS null_value,
        sumtext_cardinal(5, NULL) IS NULL AS null_case,
        sumtext_cardinal(5, 'nom', NULL) IS NULL AS null_gender;
-
--- A dictionary noun agrees with the number and sets the gender.
-SELECT sumtext_cardinal(21, 'dat', unit => 'рубль');
-SELECT value, sumtext_cardinal(value, 'dat', unit => 'рубль') AS dat,
-       sumtext_cardinal(value, unit => 'копейка') AS nom_fem
-FROM (VALUES (0::bigint), (1), (2), (5), (21), (1000), (2000000)) AS t(value);

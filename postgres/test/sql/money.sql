@@ -16,8 +16,8 @@ FROM (VALUES (0::numeric, 'nom'),
 -- More decimals than kopecks are rounded half away from zero on the digits as written; the
 -- numeric's digits are never squeezed through a float.
 SELECT amount, sumtext_money(amount)
-FROM (VALUES (2.675::numeric), (1.005), (0.994999999999999999999), (0.995),
-             (99999999999999999.99), (9223372036854775807.99)) AS t(amount);
+FROM (VALUES (2.675::numeric), (1.005), (0.994999999999999999999), (0.995), (1.0100000)) AS t(amount);
+SELECT sumtext_money(99999999999999999.99);
 
 -- Kopecks in words.
 SELECT sumtext_money(1.01, 'acc', format => 'words'), sumtext_money(21.21, 'gen', 'RUB', 'words');

@@ -18,6 +18,3 @@ SELECT sumtext_ordinal(3), sumtext_ordinal(3, gender => 'f'), sumtext_ordinal(2,
 SELECT sumtext_ordinal(5, unit => NULL) AS no_unit,
        sumtext_ordinal(NULL) IS NULL AS null_value,
        sumtext_ordinal(5, 'nom', 'm', NULL) IS NULL AS null_animate;
-
--- The ordinal agrees with a dictionary noun as an adjective.
-SELECT sumtext_ordinal(21, 'gen', unit => 'день'), sumtext_ordinal(5, 'pre', unit => 'страница');
