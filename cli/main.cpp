@@ -14,6 +14,7 @@
 #include "cli/mode.h"
 #include "cli/options.h"
 #include "cli/usage.h"
+#include "sumtext/version.h"
 
 namespace sumtext {
 namespace {

@@ -16,12 +16,13 @@
 #include <cstdint>
 
 #include "numerals/words.h"
+#include "platform/export.h"
 
 namespace svNumerals {
 
 // The money component. Its Value is an amount (long double) that takes the place of the
 // inherited whole number; Trunc and Frac keep the roubles and kopecks of the amount last set.
-class TRurWord : public TCustomWord {
+class SUMTEXT_API TRurWord : public TCustomWord {
  public:
   explicit TRurWord(platform::TComponent* AOwner);
   static const platform::TComponentClass& ClassInfo();

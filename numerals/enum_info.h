@@ -1,11 +1,12 @@
 // numerals/enum_info.h — how form files name the members of enumPad and enumSex.
 #pragma once
 
+#include "platform/export.h"
 #include "platform/properties.h"
 
 namespace svNumerals {
 
-const platform::TEnumInfo& PadInfo() noexcept;  // enumPad: wpI .. wpP
-const platform::TEnumInfo& SexInfo() noexcept;  // enumSex: wsMan, wsWoman, wsNone
+SUMTEXT_API const platform::TEnumInfo& PadInfo() noexcept;  // enumPad: wpI .. wpP
+SUMTEXT_API const platform::TEnumInfo& SexInfo() noexcept;  // enumSex: wsMan, wsWoman, wsNone
 
 }  // namespace svNumerals

@@ -25,6 +25,7 @@
 #include "numerals/enums.h"
 #include "platform/component.h"
 #include "platform/events.h"
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace svNumerals {
@@ -34,7 +35,7 @@ using platform::AnsiString;
 // The base of the word components: holds a number with its case, gender, unit noun and
 // mask, fires OnChange when the number changes, and yields its words through Text.
 // Publishes Value, OnChange and Text; descendants publish the settings they use.
-class TCustomWord : public platform::TComponent {
+class SUMTEXT_API TCustomWord : public platform::TComponent {
  public:
   explicit TCustomWord(platform::TComponent* AOwner);
   static const platform::TComponentClass& ClassInfo();
@@ -111,7 +112,7 @@ class TCustomWord : public platform::TComponent {
 };
 
 // The cardinal-numeral component: Text is Num2Word over its settings.
-class TWord : public TCustomWord {
+class SUMTEXT_API TWord : public TCustomWord {
  public:
   explicit TWord(platform::TComponent* AOwner);
   static const platform::TComponentClass& ClassInfo();

@@ -18,11 +18,12 @@
 #include <cstdint>
 
 #include "numerals/words.h"
+#include "platform/export.h"
 
 namespace svNumerals {
 
 // The ordinal component: Text is Num2Ord over Value, Padeg, SexWord and Life.
-class TOrdWord : public TCustomWord {
+class SUMTEXT_API TOrdWord : public TCustomWord {
  public:
   explicit TOrdWord(platform::TComponent* AOwner);
   static const platform::TComponentClass& ClassInfo();

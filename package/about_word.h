@@ -12,10 +12,11 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/export.h"
 
 namespace svNumerals {
 
-class TAboutWord : public platform::TComponent {
+class SUMTEXT_API TAboutWord : public platform::TComponent {
  public:
   // Shows the About message once (information, OK alone, help context 0), then raises
   // platform::EAbort. The half-built component leaves its owner as the exception passes.

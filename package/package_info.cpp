@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "sumtext/version.h"
+
 namespace {
 
 // The package stands on the platform's component run-time and is made of the package unit
@@ -14,9 +16,12 @@ constexpr SumtextPackageInfo kPackageInfo = {
     0, 0,
 };
 
-// Version 1.0.0.0 in Russian, code page 1251, with no company, product or description text.
+// The library's version with a build number of 0, in Russian, code page 1251, with no
+// company, product or description text.
 constexpr SumtextVersionInfo kVersionInfo = {
-    {1, 0, 0, 0}, {1, 0, 0, 0}, 0x0419, 1251, nullptr, nullptr, nullptr,
+    {SUMTEXT_VERSION_MAJOR, SUMTEXT_VERSION_MINOR, SUMTEXT_VERSION_PATCH, 0},
+    {SUMTEXT_VERSION_MAJOR, SUMTEXT_VERSION_MINOR, SUMTEXT_VERSION_PATCH, 0},
+    0x0419, 1251, nullptr, nullptr, nullptr,
 };
 
 }  // namespace

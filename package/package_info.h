@@ -21,6 +21,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "platform/export.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -58,23 +60,23 @@ typedef struct SumtextResource {
  * "MyExample"; calling it again adds nothing. Should registration fail (another class of
  * the same name is already registered), the palette is left unchanged and the failure is
  * shown as an error message through the platform's message dialog. */
-void Register(void);
+SUMTEXT_API void Register(void);
 
-const SumtextPackageInfo* SumtextGetPackageInfo(void);
-const SumtextVersionInfo* SumtextGetVersionInfo(void);
+SUMTEXT_API const SumtextPackageInfo* SumtextGetPackageInfo(void);
+SUMTEXT_API const SumtextVersionInfo* SumtextGetVersionInfo(void);
 
 /* The resource of that name, or NULL when there is none; and all of them by index
  * (NULL past the end). */
-const SumtextResource* SumtextFindResource(const char* name);
-size_t SumtextResourceCount(void);
-const SumtextResource* SumtextResourceAt(size_t index);
+SUMTEXT_API const SumtextResource* SumtextFindResource(const char* name);
+SUMTEXT_API size_t SumtextResourceCount(void);
+SUMTEXT_API const SumtextResource* SumtextResourceAt(size_t index);
 
 /* The palette: its pages in the order they first appeared, and the class names on a page
  * in registration order. An unknown page has no classes; an index past the end gives NULL. */
-size_t SumtextPalettePageCount(void);
-const char* SumtextPalettePageName(size_t index);
-size_t SumtextPaletteClassCount(const char* page);
-const char* SumtextPaletteClassName(const char* page, size_t index);
+SUMTEXT_API size_t SumtextPalettePageCount(void);
+SUMTEXT_API const char* SumtextPalettePageName(size_t index);
+SUMTEXT_API size_t SumtextPaletteClassCount(const char* page);
+SUMTEXT_API const char* SumtextPaletteClassName(const char* page, size_t index);
 
 /* The types of the entry points, for dlsym. */
 typedef void (*SumtextRegisterFn)(void);

@@ -12,4 +12,4 @@ add_custom_command(
   DEPENDS ${SUMTEXT_RESOURCE_FILES} ${CMAKE_CURRENT_LIST_DIR}/embed_resources.cmake
   COMMENT "Embedding the package resources"
   VERBATIM)
-target_sources(Sumtext PRIVATE ${SUMTEXT_RESOURCES_CPP})
+target_sources(sumtext_package PRIVATE ${SUMTEXT_RESOURCES_CPP})

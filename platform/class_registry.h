@@ -36,13 +36,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/export.h"
 #include "platform/properties.h"
 
 namespace platform {
 
 class TComponent;
 
-class TComponentClass {
+class SUMTEXT_API TComponentClass {
  public:
   // Constructs the class with the given owner; null for a class that is never created by name.
   using TFactory = TComponent* (*)(TComponent* AOwner);
@@ -83,12 +84,12 @@ TComponent* NewComponent(TComponent* AOwner) {
 // Makes a class known by its name, as form files refer to it. Registering the same class
 // again does nothing; another class of the same name (ignoring ASCII case) raises
 // EComponentError.
-void RegisterClass(const TComponentClass& cls);
+SUMTEXT_API void RegisterClass(const TComponentClass& cls);
 
 // The registered class of that name, ignoring ASCII case: GetClass gives nullptr when there
 // is none, FindClass raises EComponentError "Class TFoo not found".
-const TComponentClass* GetClass(std::string_view name);
-const TComponentClass& FindClass(std::string_view name);
+SUMTEXT_API const TComponentClass* GetClass(std::string_view name);
+SUMTEXT_API const TComponentClass& FindClass(std::string_view name);
 
 // Registers a class when constructed: one static object per class at namespace scope.
 struct TClassRegistration {

@@ -19,11 +19,12 @@
 #include <vector>
 
 #include "platform/class_registry.h"
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
 
-class TComponent {
+class SUMTEXT_API TComponent {
  public:
   explicit TComponent(TComponent* AOwner);
   virtual ~TComponent();

@@ -23,6 +23,8 @@
 #include <set>
 #include <string_view>
 
+#include "platform/export.h"
+
 namespace platform {
 
 // The kind of a message dialog: its caption and icon.
@@ -54,7 +56,7 @@ inline constexpr TModalResult mrNoToAll = 11;
 inline constexpr TModalResult mrYesToAll = 12;
 
 // The result a dialog returns when the user presses that button.
-TModalResult ModalResultOf(TMsgDlgBtn button) noexcept;
+SUMTEXT_API TModalResult ModalResultOf(TMsgDlgBtn button) noexcept;
 
 // Shows a message (Windows-1251) and returns the result of the button pressed.
 using TMessagePresenter =
@@ -62,19 +64,19 @@ using TMessagePresenter =
 
 // Writes the dialog's caption and message to standard error as UTF-8, every line break
 // (LF, CR, CR LF or LF CR) as one LF, and returns mrNone.
-TModalResult DefaultMessagePresenter(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons& Buttons,
+SUMTEXT_API TModalResult DefaultMessagePresenter(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons& Buttons,
                                      int HelpCtx);
 
 // Makes presenter the one MessageDlg uses and returns the one it replaces. An empty
 // presenter puts DefaultMessagePresenter back.
-TMessagePresenter SetMessagePresenter(TMessagePresenter presenter);
+SUMTEXT_API TMessagePresenter SetMessagePresenter(TMessagePresenter presenter);
 
 // Shows Msg through the current presenter and returns its result; whatever the presenter
 // raises propagates.
-TModalResult MessageDlg(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons& Buttons, int HelpCtx);
+SUMTEXT_API TModalResult MessageDlg(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons& Buttons, int HelpCtx);
 
 // Raises EAbort, the silent exception: it cancels the operation in progress, and the
 // application's default handling swallows it without a message.
-[[noreturn]] void Abort();
+[[noreturn]] SUMTEXT_API void Abort();
 
 }  // namespace platform

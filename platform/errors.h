@@ -10,9 +10,11 @@
 #include <exception>
 #include <string>
 
+#include "platform/export.h"
+
 namespace platform {
 
-class Exception : public std::exception {
+class SUMTEXT_API Exception : public std::exception {
  public:
   explicit Exception(std::string message) : message_(std::move(message)) {}
   const char* what() const noexcept override { return message_.c_str(); }
@@ -23,38 +25,38 @@ class Exception : public std::exception {
 };
 
 // A text could not be converted: not a number, not valid UTF-8, a bad format string.
-class EConvertError : public Exception {
+class SUMTEXT_API EConvertError : public Exception {
  public:
   using Exception::Exception;
 };
 
 // An invalid floating-point operation, such as the logarithm of a negative number.
-class EInvalidOp : public Exception {
+class SUMTEXT_API EInvalidOp : public Exception {
  public:
   EInvalidOp() : Exception("Invalid floating point operation") {}
 };
 
 // The silent exception: the application's default handling swallows it without a message.
-class EAbort : public Exception {
+class SUMTEXT_API EAbort : public Exception {
  public:
   EAbort() : Exception("Operation aborted") {}
   using Exception::Exception;
 };
 
 // A component was given an invalid or duplicate name, or misused its owner.
-class EComponentError : public Exception {
+class SUMTEXT_API EComponentError : public Exception {
  public:
   using Exception::Exception;
 };
 
 // A form file could not be read; the message names the line and the property.
-class EReadError : public Exception {
+class SUMTEXT_API EReadError : public Exception {
  public:
   using Exception::Exception;
 };
 
 // A form file could not be written.
-class EWriteError : public Exception {
+class SUMTEXT_API EWriteError : public Exception {
  public:
   using Exception::Exception;
 };

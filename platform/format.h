@@ -21,6 +21,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -31,10 +32,10 @@ using FormatArg = std::variant<int64_t, long double>;
 // Lays the arguments into the mask. A conversion that does not suit its argument, an
 // unknown type letter, a missing argument, an index out of range or a mask that ends
 // inside a conversion raises EConvertError "Format 'MASK' invalid or incompatible with argument".
-AnsiString Format(std::string_view mask, std::span<const FormatArg> args);
+SUMTEXT_API AnsiString Format(std::string_view mask, std::span<const FormatArg> args);
 
 // The same, appended to out; on an error out is left as it was.
-void FormatTo(AnsiString& out, std::string_view mask, std::span<const FormatArg> args);
+SUMTEXT_API void FormatTo(AnsiString& out, std::string_view mask, std::span<const FormatArg> args);
 
 // One-argument forms. Any integral type formats as a 64-bit integer, any floating type as
 // long double, so Format("%d", 5) and Format("%f", 0.5) are not ambiguous.

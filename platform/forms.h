@@ -31,21 +31,22 @@
 
 #include "platform/component.h"
 #include "platform/events.h"
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
 
-AnsiString WriteComponentText(const TComponent& root);
+SUMTEXT_API AnsiString WriteComponentText(const TComponent& root);
 
 // Builds the root and everything in it as new components; the root is owned by owner
 // (null: by the caller) and returned.
-TComponent* ReadComponentText(std::string_view text, TComponent* owner, const THandlerTable& handlers = {});
+SUMTEXT_API TComponent* ReadComponentText(std::string_view text, TComponent* owner, const THandlerTable& handlers = {});
 
 // The same through a file. Writing goes to a temporary file beside path, flushed to disk and
 // then renamed over path, so a failed write raises EWriteError and leaves any old file as it
 // was. A file that cannot be read raises EReadError.
-void WriteComponentFile(const std::filesystem::path& path, const TComponent& root);
-TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner,
+SUMTEXT_API void WriteComponentFile(const std::filesystem::path& path, const TComponent& root);
+SUMTEXT_API TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner,
                               const THandlerTable& handlers = {});
 
 }  // namespace platform

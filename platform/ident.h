@@ -7,12 +7,14 @@
 
 #include <string_view>
 
+#include "platform/export.h"
+
 namespace platform {
 
 // ASCII letters, digits and underscores, not starting with a digit, at least one character.
-bool IsValidIdent(std::string_view s) noexcept;
+SUMTEXT_API bool IsValidIdent(std::string_view s) noexcept;
 
 // Equal when they differ at most in the case of ASCII letters.
-bool SameIdent(std::string_view a, std::string_view b) noexcept;
+SUMTEXT_API bool SameIdent(std::string_view a, std::string_view b) noexcept;
 
 }  // namespace platform

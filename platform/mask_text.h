@@ -11,10 +11,11 @@
 
 #include <string_view>
 
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
 
-AnsiString FormatMaskText(std::string_view editMask, std::string_view value);
+SUMTEXT_API AnsiString FormatMaskText(std::string_view editMask, std::string_view value);
 
 }  // namespace platform

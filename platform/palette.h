@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/class_registry.h"
+#include "platform/export.h"
 
 namespace platform {
 
@@ -30,13 +31,13 @@ struct TPalettePage {
 // Puts the classes on the named page, creating the page when it is new, and registers each
 // with the class registry (see RegisterClass). An empty page name, a null class, or a class
 // whose name another registered class has, raises EComponentError and changes nothing.
-void RegisterComponents(std::string_view page, std::span<const TComponentClass* const> classes);
-void RegisterComponents(std::string_view page, std::initializer_list<const TComponentClass*> classes);
+SUMTEXT_API void RegisterComponents(std::string_view page, std::span<const TComponentClass* const> classes);
+SUMTEXT_API void RegisterComponents(std::string_view page, std::initializer_list<const TComponentClass*> classes);
 
 // Every page, in the order of first registration.
-const std::deque<TPalettePage>& PalettePages() noexcept;
+SUMTEXT_API const std::deque<TPalettePage>& PalettePages() noexcept;
 
 // The page of that name (exact, as registered), or nullptr when there is none.
-const TPalettePage* FindPalettePage(std::string_view name) noexcept;
+SUMTEXT_API const TPalettePage* FindPalettePage(std::string_view name) noexcept;
 
 }  // namespace platform

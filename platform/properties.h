@@ -39,6 +39,7 @@
 #include <variant>
 
 #include "platform/events.h"
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -64,7 +65,7 @@ struct TPropAccess {
   std::optional<V> declaredDefault;
 };
 
-class TPropInfo {
+class SUMTEXT_API TPropInfo {
  public:
   using TAccess = std::variant<TPropAccess<int64_t>, TPropAccess<long double>, TPropAccess<AnsiString>,
                                TPropAccess<TNotifyEvent>>;
@@ -112,16 +113,16 @@ class TPropInfo {
 
 // The property of the component's class by name, ignoring ASCII case; raises
 // EComponentError "Property X does not exist" when the class has none.
-const TPropInfo& GetPropInfo(const TComponent& component, std::string_view name);
+SUMTEXT_API const TPropInfo& GetPropInfo(const TComponent& component, std::string_view name);
 
 // A property's value as a form file writes it (see above), and back. SetPropText raises
 // EConvertError naming the text when it is not a value of the property's type; a handler
 // name is looked up in handlers, an unknown one raises EConvertError.
-AnsiString GetPropText(const TComponent& component, const TPropInfo& prop);
-AnsiString GetPropText(const TComponent& component, std::string_view name);
-void SetPropText(TComponent& component, const TPropInfo& prop, std::string_view text,
+SUMTEXT_API AnsiString GetPropText(const TComponent& component, const TPropInfo& prop);
+SUMTEXT_API AnsiString GetPropText(const TComponent& component, std::string_view name);
+SUMTEXT_API void SetPropText(TComponent& component, const TPropInfo& prop, std::string_view text,
                  const THandlerTable& handlers = {});
-void SetPropText(TComponent& component, std::string_view name, std::string_view text,
+SUMTEXT_API void SetPropText(TComponent& component, std::string_view name, std::string_view text,
                  const THandlerTable& handlers = {});
 
 namespace detail {

@@ -10,25 +10,26 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/export.h"
 #include "platform/text.h"
 
 namespace platform {
 
 // Decimal text with an optional leading '+' or '-' and nothing else, blanks included.
 // Anything else, or a value out of range, raises EConvertError "'X' is not a valid integer value".
-int StrToInt(std::string_view s);
-int64_t StrToInt64(std::string_view s);
+SUMTEXT_API int StrToInt(std::string_view s);
+SUMTEXT_API int64_t StrToInt64(std::string_view s);
 
 // Decimal text, with a leading '-' when negative.
-AnsiString IntToStr(int64_t value);
+SUMTEXT_API AnsiString IntToStr(int64_t value);
 
 // Drops leading and trailing bytes whose code is at most that of the space.
-AnsiString Trim(std::string_view s);
-std::string_view TrimView(std::string_view s) noexcept;
+SUMTEXT_API AnsiString Trim(std::string_view s);
+SUMTEXT_API std::string_view TrimView(std::string_view s) noexcept;
 
 // Upper case for Windows-1251: ASCII and every Cyrillic letter of the code page.
 // Independent of the process locale.
-AnsiString AnsiUpperCase(std::string_view s);
-char AnsiUpperChar(char c) noexcept;
+SUMTEXT_API AnsiString AnsiUpperCase(std::string_view s);
+SUMTEXT_API char AnsiUpperChar(char c) noexcept;
 
 }  // namespace platform

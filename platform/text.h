@@ -1,8 +1,9 @@
 // platform/text.h — Windows-1251 text: the string type, compile-time literals, UTF-8 conversion.
 //
-//   constexpr platform::Word kHundred("сто");          // three bytes of Windows-1251
-//   platform::AnsiString s(kHundred.view());
-//   std::string utf8 = platform::AnsiToUtf8(s);        // "сто" again, as UTF-8
+//   using namespace platform::literals;
+//   platform::AnsiString noun = "рубля"_cp1251;        // five bytes of Windows-1251
+//   constexpr platform::Word kHundred("сто");          // three bytes, in a word table
+//   std::string utf8 = platform::AnsiToUtf8(noun);     // "рубля" again, as UTF-8
 //   platform::Utf8ToAnsi("€ №");                       // throws nothing: both are in the code page
 //   platform::Utf8ToAnsi("中");                         // throws EConvertError naming byte 1
 //
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/export.h"
 
 namespace platform {
 
@@ -105,7 +108,10 @@ class FixedText {
   constexpr std::string_view view() const noexcept { return {bytes_.data(), size_}; }
   constexpr std::size_t size() const noexcept { return size_; }
   constexpr bool empty() const noexcept { return size_ == 0; }
-  AnsiString str() const { return AnsiString(view()); }
+
+  // Implicit, so a literal goes wherever the library takes text.
+  constexpr operator std::string_view() const noexcept { return view(); }  // NOLINT
+  operator AnsiString() const { return AnsiString(view()); }              // NOLINT
 
  private:
   std::array<char, Capacity> bytes_{};
@@ -118,14 +124,41 @@ FixedText(const char (&)[N]) -> FixedText<N>;
 // A word of a table: every numeral, scale word, stem and ending fits in 24 bytes.
 using Word = FixedText<24>;
 
+namespace detail {
+
+// A UTF-8 string literal as a template argument: room for its bytes and the final NUL.
+template <std::size_t N>
+struct Utf8Literal {
+  consteval Utf8Literal(const char (&utf8)[N]) {  // NOLINT: implicit, from the literal itself
+    for (std::size_t i = 0; i < N; ++i) text[i] = utf8[i];
+  }
+  char text[N];
+};
+
+}  // namespace detail
+
+inline namespace literals {
+
+// "рубля"_cp1251: the Windows-1251 text of a UTF-8 literal, made at compile time, so the
+// Windows-1251 functions can be called with Russian words as they are written:
+//
+//   using namespace platform::literals;
+//   svNumerals::TCustomWord::SelNumWord("22", "рубль"_cp1251, "рубля"_cp1251, "рублей"_cp1251);
+template <detail::Utf8Literal Literal>
+consteval FixedText<sizeof(Literal.text)> operator""_cp1251() {
+  return FixedText<sizeof(Literal.text)>(Literal.text);
+}
+
+}  // namespace literals
+
 // Converts UTF-8 to Windows-1251. Malformed UTF-8, or a character that the code page lacks,
 // raises EConvertError naming the byte position (counted from 1).
-AnsiString Utf8ToAnsi(std::string_view utf8);
+SUMTEXT_API AnsiString Utf8ToAnsi(std::string_view utf8);
 
 // Converts Windows-1251 to UTF-8. Every byte has a character, so this never fails.
-std::string AnsiToUtf8(std::string_view ansi);
+SUMTEXT_API std::string AnsiToUtf8(std::string_view ansi);
 
 // The same, appended to out, for callers that reuse one buffer.
-void AppendAnsiAsUtf8(std::string& out, std::string_view ansi);
+SUMTEXT_API void AppendAnsiAsUtf8(std::string& out, std::string_view ansi);
 
 }  // namespace platform

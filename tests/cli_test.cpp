@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sumtext/version.h"
 #include "test_text.h"
 
 extern char** environ;
@@ -226,7 +227,7 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(Run({"21", "-h"}).out, help.out);
 
   const Result version = Run({"--version"});
-  EXPECT_EQ(version.out, "sumtext 1.0.0\n");
+  EXPECT_EQ(version.out, "sumtext " SUMTEXT_VERSION "\n");
   EXPECT_EQ(version.status, 0);
 }
 

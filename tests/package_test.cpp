@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "package/package_info.h"
+#include "sumtext/version.h"
 
 namespace {
 
@@ -87,12 +88,14 @@ TEST_F(PackageHost, PackageInformationDescribesARunAndDesignPackage) {
   EXPECT_EQ(info->runOnly, 0);
 }
 
-TEST_F(PackageHost, VersionIsOneInRussianWithoutStrings) {
+TEST_F(PackageHost, VersionIsTheLibrarysInRussianWithoutStrings) {
   const SumtextVersionInfo* version = Entry<SumtextGetVersionInfoFn>("SumtextGetVersionInfo")();
   ASSERT_NE(version, nullptr);
+  const std::vector<uint16_t> want = {SUMTEXT_VERSION_MAJOR, SUMTEXT_VERSION_MINOR, SUMTEXT_VERSION_PATCH, 0};
   for (const uint16_t* v : {version->fileVersion, version->productVersion}) {
-    EXPECT_EQ(std::vector<uint16_t>(v, v + 4), (std::vector<uint16_t>{1, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint16_t>(v, v + 4), want);
   }
+  EXPECT_EQ(std::to_string(want[0]) + "." + std::to_string(want[1]) + "." + std::to_string(want[2]), SUMTEXT_VERSION);
   EXPECT_EQ(version->language, 0x0419);
   EXPECT_EQ(version->codePage, 1251);
   EXPECT_EQ(version->companyName, nullptr);

@@ -1,0 +1,178 @@
+/* The CPython binding of the C interface: one function for each conversion and name lookup.
+ *
+ * The options come as ints, already looked up by name in the Python layer, and the text comes
+ * back as str; every failure raises sumtext.Error with the library's message. The text is
+ * written into a buffer on the stack, and only a longer text is given one of its own size. */
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <limits.h>
+#include <string.h>
+
+#include "sumtext/sumtext_c.h"
+
+static PyObject* error_type; /* sumtext.Error, a ValueError */
+
+enum { ROOM = 1024 };
+
+/* The Python text of a result: the buffer's text, or sumtext.Error for a negative result. */
+static PyObject* text_of(ptrdiff_t length, const char* buffer) {
+  if (length < 0) {
+    PyErr_SetString(error_type, sumtext_last_error());
+    return NULL;
+  }
+  return PyUnicode_DecodeUTF8(buffer, length, "strict");
+}
+
+/* A whole number of the int64 range, refusing bool and other types. */
+static int whole_number(PyObject* value, int64_t* out) {
+  int overflow = 0;
+  long long n;
+  if (PyBool_Check(value) || !PyLong_Check(value)) {
+    PyErr_Format(PyExc_TypeError, "a whole number must be an int, not %.100s", Py_TYPE(value)->tp_name);
+    return 0;
+  }
+  n = PyLong_AsLongLongAndOverflow(value, &overflow);
+  if (overflow != 0) {
+    PyErr_Format(error_type, "%S is out of range: the numbers end at 9223372036854775807", value);
+    return 0;
+  }
+  if (n == -1 && PyErr_Occurred()) return 0;
+  *out = (int64_t)n;
+  return 1;
+}
+
+/* A small int option, as the Python layer passes them. */
+static int option(PyObject* value, int* out) {
+  const long n = PyLong_AsLong(value);
+  if (n == -1 && PyErr_Occurred()) return 0;
+  *out = n < INT_MIN || n > INT_MAX ? INT_MIN : (int)n;
+  return 1;
+}
+
+static int argument_count(const char* function, Py_ssize_t nargs, Py_ssize_t want) {
+  if (nargs == want) return 1;
+  PyErr_Format(PyExc_TypeError, "%s() takes %zd arguments (%zd given)", function, want, nargs);
+  return 0;
+}
+
+/* Runs one conversion: CALL is evaluated with buffer and size, once more when the text did not
+ * fit the stack buffer. */
+#define CONVERT(CALL)                                               \
+  do {                                                              \
+    char stack[ROOM];                                               \
+    char* buffer = stack;                                           \
+    size_t size = ROOM;                                             \
+    ptrdiff_t length = CALL;                                        \
+    PyObject* text;                                                 \
+    if (length >= ROOM) {                                           \
+      size = (size_t)length + 1;                                    \
+      buffer = PyMem_Malloc(size);                                  \
+      if (buffer == NULL) return PyErr_NoMemory();                  \
+      length = CALL;                                                \
+    }                                                               \
+    text = text_of(length, buffer);                                 \
+    if (buffer != stack) PyMem_Free(buffer);                        \
+    return text;                                                    \
+  } while (0)
+
+static PyObject* cardinal(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+  sumtext_cardinal_options options;
+  int64_t value;
+  (void)self;
+  if (!argument_count("cardinal", nargs, 3) || !whole_number(args[0], &value) ||
+      !option(args[1], &options.grammatical_case) || !option(args[2], &options.gender)) {
+    return NULL;
+  }
+  CONVERT(sumtext_cardinal(value, &options, buffer, size));
+}
+
+static PyObject* ordinal(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+  sumtext_ordinal_options options;
+  int64_t value;
+  (void)self;
+  if (!argument_count("ordinal", nargs, 4) || !whole_number(args[0], &value) ||
+      !option(args[1], &options.grammatical_case) || !option(args[2], &options.gender)) {
+    return NULL;
+  }
+  options.animate = PyObject_IsTrue(args[3]);
+  if (options.animate < 0) return NULL;
+  CONVERT(sumtext_ordinal(value, &options, buffer, size));
+}
+
+/* money(amount: bytes, case: int, format: int) */
+static PyObject* money(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+  sumtext_money_options options;
+  const char* amount;
+  (void)self;
+  if (!argument_count("money", nargs, 3)) return NULL;
+  amount = PyBytes_AsString(args[0]);
+  if (amount == NULL) return NULL;
+  if ((size_t)PyBytes_GET_SIZE(args[0]) != strlen(amount)) {
+    PyErr_Format(error_type, "%R is not a valid amount", args[0]);
+    return NULL;
+  }
+  if (!option(args[1], &options.grammatical_case) || !option(args[2], &options.format)) return NULL;
+  CONVERT(sumtext_money(amount, &options, buffer, size));
+}
+
+/* The member of a name through one of the C lookups; sumtext.Error for a name that is none. */
+static PyObject* parse(PyObject* name, int (*lookup)(const char*)) {
+  Py_ssize_t size;
+  const char* utf8 = PyUnicode_AsUTF8AndSize(name, &size);
+  int member;
+  if (utf8 == NULL) return NULL;
+  if ((size_t)size != strlen(utf8)) {
+    PyErr_Format(error_type, "%R is not a name: it holds a NUL", name);
+    return NULL;
+  }
+  member = lookup(utf8);
+  if (member < 0) {
+    PyErr_SetString(error_type, sumtext_last_error());
+    return NULL;
+  }
+  return PyLong_FromLong(member);
+}
+
+static PyObject* parse_case(PyObject* self, PyObject* name) {
+  (void)self;
+  return parse(name, sumtext_parse_case);
+}
+
+static PyObject* parse_gender(PyObject* self, PyObject* name) {
+  (void)self;
+  return parse(name, sumtext_parse_gender);
+}
+
+static PyObject* parse_money_format(PyObject* self, PyObject* name) {
+  (void)self;
+  return parse(name, sumtext_parse_money_format);
+}
+
+static PyMethodDef methods[] = {
+    {"cardinal", (PyCFunction)(void (*)(void))cardinal, METH_FASTCALL, "cardinal(value, case, gender)"},
+    {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL, "ordinal(value, case, gender, animate)"},
+    {"money", (PyCFunction)(void (*)(void))money, METH_FASTCALL, "money(amount_utf8, case, format)"},
+    {"parse_case", parse_case, METH_O, "The number of a case name."},
+    {"parse_gender", parse_gender, METH_O, "The number of a gender name."},
+    {"parse_money_format", parse_money_format, METH_O, "The number of a money format name."},
+    {NULL, NULL, 0, NULL},
+};
+
+static struct PyModuleDef module = {
+    PyModuleDef_HEAD_INIT, "sumtext._sumtext", "The C interface of libSumtext.", -1, methods,
+    NULL, NULL, NULL, NULL,
+};
+
+PyMODINIT_FUNC PyInit__sumtext(void) {
+  PyObject* m = PyModule_Create(&module);
+  if (m == NULL) return NULL;
+  error_type = PyErr_NewExceptionWithDoc(
+      "sumtext.Error", "An argument the library refused; the message says what was wrong with which input.",
+      PyExc_ValueError, NULL);
+  if (error_type == NULL || PyModule_AddObjectRef(m, "Error", error_type) < 0) {
+    Py_DECREF(m);
+    return NULL;
+  }
+  return m;
+}
