@@ -16,6 +16,10 @@ FROM (VALUES (0::bigint, 'nom', 'm'),
              (9223372036854775807, 'nom', 'm'),
              (1000000, 'pre', 'm')) AS t(value, "case", gender);
 
+-- The longest texts there are, longer than the first buffer the words are written into.
+SELECT "case", sumtext_cardinal(9223372036854775807, "case")
+FROM (VALUES ('dat'), ('ins')) AS t("case");
+
 -- The defaults: nominative, masculine, no unit.
 SELECT sumtext_cardinal(21), sumtext_cardinal(21, 'gen'), sumtext_cardinal(2, gender => 'f');
 
