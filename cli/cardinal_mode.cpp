@@ -1,14 +1,15 @@
-// The default mode: whole numbers in words, with a unit noun, or laid into a mask.
+// The default mode: whole numbers in words, with a unit noun that agrees, or laid into a mask.
 #include <cstdint>
 #include <memory>
 
 #include "cli/grammar_options.h"
+#include "cli/mask_check.h"
 #include "cli/mode.h"
+#include "cli/whole_number.h"
 #include "numerals/words.h"
 #include "platform/errors.h"
-#include "platform/sysutils.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 class CardinalConverter : public Converter {
@@ -16,14 +17,22 @@ class CardinalConverter : public Converter {
   explicit CardinalConverter(const Settings& settings)
       : pad_(CaseOption(settings)),
         sex_(GenderOption(settings)),
-        noun_(NounOption(settings)),
-        mask_(MaskOption(settings)) {}
+        unit_(UnitOption(settings, {kGenderOption, kNounOption, kAnimateOption})),
+        nounTexts_(NounOption(settings, pad_)),
+        noun_(FormsOf(nounTexts_)),
+        animate_(settings.Has(kAnimateOption.longName)),
+        mask_(MaskOption(settings)) {
+    CheckMask(mask_);
+  }
+  CardinalConverter(const CardinalConverter&) = delete;
+  CardinalConverter& operator=(const CardinalConverter&) = delete;
 
   platform::AnsiString Convert(std::string_view number) const override {
-    const int64_t value = platform::StrToInt64(number);
+    const int64_t value = ReadWholeNumber(number);
+    if (!mask_.empty()) CheckMaskHolds(mask_, value);
     try {
-      return svNumerals::TCustomWord::Num2Word(value, pad_, sex_, noun_.wordFor1, noun_.wordFor234,
-                                               noun_.wordFor05_9, mask_);
+      if (unit_ != nullptr) return svNumerals::TCustomWord::Num2Word(value, pad_, *unit_, mask_);
+      return svNumerals::TCustomWord::Num2Word(value, pad_, sex_, noun_, animate_, mask_);
     } catch (const platform::EInvalidOp& e) {
       // The library's words stop at zero; say so, as the bare error does not.
       throw platform::EConvertError(e.Message() + ": a negative number has no words, only digits with --mask");
@@ -33,11 +42,14 @@ class CardinalConverter : public Converter {
  private:
   svNumerals::enumPad pad_;
   svNumerals::enumSex sex_;
-  NounForms noun_;
+  const svNumerals::TNoun* unit_;
+  NounTexts nounTexts_;
+  svNumerals::TNounForms noun_;  // views nounTexts_
+  bool animate_;
   platform::AnsiString mask_;
 };
 
-constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kNounOption, kMaskOption};
+constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kUnitOption, kNounOption, kAnimateOption, kMaskOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) {
   return std::make_unique<CardinalConverter>(settings);
@@ -50,4 +62,4 @@ const Mode& CardinalMode() {
   return kMode;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <string>
 
-namespace sumtext {
+#include "cli/mode.h"
+#include "cli/names.h"
+
+namespace sumtext::cli {
 namespace {
 
 constexpr OptionDef kHelp{"help", 'h', "", "print this help and exit"};
-constexpr OptionDef kVersion{"version", 0, "", "print the version and exit"};
+constexpr OptionDef kVersion{"version", 'V', "", "print the version and exit"};
+constexpr OptionDef kLineBuffered{
+    "line-buffered", 0, "",
+    "write each answer as soon as its line is read,\n"
+    "also into a pipe (for use as a co-process)"};
 constexpr OptionDef kEncoding{
     "encoding", 0, "ENC",
     "utf8 (default) or cp1251: the encoding of the\n"
     "numbers read, of the text written and of the\n"
     "values of options such as --noun"};
-constexpr OptionDef kCommon[] = {kEncoding, kHelp, kVersion};
+constexpr OptionDef kCommon[] = {kEncoding, kLineBuffered, kHelp, kVersion};
 
 bool IsOption(std::string_view arg) noexcept {
   if (arg.size() < 2 || arg[0] != '-') return false;
@@ -21,16 +28,40 @@ bool IsOption(std::string_view arg) noexcept {
   return !(next >= '0' && next <= '9') && next != '.';
 }
 
+bool IsAsciiLetter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The option that arg spells ("--case", "--case=gen", "-c", "-cgen") among the sets given.
+const OptionDef* FindOption(std::string_view arg, std::span<const std::span<const OptionDef>> sets) {
+  const bool isLong = arg.starts_with("--");
+  const std::string_view name = isLong ? arg.substr(2, arg.find('=') - 2) : arg.substr(1, 1);
+  for (const auto options : sets) {
+    const auto it = std::find_if(options.begin(), options.end(), [&](const OptionDef& def) {
+      return isLong ? SameName(def.longName, name) : def.shortName == name[0];
+    });
+    if (it != options.end()) return &*it;
+  }
+  return nullptr;
+}
+
+// Whether the option arg takes the next argument as its value.
+bool TakesNextArgument(const OptionDef* def, std::string_view arg) noexcept {
+  if (def == nullptr || !def->TakesValue()) return false;
+  return arg.starts_with("--") ? arg.find('=') == std::string_view::npos : arg.size() == 2;
+}
+
 class Parser {
  public:
-  Parser(std::span<const char* const> args, std::span<const OptionDef> modeOptions)
-      : args_(args), modeOptions_(modeOptions) {}
+  Parser(std::span<const char* const> args, std::span<const OptionDef> modeOptions,
+         std::span<const std::size_t> taken)
+      : args_(args), sets_{modeOptions, CommonOptions()}, taken_(taken) {}
 
-  CommandLine Parse(int firstPosition) {
+  CommandLine Parse() {
     bool optionsEnded = false;
     for (next_ = 0; next_ < args_.size();) {
-      const int position = firstPosition + static_cast<int>(next_);
+      const int position = 1 + static_cast<int>(next_);
+      const bool taken = std::find(taken_.begin(), taken_.end(), next_) != taken_.end();
       const std::string_view arg = args_[next_++];
+      if (taken) continue;
       if (!optionsEnded && arg == "--") {
         optionsEnded = true;
       } else if (optionsEnded || !IsOption(arg)) {
@@ -47,19 +78,18 @@ class Parser {
  private:
   // "--name", "--name=value" or "--name value".
   void LongOption(std::string_view arg) {
-    const std::string_view body = arg.substr(2);
-    const std::size_t equals = body.find('=');
-    const std::string_view name = body.substr(0, equals);
-    const OptionDef* def = Find([&](const OptionDef& s) { return s.longName == name; });
-    if (def == nullptr) throw UsageError("unknown option '--" + std::string(name) + "'");
+    const std::size_t equals = arg.find('=');
+    const std::string name(arg.substr(2, equals - 2));
+    const OptionDef* def = FindOption(arg, sets_);
+    if (def == nullptr) throw UsageError("unknown option '--" + name + "'");
     if (equals == std::string_view::npos) return Take(*def, TakeValue(*def, arg));
-    if (!def->TakesValue()) throw UsageError("option '--" + std::string(name) + "' takes no value");
-    Take(*def, body.substr(equals + 1));
+    if (!def->TakesValue()) throw UsageError("option '--" + name + "' takes no value");
+    Take(*def, arg.substr(equals + 1));
   }
 
   // "-c value" or "-cvalue".
   void ShortOption(std::string_view arg) {
-    const OptionDef* def = Find([&](const OptionDef& s) { return s.shortName == arg[1]; });
+    const OptionDef* def = FindOption(arg, sets_);
     if (def == nullptr || (!def->TakesValue() && arg.size() > 2)) {
       throw UsageError("unknown option '" + std::string(arg) + "'");
     }
@@ -73,29 +103,23 @@ class Parser {
     return args_[next_++];
   }
 
-  template <typename Pred>
-  const OptionDef* Find(Pred pred) const {
-    for (const auto options : {modeOptions_, CommonOptions()}) {
-      const auto it = std::find_if(options.begin(), options.end(), pred);
-      if (it != options.end()) return &*it;
-    }
-    return nullptr;
-  }
-
   void Take(const OptionDef& def, std::string_view value) {
-    if (def.longName == kHelp.longName) {
-      line_.help = true;
-    } else if (def.longName == kVersion.longName) {
-      line_.version = true;
-    } else if (def.longName == kEncoding.longName) {
+    if (&def == &kCommon[0]) {
       line_.encoding = value;
+    } else if (&def == &kCommon[1]) {
+      line_.lineBuffered = true;
+    } else if (&def == &kCommon[2]) {
+      line_.help = true;
+    } else if (&def == &kCommon[3]) {
+      line_.version = true;
     } else {
       line_.options.push_back({&def, std::string(value)});
     }
   }
 
   std::span<const char* const> args_;
-  std::span<const OptionDef> modeOptions_;
+  std::span<const OptionDef> sets_[2];
+  std::span<const std::size_t> taken_;
   std::size_t next_ = 0;
   CommandLine line_;
 };
@@ -104,9 +128,26 @@ class Parser {
 
 std::span<const OptionDef> CommonOptions() noexcept { return kCommon; }
 
-CommandLine ParseCommandLine(std::span<const char* const> args, int firstPosition,
-                             std::span<const OptionDef> modeOptions) {
-  return Parser(args, modeOptions).Parse(firstPosition);
+std::vector<std::size_t> LeadingWords(std::span<const char* const> args) {
+  std::vector<std::span<const OptionDef>> sets{CommonOptions()};
+  for (const ModeEntry& entry : Modes()) sets.push_back(entry.mode().options);
+  std::vector<std::size_t> words;
+  for (std::size_t i = 0; i < args.size() && words.size() < 2; ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--") break;
+    if (IsOption(arg)) {
+      if (TakesNextArgument(FindOption(arg, sets), arg)) ++i;
+      continue;
+    }
+    if (arg.empty() || !IsAsciiLetter(arg[0])) break;  // the first number
+    words.push_back(i);
+  }
+  return words;
 }
 
-}  // namespace sumtext
+CommandLine ParseCommandLine(std::span<const char* const> args, std::span<const OptionDef> modeOptions,
+                             std::span<const std::size_t> taken) {
+  return Parser(args, modeOptions, taken).Parse();
+}
+
+}  // namespace sumtext::cli

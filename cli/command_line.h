@@ -1,22 +1,25 @@
-// cli/command_line.h — reads the arguments of the command into options and numbers.
+// cli/command_line.h — reads the arguments of the command into its mode, options and numbers.
 //
-//   const char* args[] = {"-c", "gen", "21", "--noun=рубля,рублей", "--", "-5"};
-//   sumtext::CommandLine line = sumtext::ParseCommandLine(args, 1, sumtext::CardinalMode().options);
-//   line.operands;   // "21" at position 3, "-5" at position 6
-//   line.options;    // --case "gen", --noun "рубля,рублей"
+//   const char* args[] = {"-c", "gen", "money", "21", "--kopecks=words", "--", "-5"};
+//   std::vector<std::size_t> words = sumtext::cli::LeadingWords(args);   // {2}: "money"
+//   sumtext::cli::CommandLine line =
+//       sumtext::cli::ParseCommandLine(args, sumtext::cli::MoneyMode().options, words);
+//   line.operands;   // "21" at position 4, "-5" at position 7
+//   line.options;    // --case "gen", --kopecks "words"
 //
 // Options and numbers may come in any order. "--" ends the options; an argument that starts
 // with "-" and a digit (or a point) is a number, not an option. Values may be attached
-// ("--case=gen", "-cgen") or follow as the next argument.
+// ("--case=gen", "-cgen") or follow as the next argument. Long option names ignore letter case.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "cli/options.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 
 // A number given as an argument, and its position among the arguments (the first after the
 // command name is 1).
@@ -28,17 +31,24 @@ struct Operand {
 struct CommandLine {
   bool help = false;
   bool version = false;
+  bool lineBuffered = false;
   std::string_view encoding = "utf8";
   std::vector<GivenOption> options;  // the mode's options, in the order given
   std::vector<Operand> operands;
 };
 
-// The options that every mode takes: --help, --version, --encoding.
+// The options that every mode takes: --encoding, --line-buffered, --help, --version.
 std::span<const OptionDef> CommonOptions() noexcept;
 
-// Reads args, the first of which stands at firstPosition, against the common options and
-// modeOptions. Raises UsageError for an unknown option or a missing or unexpected value.
-CommandLine ParseCommandLine(std::span<const char* const> args, int firstPosition,
-                             std::span<const OptionDef> modeOptions);
+// The indexes in args of the words that stand before the first number, at most two: the
+// arguments outside options and their values that start with an ASCII letter. They name the
+// mode ("money"), or ask for help ("help", "help money"). Looking past options takes every
+// mode's options into account.
+std::vector<std::size_t> LeadingWords(std::span<const char* const> args);
 
-}  // namespace sumtext
+// Reads args against the common options and modeOptions, leaving out the arguments at the
+// indexes in taken. Raises UsageError for an unknown option or a missing or unexpected value.
+CommandLine ParseCommandLine(std::span<const char* const> args, std::span<const OptionDef> modeOptions,
+                             std::span<const std::size_t> taken = {});
+
+}  // namespace sumtext::cli

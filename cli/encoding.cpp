@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace sumtext {
+#include "cli/names.h"
+
+namespace sumtext::cli {
 namespace {
 
 bool IsAscii(std::string_view text) noexcept {
@@ -12,8 +14,12 @@ bool IsAscii(std::string_view text) noexcept {
 }  // namespace
 
 std::optional<Encoding> ParseEncoding(std::string_view name) noexcept {
-  if (name == "utf8" || name == "utf-8") return Encoding::kUtf8;
-  if (name == "cp1251" || name == "windows-1251") return Encoding::kCp1251;
+  for (const std::string_view utf8 : {"utf8", "utf-8"}) {
+    if (SameName(name, utf8)) return Encoding::kUtf8;
+  }
+  for (const std::string_view cp1251 : {"cp1251", "windows-1251"}) {
+    if (SameName(name, cp1251)) return Encoding::kCp1251;
+  }
   return std::nullopt;
 }
 
@@ -40,4 +46,4 @@ std::string FromUtf8(Encoding encoding, std::string_view utf8) {
   return encoding == Encoding::kCp1251 ? platform::Utf8ToAnsi(utf8) : std::string(utf8);
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

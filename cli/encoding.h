@@ -1,10 +1,10 @@
 // cli/encoding.h — the encoding the user reads and writes, and conversion to the library's text.
 //
-//   sumtext::Encoding e = sumtext::ParseEncoding("utf8").value();
+//   sumtext::cli::Encoding e = sumtext::cli::ParseEncoding("utf8").value();
 //   platform::AnsiString scratch;
-//   std::string_view ansi = sumtext::Decode(e, "двадцать", scratch);  // Windows-1251 bytes
+//   std::string_view ansi = sumtext::cli::Decode(e, "двадцать", scratch);  // Windows-1251 bytes
 //   std::string out;
-//   sumtext::AppendExternal(e, ansi, out);                             // "двадцать" in UTF-8 again
+//   sumtext::cli::AppendExternal(e, ansi, out);                             // "двадцать" in UTF-8 again
 //
 // The library works in Windows-1251; the command speaks UTF-8 unless told to speak
 // Windows-1251 too, in which case no conversion happens at all.
@@ -16,11 +16,14 @@
 
 #include "platform/text.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 
 enum class Encoding { kUtf8, kCp1251 };
 
-// "utf8" (or "utf-8") and "cp1251" (or "windows-1251"); nullopt for any other name.
+constexpr bool IsUtf8(Encoding encoding) noexcept { return encoding == Encoding::kUtf8; }
+
+// "utf8" (or "utf-8") and "cp1251" (or "windows-1251"), in any letter case; nullopt for any
+// other name.
 std::optional<Encoding> ParseEncoding(std::string_view name) noexcept;
 
 // Text in the user's encoding as Windows-1251. Raises platform::EConvertError for malformed
@@ -37,4 +40,4 @@ void AppendExternal(Encoding encoding, std::string_view ansi, std::string& out);
 // The command's own UTF-8 text (help, messages) in the user's encoding.
 std::string FromUtf8(Encoding encoding, std::string_view utf8);
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

@@ -1,84 +1,136 @@
 // sumtext: Russian numbers in words from the shell. See usage.cpp for the command line.
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <exception>
-#include <iostream>
+#include <new>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/encoding.h"
-#include "cli/line_writer.h"
+#include "cli/line_reader.h"
+#include "cli/messages.h"
 #include "cli/mode.h"
+#include "cli/names.h"
 #include "cli/options.h"
+#include "cli/output.h"
+#include "cli/quote.h"
 #include "cli/usage.h"
 #include "sumtext/version.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 constexpr int kAllConverted = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kBadUsage = 2;
 
-void Print(std::FILE* file, const std::string& text) { std::fwrite(text.data(), 1, text.size(), file); }
+using Args = std::span<const char* const>;
 
-// The mode that the first argument names, taken off the arguments; else the default mode.
-const ModeEntry& TakeMode(std::span<const char* const>& args) {
-  const ModeEntry* entry = args.empty() ? nullptr : FindMode(args.front());
-  if (entry == nullptr) return DefaultMode();
-  args = args.subspan(1);
+// What the words before the first number ask for: a mode, and whether it is help.
+struct Request {
+  const ModeEntry* mode = &DefaultMode();
+  bool modeNamed = false;
+  bool help = false;
+  std::vector<std::size_t> taken;  // the indexes of those words among the arguments
+};
+
+const ModeEntry& NamedMode(std::string_view word) {
+  const ModeEntry* entry = FindMode(word);
+  if (entry == nullptr) throw UsageError("unknown mode " + Quote(word, true) + "; modes are " + ModeNames());
   return *entry;
 }
 
-bool Convert(const Converter& converter, Encoding encoding, const CommandLine& line) {
-  LineWriter out(stdout, isatty(STDOUT_FILENO) != 0);
-  const bool allConverted = line.operands.empty()
-                                ? ConvertLines(converter, encoding, std::cin, out)
-                                : ConvertArguments(converter, encoding, line.operands, out);
-  out.Flush();
-  if (!out.Ok()) {
-    std::perror("sumtext: cannot write the output");
-    return false;
+Request ReadRequest(Args args) {
+  Request request;
+  const std::vector<std::size_t> words = LeadingWords(args);
+  if (words.empty()) return request;
+  request.taken.push_back(words[0]);
+  std::string_view modeWord = args[words[0]];
+  if (SameName(modeWord, "help")) {
+    request.help = true;
+    if (words.size() < 2) return request;
+    request.taken.push_back(words[1]);
+    modeWord = args[words[1]];
   }
-  return allConverted;
+  request.mode = &NamedMode(modeWord);
+  request.modeNamed = true;
+  return request;
 }
 
-int Run(std::span<const char* const> args) {
-  const std::size_t given = args.size();
-  const ModeEntry& entry = TakeMode(args);
-  if (entry.mode == nullptr) {
-    Print(stderr, "sumtext: mode '" + std::string(entry.name) + "' is not available\n");
-    return kBadUsage;
+bool ConvertInput(const Converter& converter, Encoding encoding, Output& out, Messages& messages) {
+  LineReader in(ReadFrom(STDIN_FILENO));
+  try {
+    return ConvertLines(converter, encoding, in, out, messages);
+  } catch (const ReadError& e) {
+    out.Flush();
+    messages.Report(std::string("cannot read the input: ") + e.what());
+    return false;
   }
-  const int firstPosition = 1 + static_cast<int>(given - args.size());
-  const CommandLine line = ParseCommandLine(args, firstPosition, entry.mode().options);
+}
+
+int Run(Args args, Messages& messages, Output& out) {
+  const Request request = ReadRequest(args);
+  const Mode& mode = request.mode->mode();
+  const CommandLine line = ParseCommandLine(args, mode.options, request.taken);
   const auto encoding = ParseEncoding(line.encoding);
-  if (!encoding) throw UsageError("unknown encoding '" + std::string(line.encoding) + "'; use utf8 or cp1251");
-  if (line.help || line.version) {
-    Print(stdout, line.help ? FromUtf8(*encoding, FullUsage(entry)) : "sumtext " SUMTEXT_VERSION "\n");
+  if (!encoding) throw UsageError("unknown encoding " + Quote(line.encoding, true) + "; use utf8 or cp1251");
+  if (line.lineBuffered) out.FlushEachLine();
+  if (request.help || line.help || line.version) {
+    const std::string text = line.version && !line.help && !request.help ? "sumtext " SUMTEXT_VERSION "\n"
+                             : request.modeNamed                         ? ModeUsage(*request.mode)
+                                                                         : FullUsage();
+    out.Write(FromUtf8(*encoding, text));
     return kAllConverted;
   }
   const Settings settings(line.options, *encoding);
-  const auto converter = entry.mode().make(settings);
-  return Convert(*converter, *encoding, line) ? kAllConverted : kSomeFailed;
+  if (mode.IsListing()) {
+    if (!line.operands.empty()) {
+      throw UsageError("mode '" + std::string(request.mode->name) + "' takes no numbers");
+    }
+    std::string listing;
+    AppendExternal(*encoding, mode.list(settings), listing);
+    out.Write(listing);
+    return kAllConverted;
+  }
+  const auto converter = mode.make(settings);
+  const bool allConverted = line.operands.empty()
+                                ? ConvertInput(*converter, *encoding, out, messages)
+                                : ConvertArguments(*converter, *encoding, line.operands, out, messages);
+  return allConverted ? kAllConverted : kSomeFailed;
+}
+
+// Runs the command and writes out what it buffered; returns the exit status.
+int Main(Args args) {
+  Output out(STDOUT_FILENO, isatty(STDOUT_FILENO) != 0);
+  Messages messages(STDERR_FILENO, &out);
+  int status = kSomeFailed;
+  try {
+    status = Run(args, messages, out);
+    out.Flush();
+  } catch (const UsageError& e) {
+    messages.Report(e.what());
+    messages.Write(ShortUsage());
+    status = kBadUsage;
+  } catch (const WriteError& e) {
+    // A reader that has gone wants no more; anything else the user must hear of.
+    if (e.Error() != EPIPE) messages.Report(std::string("cannot write the output: ") + e.what());
+    status = kSomeFailed;
+  } catch (const std::bad_alloc&) {
+    messages.Report("out of memory");
+  } catch (const std::exception& e) {
+    messages.Report(e.what());
+  }
+  messages.Flush();
+  return status;
 }
 
 }  // namespace
-}  // namespace sumtext
+}  // namespace sumtext::cli
 
 int main(int argc, char** argv) {
-  using namespace sumtext;
-  std::ios::sync_with_stdio(false);
-  try {
-    return Run(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
-  } catch (const UsageError& e) {
-    Print(stderr, "sumtext: " + std::string(e.what()) + "\n" + ShortUsage());
-    return kBadUsage;
-  } catch (const std::exception& e) {
-    Print(stderr, "sumtext: " + std::string(e.what()) + "\n");
-    return kSomeFailed;
-  }
+  return sumtext::cli::Main(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
 }

@@ -1,79 +1,102 @@
-// The money mode: amounts as roubles and kopecks in words.
-#include <charconv>
+// The money mode: exact amounts in words, in any currency and document format.
 #include <memory>
+#include <string>
 
 #include "cli/grammar_options.h"
 #include "cli/mode.h"
 #include "money/money.h"
 #include "platform/errors.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
-constexpr OptionDef kKopecksOption{"kopecks", 0, "HOW", "the kopecks as digits (default) or words"};
+using svNumerals::MoneyOptions;
 
-// An amount with a decimal point or a decimal comma: [+-]digits[(.|,)digits].
-long double ReadAmount(std::string_view text) {
-  std::string normal(text);
-  bool digits = false;
-  bool separator = false;
-  for (std::size_t i = 0; i < normal.size(); ++i) {
-    char& c = normal[i];
-    if (c >= '0' && c <= '9') {
-      digits = true;
-    } else if ((c == '.' || c == ',') && !separator) {
-      separator = true;
-      c = '.';
-    } else if (!((c == '-' || c == '+') && i == 0)) {
-      digits = false;
-      break;
-    }
-  }
-  long double value = 0;
-  const char* first = normal.data() + (normal.starts_with('+') ? 1 : 0);
-  const char* last = normal.data() + normal.size();
-  const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-  if (!digits || ec != std::errc() || end != last) {
-    throw platform::EConvertError("'" + std::string(text) + "' is not a valid amount");
-  }
-  return value;
+constexpr OptionDef kCurrencyOption{"currency", 0, "CODE", "the currency (default RUB); see 'sumtext currencies'"};
+constexpr OptionDef kFormatOption{
+    "format", 0, "FORMAT",
+    "accounting (default): minor units in digits;\n"
+    "words: both in words; contract: the digits,\n"
+    "then the words in brackets: 1 234 (одна тысяча\n"
+    "двести тридцать четыре) рубля 56 копеек"};
+constexpr OptionDef kKopecksOption{"kopecks", 0, "HOW", "digits (--format accounting) or words (--format words)"};
+constexpr OptionDef kSeparatorOption{"separator", 0, "SEP",
+                                     "between groups of digits in the contract format\n(default a no-break space)"};
+constexpr OptionDef kLowerOption{"lower", 0, "", "no capital first letter"};
+constexpr OptionDef kNoPeriodOption{"no-period", 0, "", "no closing full stop"};
+constexpr OptionDef kZeroOption{"zero-kopecks", 0, "HOW", "keep (default: 00 копеек) or omit"};
+constexpr OptionDef kNegativeOption{"negative", 0, "HOW",
+                                    "refuse (default) or minus: amounts below zero\nwith «минус»"};
+
+svNumerals::enumCurrency CurrencyOption(const Settings& settings) {
+  const AnsiString* value = settings.Find(kCurrencyOption.longName);
+  if (value == nullptr) return svNumerals::crRUB;
+  if (const auto currency = svNumerals::FindCurrency(*value)) return *currency;
+  settings.Reject(kCurrencyOption.longName, "is not a known currency; see 'sumtext currencies'");
 }
 
-bool KopecksAsDigits(const Settings& settings) {
-  const AnsiString* value = settings.Find(kKopecksOption.longName);
-  if (value == nullptr || *value == "digits") return true;
-  if (*value == "words") return false;
-  settings.Reject(kKopecksOption.longName, "is not digits or words");
+svNumerals::enumMoneyFormat FormatOption(const Settings& settings) {
+  const AnsiString* format = settings.Find(kFormatOption.longName);
+  const AnsiString* kopecks = settings.Find(kKopecksOption.longName);
+  if (format != nullptr && kopecks != nullptr) settings.Reject(kKopecksOption.longName, "is given with --format");
+  if (kopecks != nullptr) {
+    if (*kopecks == "digits") return svNumerals::mfAccounting;
+    if (*kopecks == "words") return svNumerals::mfWords;
+    settings.Reject(kKopecksOption.longName, "is not digits or words");
+  }
+  if (format == nullptr || *format == "accounting") return svNumerals::mfAccounting;
+  if (*format == "words") return svNumerals::mfWords;
+  if (*format == "contract") return svNumerals::mfContract;
+  settings.Reject(kFormatOption.longName, "is not accounting, words or contract");
+}
+
+// One of two words for a switch; true for the first, and when the option is not given.
+bool Choice(const Settings& settings, const OptionDef& option, std::string_view first, std::string_view second) {
+  const AnsiString* value = settings.Find(option.longName);
+  if (value == nullptr || *value == first) return true;
+  if (*value == second) return false;
+  settings.Reject(option.longName, "is not " + std::string(first) + " or " + std::string(second));
 }
 
 class MoneyConverter : public Converter {
  public:
-  explicit MoneyConverter(const Settings& settings)
-      : pad_(CaseOption(settings)), digits_(KopecksAsDigits(settings)) {}
+  explicit MoneyConverter(const Settings& settings) : pad_(CaseOption(settings)) {
+    if (const AnsiString* separator = settings.Find(kSeparatorOption.longName)) separator_ = *separator;
+    options_.currency = CurrencyOption(settings);
+    options_.format = FormatOption(settings);
+    options_.separator = separator_;
+    options_.capital = !settings.Has(kLowerOption.longName);
+    options_.period = !settings.Has(kNoPeriodOption.longName);
+    options_.zeroMinor = Choice(settings, kZeroOption, "keep", "omit");
+    options_.negative = Choice(settings, kNegativeOption, "refuse", "minus") ? svNumerals::ngRefuse
+                                                                              : svNumerals::ngMinus;
+  }
 
   platform::AnsiString Convert(std::string_view number) const override {
-    const long double amount = ReadAmount(number);
     try {
-      return svNumerals::TRurWord::Rur2Word(amount, pad_, digits_);
-    } catch (const platform::EInvalidOp& e) {
-      throw platform::EConvertError(e.Message() + ": an amount of -1 or less has no words");
+      return svNumerals::TRurWord::Money2Word(number, pad_, options_);
+    } catch (const platform::EInvalidOp&) {
+      throw platform::EConvertError("'" + std::string(number) +
+                                    "' is below zero; --negative minus writes it with a minus");
     }
   }
 
  private:
   svNumerals::enumPad pad_;
-  bool digits_;
+  AnsiString separator_ = "\xA0";
+  MoneyOptions options_;
 };
 
-constexpr OptionDef kOptions[] = {kCaseOption, kKopecksOption};
+constexpr OptionDef kOptions[] = {kCaseOption,      kCurrencyOption, kFormatOption, kKopecksOption, kSeparatorOption,
+                                  kLowerOption,     kNoPeriodOption, kZeroOption,   kNegativeOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<MoneyConverter>(settings); }
 
 }  // namespace
 
 const Mode& MoneyMode() {
-  static constexpr Mode kMode{"money amounts as roubles and kopecks", "AMOUNT", kOptions, &Make};
+  static constexpr Mode kMode{"money amounts in words: roubles and other currencies", "AMOUNT", kOptions, &Make};
   return kMode;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

@@ -2,13 +2,27 @@
 
 #include <algorithm>
 
+#include "cli/quote.h"
 #include "platform/errors.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 
-Settings::Settings(std::span<const GivenOption> given, Encoding encoding) {
+namespace {
+
+bool HasControlByte(std::string_view text) noexcept {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+}  // namespace
+
+Settings::Settings(std::span<const GivenOption> given, Encoding encoding) : utf8_(IsUtf8(encoding)) {
   values_.reserve(given.size());
   for (const GivenOption& option : given) {
+    // A line break or an escape in a noun or a mask would reach every line of the output.
+    if (HasControlByte(option.value)) {
+      throw UsageError("--" + std::string(option.def->longName) + ": " + Quote(option.value, utf8_) +
+                       " holds a control character");
+    }
     try {
       values_.push_back({option.def->longName, option.value, ToAnsi(encoding, option.value)});
     } catch (const platform::Exception& e) {
@@ -31,7 +45,7 @@ const AnsiString* Settings::Find(std::string_view longName) const noexcept {
 void Settings::Reject(std::string_view longName, std::string_view why) const {
   const Value* value = FindValue(longName);
   const std::string given = value == nullptr ? std::string() : value->given;
-  throw UsageError("--" + std::string(longName) + ": '" + given + "' " + std::string(why));
+  throw UsageError("--" + std::string(longName) + ": " + Quote(given, utf8_) + " " + std::string(why));
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

@@ -1,7 +1,7 @@
 // cli/options.h — the options a conversion mode accepts, and the values the user gave them.
 //
-//   constexpr sumtext::OptionDef kCase{"case", 'c', "CASE", "the case of the words"};
-//   const sumtext::Settings settings(given, sumtext::Encoding::kUtf8);
+//   constexpr sumtext::cli::OptionDef kCase{"case", 'c', "CASE", "the case of the words"};
+//   const sumtext::cli::Settings settings(given, sumtext::cli::Encoding::kUtf8);
 //   if (const platform::AnsiString* value = settings.Find("case")) ...   // the last -c given
 //   settings.Reject("case", "is not a case");   // throws UsageError "--case: 'x' is not a case"
 //
@@ -18,7 +18,7 @@
 #include "cli/encoding.h"
 #include "platform/text.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 
 using platform::AnsiString;
 
@@ -48,14 +48,16 @@ struct GivenOption {
 class Settings {
  public:
   Settings() = default;
-  // Raises UsageError naming the option when a value cannot be converted.
+  // Raises UsageError naming the option when a value cannot be converted or holds a control
+  // character.
   Settings(std::span<const GivenOption> given, Encoding encoding);
 
   // The value given last for the option, or nullptr when it was not given.
   const AnsiString* Find(std::string_view longName) const noexcept;
   bool Has(std::string_view longName) const noexcept { return Find(longName) != nullptr; }
 
-  // Raises UsageError "--NAME: 'VALUE' WHY", quoting the value given last as the user typed it.
+  // Raises UsageError "--NAME: 'VALUE' WHY", quoting the value given last as the user typed it
+  // (escaped and cut as cli/quote.h does).
   [[noreturn]] void Reject(std::string_view longName, std::string_view why) const;
 
  private:
@@ -67,6 +69,7 @@ class Settings {
   const Value* FindValue(std::string_view longName) const noexcept;
 
   std::vector<Value> values_;
+  bool utf8_ = true;
 };
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

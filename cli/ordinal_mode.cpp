@@ -1,26 +1,28 @@
-// The ordinal mode: whole numbers as ordinals.
+// The ordinal mode: whole numbers as ordinals, alone or agreeing with a noun.
 #include <cstdint>
 #include <memory>
 
 #include "cli/grammar_options.h"
 #include "cli/mode.h"
+#include "cli/whole_number.h"
 #include "ordinals/ordinals.h"
 #include "platform/errors.h"
-#include "platform/sysutils.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
-
-constexpr OptionDef kAnimateOption{"animate", 0, "", "agree with an animate noun (второго человека)"};
 
 class OrdinalConverter : public Converter {
  public:
   explicit OrdinalConverter(const Settings& settings)
-      : pad_(CaseOption(settings)), sex_(GenderOption(settings)), life_(settings.Has(kAnimateOption.longName)) {}
+      : pad_(CaseOption(settings)),
+        sex_(GenderOption(settings)),
+        life_(settings.Has(kAnimateOption.longName)),
+        unit_(UnitOption(settings, {kGenderOption, kAnimateOption})) {}
 
   platform::AnsiString Convert(std::string_view number) const override {
-    const int64_t value = platform::StrToInt64(number);
+    const int64_t value = ReadWholeNumber(number);
     try {
+      if (unit_ != nullptr) return svNumerals::TOrdWord::Num2Ord(value, pad_, *unit_);
       return svNumerals::TOrdWord::Num2Ord(value, pad_, sex_, life_);
     } catch (const platform::EInvalidOp& e) {
       throw platform::EConvertError(e.Message() + ": a negative number has no ordinal");
@@ -31,9 +33,10 @@ class OrdinalConverter : public Converter {
   svNumerals::enumPad pad_;
   svNumerals::enumSex sex_;
   bool life_;
+  const svNumerals::TNoun* unit_;
 };
 
-constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kAnimateOption};
+constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kAnimateOption, kUnitOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<OrdinalConverter>(settings); }
 
@@ -44,4 +47,4 @@ const Mode& OrdinalMode() {
   return kMode;
 }
 
-}  // namespace sumtext
+}  // namespace sumtext::cli

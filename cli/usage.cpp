@@ -4,82 +4,122 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "cli/line_reader.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 namespace {
 
 constexpr std::string_view kSynopsis = "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n";
 
-// "Usage: sumtext money [OPTION...] [AMOUNT...]" and what the command does with them.
-void AppendSynopsis(std::string& out, const ModeEntry& entry) {
-  const std::string operand(entry.mode().operand);
-  const bool isDefault = &entry == &DefaultMode();
-  out += "Usage: sumtext ";
-  out += isDefault ? std::string("[MODE]") : std::string(entry.name);
-  out += " [OPTION...] [" + operand + "...]\n";
-  out += "Writes each " + operand + " in Russian words, one line for each. With no " + operand + ",\n";
-  out += "reads standard input, one a line, and answers each line as it comes.\n";
-}
+constexpr std::string_view kDescription =
+    "Writes each NUMBER in Russian words, one line for each. With no NUMBER, reads\n"
+    "standard input, one a line, and answers each line as it comes. MODE may stand\n"
+    "anywhere before the first number; 'sumtext help MODE' shows one mode alone.\n";
 
 constexpr std::string_view kStatus =
-    "A number that cannot be converted gives an empty line and a message on standard\n"
-    "error naming its line or argument, and the next one is converted.\n"
+    "A number that cannot be converted, or a line longer than 65536 bytes, gives an\n"
+    "empty line and a message on standard error naming its line or argument, and the\n"
+    "next one is converted. A UTF-8 byte-order mark before the first line is skipped.\n"
     "\n"
-    "Exit status: 0 when every number was converted, 1 when some could not be,\n"
-    "2 when the command line is wrong.\n";
+    "Exit status: 0 when every number was converted, 1 when some could not be or\n"
+    "the input could not be read or the output written, 2 when the command line is\n"
+    "wrong.\n";
+
+static_assert(LineReader::kMaxLine == 65536, "the help states the limit");
 
 constexpr std::size_t kHelpColumn = 26;
 
-// "  -c, --case CASE         the case..." with the help's later lines indented to match.
-void AppendOption(std::string& out, const OptionDef& def) {
-  std::string head = def.shortName != 0 ? std::string("  -") + def.shortName + ", " : "      ";
-  head += "--";
-  head += def.longName;
-  if (def.TakesValue()) {
-    head += ' ';
-    head += def.valueName;
+// "Usage: sumtext money [OPTION...] [AMOUNT...]" and what the command does with them.
+void AppendModeSynopsis(std::string& out, const ModeEntry& entry) {
+  const Mode& mode = entry.mode();
+  out += "Usage: sumtext ";
+  out += entry.name;
+  out += " [OPTION...]";
+  if (mode.IsListing()) {
+    out += "\nWrites ";
+    out += mode.summary;
+    out += ".\n";
+    return;
   }
-  head.resize(std::max(head.size() + 2, kHelpColumn), ' ');
-  out += head;
+  const std::string operand(mode.operand);
+  out += " [" + operand + "...]\n";
+  out += "Writes each " + operand + " in Russian words (" + std::string(mode.summary) + "), one line\n";
+  out += "for each. With no " + operand + ", reads standard input, one a line.\n";
+}
+
+void AppendModeLine(std::string& out, const ModeEntry& entry) {
+  std::string line = "  " + std::string(entry.name);
+  line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
+  out += line;
+  out += entry.mode().summary;
+  out += '\n';
+}
+
+void AppendOptions(std::string& out, std::string_view title, std::span<const OptionDef> options) {
+  if (options.empty()) return;
+  out += title;
+  for (const OptionDef& def : options) out += OptionUsage(def);
+}
+
+}  // namespace
+
+std::string OptionUsage(const OptionDef& def) {
+  std::string out = def.shortName != 0 ? std::string("  -") + def.shortName + ", " : "      ";
+  out += "--";
+  out += def.longName;
+  if (def.TakesValue()) {
+    out += ' ';
+    out += def.valueName;
+  }
+  out.resize(std::max(out.size() + 2, kHelpColumn), ' ');
   for (const char c : def.help) {
     out += c;
     if (c == '\n') out.append(kHelpColumn, ' ');
   }
   out += '\n';
+  return out;
 }
 
-void AppendModes(std::string& out) {
-  out += "Modes (the first argument; the default is ";
-  out += DefaultMode().name;
-  out += "):\n";
+std::string ModeNames() {
+  std::string names;
   for (const ModeEntry& entry : Modes()) {
-    std::string line = "  " + std::string(entry.name);
-    line.resize(kHelpColumn, ' ');
-    out += line;
-    out += entry.mode != nullptr ? entry.mode().summary : "not available in this build";
-    out += '\n';
+    if (!names.empty()) names += ", ";
+    names += entry.name;
   }
+  return names;
 }
-
-}  // namespace
 
 std::string ShortUsage() {
   return std::string(kSynopsis) + "Try 'sumtext --help' for more information.\n";
 }
 
-std::string FullUsage(const ModeEntry& entry) {
-  std::string out;
-  AppendSynopsis(out, entry);
-  out += '\n';
-  AppendModes(out);
-  out += "\nOptions of ";
-  out += entry.name;
-  out += " (anywhere among the numbers; -- ends the options):\n";
-  for (const OptionDef& def : entry.mode().options) AppendOption(out, def);
-  for (const OptionDef& def : CommonOptions()) AppendOption(out, def);
+std::string FullUsage() {
+  std::string out(kSynopsis);
+  out += kDescription;
+  out += "\nModes (the default is ";
+  out += DefaultMode().name;
+  out += "):\n";
+  for (const ModeEntry& entry : Modes()) AppendModeLine(out, entry);
+  for (const ModeEntry& entry : Modes()) {
+    AppendOptions(out, "\nOptions of " + std::string(entry.name) + ":\n", entry.mode().options);
+  }
+  AppendOptions(out, "\nOptions of every mode (anywhere among the numbers; -- ends the options):\n",
+                CommonOptions());
   out += '\n';
   out += kStatus;
   return out;
 }
 
-}  // namespace sumtext
+std::string ModeUsage(const ModeEntry& entry) {
+  std::string out;
+  AppendModeSynopsis(out, entry);
+  AppendOptions(out, "\nOptions:\n", entry.mode().options);
+  AppendOptions(out, "\nOptions of every mode (-- ends the options):\n", CommonOptions());
+  if (!entry.mode().IsListing()) {
+    out += '\n';
+    out += kStatus;
+  }
+  return out;
+}
+
+}  // namespace sumtext::cli

@@ -1,20 +1,30 @@
 // cli/usage.h — the usage texts of the command, in UTF-8.
 //
-//   std::fputs(sumtext::ShortUsage().c_str(), stderr);                      // after a usage error
-//   std::fputs(sumtext::FullUsage(sumtext::DefaultMode()).c_str(), stdout);  // --help
+//   sumtext::cli::ShortUsage();                                  // after a usage error
+//   sumtext::cli::FullUsage();                                   // --help: every mode
+//   sumtext::cli::ModeUsage(*sumtext::cli::FindMode("money"));  // sumtext help money
 #pragma once
 
 #include <string>
 
 #include "cli/mode.h"
 
-namespace sumtext {
+namespace sumtext::cli {
 
 // Two lines: the synopsis and where to find more.
 std::string ShortUsage();
 
-// The synopsis, the modes, the options of the mode and the common ones, input and output,
-// and the exit status.
-std::string FullUsage(const ModeEntry& mode);
+// The synopsis, every mode with its options, the common options, input and output, and the
+// exit status.
+std::string FullUsage();
 
-}  // namespace sumtext
+// The same for one mode.
+std::string ModeUsage(const ModeEntry& entry);
+
+// "cardinal, money, ordinal".
+std::string ModeNames();
+
+// One option as the help shows it: "  -c, --case CASE         the case…", ending in '\n'.
+std::string OptionUsage(const OptionDef& def);
+
+}  // namespace sumtext::cli

@@ -4,7 +4,7 @@
 //
 // FormatMoney splits an amount into roubles and kopecks 0..99 that come within half a
 // kopeck of it, or raises EConvertError; Rur2Word then raises the same, or EInvalidOp for
-// negative roubles, or gives text that ends in its one full stop. In a valid case that text
+// an amount below zero after rounding, or gives text that ends in its one full stop. In a valid case that text
 // starts with a capital letter and shows the kopecks as two digits when NumDecimal is set,
 // and no digit otherwise.
 #include <algorithm>
@@ -89,11 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return 0;
   }
   CheckSplit(value, split);
-  if (split.rur < 0) {
-    fuzz::Require(invalidOp, "negative roubles raise EInvalidOp", text.value_or(error));
+  if (value < 0 && (split.rur != 0 || split.kop != 0)) {
+    fuzz::Require(invalidOp, "an amount below zero after rounding raises EInvalidOp", text.value_or(error));
     return 0;
   }
-  fuzz::Require(text.has_value(), "an amount that splits into roubles of 0 or more has text", error);
+  fuzz::Require(text.has_value(), "an amount of zero or more after rounding has text", error);
   CheckText(*text, pad, numDecimal, split);
   return 0;
 }

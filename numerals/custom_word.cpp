@@ -30,8 +30,15 @@ void TCustomWord::SetNum(int64_t Value) {
 
 void TCustomWord::EmptyWrite(const AnsiString&) {}
 
+void TCustomWord::SetUnit(AnsiString Value) {
+  const TNoun* noun = Value.empty() ? nullptr : &NounByName(Value);
+  FUnit = std::move(Value);
+  FUnitNoun = noun;
+}
+
 AnsiString TCustomWord::FNum2Word() const {
-  return Num2Word(FValue, FPad, FSex, FWordFor1, FWordFor234, FWordFor05_9, FMaskStr);
+  if (FUnitNoun != nullptr) return Num2Word(FValue, FPad, *FUnitNoun, FMaskStr);
+  return Num2Word(FValue, FPad, FSex, FWordFor1, FWordFor234, FWordFor05_9, FMaskStr, FWordFor0);
 }
 
 TWord::TWord(platform::TComponent* AOwner) : TCustomWord(AOwner) {}
@@ -46,6 +53,8 @@ const TComponentClass& TWord::ClassInfo() {
           Prop::Enum<enumPad>("Padeg", PadInfo(), &TWord::Padeg, &TWord::SetPadeg, wpI),
           Prop::Enum<enumSex>("SexWord", SexInfo(), &TWord::SexWord, &TWord::SetSexWord, wsMan),
           Prop::String("MaskStr", &TWord::MaskStr, &TWord::SetMaskStr),
+          Prop::String("WordFor0", &TWord::WordFor0, &TWord::SetWordFor0),
+          Prop::String("Unit", &TWord::Unit, &TWord::SetUnit),
       });
   return info;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "numerals/enums.h"
+#include "numerals/nouns.h"
 #include "numerals/word_tables.h"
 #include "platform/text.h"
 
@@ -34,18 +35,22 @@ void AppendTriad(AnsiString& out, std::size_t prefixStart, unsigned group, enumP
 // Removes blanks (bytes up to the space) from both ends of out[from..].
 void TrimFrom(AnsiString& out, std::size_t from);
 
-// The arguments of Num2Word, so the writers can pass them along as one.
+// The arguments of Num2Word with a noun given as forms, so the writers can pass them along
+// as one. With animate, the accusative follows the animate rule ("одного", "двух").
 struct NumberRequest {
   int64_t value;
   enumPad pad;
   enumSex sex;
-  std::string_view wordFor1;
-  std::string_view wordFor234;
-  std::string_view wordFor05_9;
+  TNounForms noun;
   std::string_view mask;
+  bool animate;
 };
 
 // Appends the text of Num2Word to out; the part appended is exactly what Num2Word returns.
 void AppendNumber(AnsiString& out, const NumberRequest& request);
+
+// Appends value and the noun that agrees with it in case pad, the numeral in the noun's
+// gender, or with a mask the digits laid into it and the noun.
+void AppendCounted(AnsiString& out, int64_t value, enumPad pad, const TNoun& noun, std::string_view mask);
 
 }  // namespace svNumerals::detail

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <span>
 
+#include "numerals/agreement.h"
 #include "numerals/detail.h"
 #include "numerals/words.h"
 #include "platform/errors.h"
@@ -18,66 +19,87 @@ uint64_t Magnitude(int64_t value) noexcept {
   return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
-// The digits laid into a format string or an edit mask, then the noun unless WordFor1 is empty.
-void AppendDigits(AnsiString& out, const NumberRequest& r) {
-  const std::string_view noun =
-      r.wordFor1.empty() ? std::string_view() : AgreeingForm(Magnitude(r.value) % 100, r.wordFor1, r.wordFor234, r.wordFor05_9);
-  out.reserve(out.size() + r.mask.size() + 24 + 1 + noun.size());
-  if (r.mask.find('%') != std::string_view::npos) {
-    const platform::FormatArg arg(r.value);
-    platform::FormatTo(out, r.mask, std::span<const platform::FormatArg>(&arg, 1));
+// A number to write with the noun that agrees with it, already chosen.
+struct Counted {
+  int64_t value;
+  enumPad pad;
+  enumSex sex;
+  std::string_view mask;
+  TAgreement agreement;
+  std::string_view noun;
+  bool nounAfterDigits;  // whether the digits of a mask are followed by the noun
+};
+
+// The digits laid into a format string or an edit mask, then the noun if it is asked for.
+void AppendDigits(AnsiString& out, const Counted& c) {
+  out.reserve(out.size() + c.mask.size() + 24 + 1 + c.noun.size());
+  if (c.mask.find('%') != std::string_view::npos) {
+    const platform::FormatArg arg(c.value);
+    platform::FormatTo(out, c.mask, std::span<const platform::FormatArg>(&arg, 1));
   } else {
     std::array<char, 24> digits{};
-    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), r.value);
-    out += platform::FormatMaskText(r.mask, std::string_view(digits.data(), end));
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), c.value);
+    out += platform::FormatMaskText(c.mask, std::string_view(digits.data(), end));
   }
-  if (r.wordFor1.empty()) return;
+  if (!c.nounAfterDigits) return;
   out += ' ';
-  out += noun;
+  out += c.noun;
 }
 
-// Zero in words with the plural noun.
-void AppendZero(AnsiString& out, const NumberRequest& r) {
-  const std::string_view zero = DigitWord(0, r.pad, r.sex);
-  const std::string_view noun = PluralForm(r.wordFor234, r.wordFor05_9);
+// Zero in words with its noun.
+void AppendZero(AnsiString& out, const Counted& c) {
+  const std::string_view zero = DigitWord(0, c.agreement.numeralPad, c.sex);
   const std::size_t start = out.size();
-  out.reserve(start + zero.size() + 1 + noun.size());
+  out.reserve(start + zero.size() + 1 + c.noun.size());
   out += zero;
   out += ' ';
-  out += noun;
+  out += c.noun;
   TrimFrom(out, start);
 }
 
 // A positive number word by word, as the groups are joined for any case and gender, even
 // ones out of range that give no words: every non-zero group from the highest down, each
-// followed by its scale word, then the noun that agrees with the units group, all trimmed.
-void AppendWordByWord(AnsiString& out, const NumberRequest& r) {
+// followed by its scale word, then the noun, all trimmed.
+void AppendWordByWord(AnsiString& out, const Counted& c) {
   const std::size_t start = out.size();
   std::array<unsigned, 7> groups{};
   int count = 0;
-  for (uint64_t v = static_cast<uint64_t>(r.value); v != 0; v /= 1000) groups[count++] = v % 1000;
+  for (uint64_t v = static_cast<uint64_t>(c.value); v != 0; v /= 1000) groups[count++] = v % 1000;
   for (int i = count - 1; i >= 0; --i) {
     if (groups[i] == 0) continue;
     const int group = i + 1;
-    AppendTriad(out, start, groups[i], r.pad, group == 1 ? r.sex : ScaleGender(group));
+    AppendTriad(out, start, groups[i], c.pad, group == 1 ? c.sex : ScaleGender(group));
     if (group == 1) continue;
     out += ' ';
-    out += ScaleWord(group, groups[i], r.pad);
+    out += ScaleWord(group, groups[i], c.pad);
   }
   out += ' ';
-  out += platform::TrimView(AgreeingForm(groups[0] % 100, r.wordFor1, r.wordFor234, r.wordFor05_9));
+  out += platform::TrimView(c.noun);
   TrimFrom(out, start);
+}
+
+// The numeral of a positive number in a valid case and gender, written on the stack at
+// text; returns the end. The animate accusative writes all but a final "один" in the
+// accusative and that one as "одного".
+char* WriteNumeral(char* text, uint64_t value, const TAgreement& a, enumSex sex) noexcept {
+  if (!a.lastOneGenitive) return WriteWords(text, value, a.numeralPad, sex);
+  char* end = text;
+  if (value > 1) {
+    end = WriteWords(text, value - 1, a.numeralPad, sex);
+    *end++ = ' ';
+  }
+  const std::string_view one = DigitWord(1, wpR, sex);
+  return std::copy(one.begin(), one.end(), end);
 }
 
 // A positive number in words in a valid case and gender: the words have no blank at either
 // end, so the text is the words, one space and the trimmed noun. They are written on the
 // stack first, so out grows once, to its final size.
-void AppendWords(AnsiString& out, const NumberRequest& r) {
-  std::array<char, kWordsRoom> text;
-  const char* end = WriteWords(text.data(), static_cast<uint64_t>(r.value), r.pad, r.sex);
+void AppendWords(AnsiString& out, const Counted& c) {
+  std::array<char, kWordsRoom + 32> text;
+  const char* end = WriteNumeral(text.data(), static_cast<uint64_t>(c.value), c.agreement, c.sex);
   const auto size = static_cast<std::size_t>(end - text.data());
-  const std::string_view noun =
-      platform::TrimView(AgreeingForm(r.value % 100, r.wordFor1, r.wordFor234, r.wordFor05_9));
+  const std::string_view noun = platform::TrimView(c.noun);
   out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + noun.size()));
   out.append(text.data(), size);
   if (noun.empty()) return;
@@ -85,15 +107,28 @@ void AppendWords(AnsiString& out, const NumberRequest& r) {
   out += noun;
 }
 
+void Append(AnsiString& out, const Counted& c) {
+  if (!c.mask.empty()) return AppendDigits(out, c);
+  // Words exist for non-negative numbers only: as for the logarithm of a negative number.
+  if (c.value < 0) throw platform::EInvalidOp();
+  if (c.value == 0) return AppendZero(out, c);
+  if (!IsValid(c.pad, c.sex)) return AppendWordByWord(out, c);
+  AppendWords(out, c);
+}
+
 }  // namespace
 
 void AppendNumber(AnsiString& out, const NumberRequest& r) {
-  if (!r.mask.empty()) return AppendDigits(out, r);
-  // Words exist for non-negative numbers only: as for the logarithm of a negative number.
-  if (r.value < 0) throw platform::EInvalidOp();
-  if (r.value == 0) return AppendZero(out, r);
-  if (!IsValid(r.pad, r.sex)) return AppendWordByWord(out, r);
-  AppendWords(out, r);
+  const TAgreement agreement = Agreement(Magnitude(r.value), r.pad, r.sex, r.animate);
+  // Given forms follow a mask only when there is a form after 1.
+  const bool nounAfterDigits = !r.noun.wordFor1.empty();
+  Append(out, {r.value, r.pad, r.sex, r.mask, agreement, FormFor(r.noun, agreement.slot), nounAfterDigits});
+}
+
+void AppendCounted(AnsiString& out, int64_t value, enumPad pad, const TNoun& noun, std::string_view mask) {
+  const TAgreement agreement = Agreement(Magnitude(value), pad, noun.gender, noun.animate);
+  const std::string_view form = FormOf(noun, agreement);
+  Append(out, {value, pad, noun.gender, mask, agreement, form, !form.empty()});
 }
 
 }  // namespace detail
@@ -107,8 +142,25 @@ AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const 
     std::array<char, detail::kWordsRoom> text;
     return AnsiString(text.data(), detail::WriteWords(text.data(), static_cast<uint64_t>(Value), Pad, Sex));
   }
+  return Num2Word(Value, Pad, Sex, TNounForms{WordFor1, WordFor234, WordFor05_9, {}}, false, MaskStr);
+}
+
+AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
+                                 const AnsiString& WordFor234, const AnsiString& WordFor05_9,
+                                 const AnsiString& MaskStr, const AnsiString& WordFor0) {
+  return Num2Word(Value, Pad, Sex, TNounForms{WordFor1, WordFor234, WordFor05_9, WordFor0}, false, MaskStr);
+}
+
+AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const TNounForms& Noun, bool Animate,
+                                 std::string_view MaskStr) {
   AnsiString out;
-  detail::AppendNumber(out, {Value, Pad, Sex, WordFor1, WordFor234, WordFor05_9, MaskStr});
+  detail::AppendNumber(out, {Value, Pad, Sex, Noun, MaskStr, Animate});
+  return out;
+}
+
+AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, const TNoun& Noun, std::string_view MaskStr) {
+  AnsiString out;
+  detail::AppendCounted(out, Value, Pad, Noun, MaskStr);
   return out;
 }
 

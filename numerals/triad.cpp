@@ -50,7 +50,7 @@ AnsiString TCustomWord::SelNumWord(const AnsiString& NumStr, const AnsiString& W
   std::copy(NumStr.end() - static_cast<std::ptrdiff_t>(n), NumStr.end(), tail.end() - static_cast<std::ptrdiff_t>(n));
   const int last = platform::StrToInt(std::string_view(&tail[1], 1));
   const int lastTwo = platform::StrToInt(std::string_view(tail.data(), 2));
-  if (lastTwo >= 10 && lastTwo <= 20) return AnsiString(detail::PluralForm(WordFor234, WordFor05_9));
+  if (lastTwo >= 10 && lastTwo <= 20) return AnsiString(detail::FormFor({WordFor1, WordFor234, WordFor05_9, {}}, TFormSlot::For05_9));
   return AnsiString(detail::AgreeingForm(static_cast<unsigned>(last), WordFor1, WordFor234, WordFor05_9));
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "numerals/agreement.h"
 #include "numerals/enums.h"
 #include "platform/text.h"
 
@@ -99,14 +100,10 @@ inline constexpr CaseWords kHundreds[] = {
     {"девятьсот", "девятисот",  "девятьсот", "девятистам",  "девятьюстами",  "девятистах"},
 };
 
-// A scale word in one case: the form after 1, after 2-4, and after 0, 5-9 and the teens.
-// In the oblique cases the third form is empty and the second serves for every plural.
-struct Forms {
-  Word one, few, many;
-};
-
-// Each scale word by case: nominative, genitive, accusative, dative, instrumental, prepositional.
-using ScaleRow = std::array<Forms, kCaseCount>;
+// Each scale word by case (nominative, genitive, accusative, dative, instrumental,
+// prepositional), in the forms after 1, after 2-4, and after 0, 5-9 and the teens. In the
+// oblique cases the third form is empty and the second serves for every plural.
+using ScaleRow = std::array<std::array<Word, 3>, kCaseCount>;
 
 inline constexpr ScaleRow kScales[] = {
     {{{"тысяча", "тысячи", "тысяч"},
@@ -170,36 +167,18 @@ constexpr std::string_view HundredWord(unsigned value, enumPad pad, enumSex sex)
   return kHundreds[value / 100 - 1][pad].view();
 }
 
-// Which of the three noun forms agrees with a number ending in lastTwo (0..99):
-// 0 the form after 1, 1 the form after 2-4, 2 the plural form.
-constexpr int NounIndex(unsigned lastTwo) noexcept {
-  if (lastTwo >= 10 && lastTwo <= 20) return 2;
-  const unsigned last = lastTwo % 10;
-  if (last == 1) return 0;
-  if (last >= 2 && last <= 4) return 1;
-  return 2;
-}
-
-// The plural form: the form after 0 and 5-9, or the form after 2-4 when that is empty.
-constexpr std::string_view PluralForm(std::string_view wordFor234, std::string_view wordFor05_9) noexcept {
-  return wordFor05_9.empty() ? wordFor234 : wordFor05_9;
-}
-
-// The noun form that agrees with a number ending in lastTwo.
+// The noun form that agrees with a number ending in lastTwo (0..99), by the agreement table:
+// after 1, after 2-4, or the plural form (the form after 0 and 5-9, or after 2-4 when that is empty).
 constexpr std::string_view AgreeingForm(unsigned lastTwo, std::string_view wordFor1, std::string_view wordFor234,
                                         std::string_view wordFor05_9) noexcept {
-  switch (NounIndex(lastTwo)) {
-    case 0: return wordFor1;
-    case 1: return wordFor234;
-    default: return PluralForm(wordFor234, wordFor05_9);
-  }
+  return FormFor({wordFor1, wordFor234, wordFor05_9, {}}, Agreement(lastTwo, wpI, wsMan, false).slot);
 }
 
-// The scale word of group 2..7 (thousand..quintillion) that agrees with the group's value.
+// The scale word of group 2..7 (thousand..quintillion) that agrees with the group's value 1..999.
 constexpr std::string_view ScaleWord(int group, unsigned groupValue, enumPad pad) noexcept {
   if (group < 2 || group > 7 || !IsValid(pad)) return {};
-  const Forms& f = kScales[group - 2][pad];
-  return AgreeingForm(groupValue % 100, f.one.view(), f.few.view(), f.many.view());
+  const auto& f = kScales[group - 2][pad];
+  return FormFor({f[0].view(), f[1].view(), f[2].view(), {}}, Agreement(groupValue, pad, wsMan, false).slot);
 }
 
 // Thousands are feminine (одна тысяча), the higher scales masculine (один миллион).

@@ -14,15 +14,19 @@
 //   word->SetOnChange(platform::TNotifyEvent([](platform::TComponent*) { /* ... */ }));
 //   word->SetNum(21);                   // fires OnChange
 //   word->Text();                       // "двадцати одного рубля", computed on every read
+//   word->SetUnit("день");              // a noun of the dictionary (numerals/nouns.h)
+//   word->Text();                       // "двадцати одного дня"
 //
 // All text is Windows-1251 (see platform/text.h for UTF-8 conversion; the literals above
 // stand for their Windows-1251 bytes).
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "numerals/enums.h"
+#include "numerals/nouns.h"
 #include "platform/component.h"
 #include "platform/events.h"
 #include "platform/export.h"
@@ -81,6 +85,20 @@ class SUMTEXT_API TCustomWord : public platform::TComponent {
   static AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
                              const AnsiString& WordFor234, const AnsiString& WordFor05_9,
                              const AnsiString& MaskStr);
+  // The same with the noun after 0 and after whole thousands, millions ... (WordFor0), which
+  // in the dative, instrumental and prepositional differs from the one after 5-9:
+  // "нолю рублей", "двум тысячам рублей" but "пяти рублям". Empty: as WordFor05_9.
+  static AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
+                             const AnsiString& WordFor234, const AnsiString& WordFor05_9,
+                             const AnsiString& MaskStr, const AnsiString& WordFor0);
+  // The same with the forms in one struct; with Animate the accusative agrees with an
+  // animate noun: "одного студента", "двух студентов" (the noun after 2-4 alone is then the
+  // form after 5-9), "двадцать два студента".
+  static AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const TNounForms& Noun, bool Animate,
+                             std::string_view MaskStr);
+  // Value with a noun of full paradigm, in its gender and animacy, in case Pad:
+  // Num2Word(21, wpD, NounByName("рубль")) is "двадцати одному рублю".
+  static AnsiString Num2Word(int64_t Value, enumPad Pad, const TNoun& Noun, std::string_view MaskStr = {});
 
  protected:
   // The read accessor of Text: Num2Word over the stored settings.
@@ -99,6 +117,14 @@ class SUMTEXT_API TCustomWord : public platform::TComponent {
   void SetWordFor05_9(AnsiString Value) { FWordFor05_9 = std::move(Value); }
   const AnsiString& MaskStr() const noexcept { return FMaskStr; }
   void SetMaskStr(AnsiString Value) { FMaskStr = std::move(Value); }
+  const AnsiString& WordFor0() const noexcept { return FWordFor0; }
+  void SetWordFor0(AnsiString Value) { FWordFor0 = std::move(Value); }
+  // A noun of the dictionary by name, as it was set; empty for none. When it is set, Text
+  // writes that noun in its gender and animacy, and the noun forms and SexWord are not used.
+  // A name the dictionary lacks raises platform::EConvertError and changes nothing.
+  const AnsiString& Unit() const noexcept { return FUnit; }
+  void SetUnit(AnsiString Value);
+  const TNoun* UnitNoun() const noexcept { return FUnitNoun; }
 
  private:
   int64_t FValue = 0;
@@ -108,6 +134,9 @@ class SUMTEXT_API TCustomWord : public platform::TComponent {
   AnsiString FWordFor234;
   AnsiString FWordFor05_9;
   AnsiString FMaskStr;
+  AnsiString FWordFor0;
+  AnsiString FUnit;
+  const TNoun* FUnitNoun = nullptr;
   platform::TNotifyEvent FOnChange;
 };
 
@@ -130,6 +159,10 @@ class SUMTEXT_API TWord : public TCustomWord {
   using TCustomWord::SetWordFor05_9;
   using TCustomWord::MaskStr;
   using TCustomWord::SetMaskStr;
+  using TCustomWord::WordFor0;
+  using TCustomWord::SetWordFor0;
+  using TCustomWord::Unit;
+  using TCustomWord::SetUnit;
 };
 
 }  // namespace svNumerals

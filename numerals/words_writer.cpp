@@ -33,7 +33,7 @@ struct GroupSlots {
 // scale word.
 struct CaseSlots {
   std::array<GroupSlots, kGenderCount> groups;  // by enumSex
-  std::array<std::array<Slot, 3>, 8> scales;    // by group 2..7, then by NounIndex
+  std::array<std::array<Slot, 3>, 8> scales;    // by group 2..7, then by ScaleSlot
 };
 
 constexpr CaseSlots MakeCaseSlots(enumPad pad) {
@@ -77,6 +77,9 @@ static_assert(SlotsAreSound());
 static_assert(7 * 3 * (1 + kSlotBytes) + kSlotBytes <= kWordsRoom);
 
 // Writes the words of a slot at out and returns their end; kSlotBytes bytes are written.
+// Which of a scale word's three forms follows a group 1..999 (never the form after 0).
+constexpr int ScaleSlot(unsigned group) noexcept { return static_cast<int>(Agreement(group, wpI, wsMan, false).slot); }
+
 char* WriteSlot(const Slot& slot, char* out) noexcept {
   std::memcpy(out, &slot, kSlotBytes);
   return out + slot.size;
@@ -107,7 +110,7 @@ char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
     out = WriteGroup(words.groups[i == 0 ? sex : ScaleGender(i + 1)], group, out);
     if (i == 0) break;
     *out++ = ' ';
-    out = WriteSlot(words.scales[i + 1][NounIndex(group % 100)], out);
+    out = WriteSlot(words.scales[i + 1][ScaleSlot(group)], out);
   }
   return out;
 }

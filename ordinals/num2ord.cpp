@@ -76,7 +76,7 @@ char* WriteSimpleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, bo
 AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life) {
   if (Value < 0) {
     AnsiString none;
-    detail::AppendNumber(none, {Value, wpI, wsMan, {}, {}, {}, {}});  // raises: no words for it
+    detail::AppendNumber(none, {Value, wpI, wsMan, {}, {}, false});  // raises: no words for it
   }
   const auto value = static_cast<uint64_t>(Value);
   std::array<char, kRoom> text;
@@ -84,6 +84,21 @@ AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life)
   char* end = scale ? WriteScaleOrdinal(text.data(), value, Pad, Sex, Life)
                           : WriteSimpleOrdinal(text.data(), value, Pad, Sex, Life);
   return AnsiString(text.data(), end);
+}
+
+}  // namespace svNumerals
+
+namespace svNumerals {
+
+// An ordinal is an adjective: its noun stands in the singular of the case, whatever the number.
+AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, const TNoun& Noun) {
+  AnsiString out = Num2Ord(Value, Pad, Noun.gender, Noun.animate);
+  const std::string_view noun = IsValid(Pad) ? Noun.singular[Pad] : std::string_view();
+  if (noun.empty()) return out;
+  out.reserve(out.size() + 1 + noun.size());
+  out += ' ';
+  out += noun;
+  return out;
 }
 
 }  // namespace svNumerals

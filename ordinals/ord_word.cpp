@@ -16,13 +16,17 @@ const TComponentClass& TOrdWord::ClassInfo() {
           Prop::Enum<enumPad>("Padeg", PadInfo(), &TOrdWord::Padeg, &TOrdWord::SetPadeg, wpI),
           Prop::Enum<enumSex>("SexWord", SexInfo(), &TOrdWord::SexWord, &TOrdWord::SetSexWord, wsMan),
           Prop::Boolean("Life", &TOrdWord::Life, &TOrdWord::SetLife, false),
+          Prop::String("Unit", &TOrdWord::Unit, &TOrdWord::SetUnit),
       });
   return info;
 }
 
 const TComponentClass& TOrdWord::ClassType() const { return ClassInfo(); }
 
-AnsiString TOrdWord::FNum2Word() const { return Num2Ord(Value(), Padeg(), SexWord(), FLife); }
+AnsiString TOrdWord::FNum2Word() const {
+  if (UnitNoun() != nullptr) return Num2Ord(Value(), Padeg(), *UnitNoun());
+  return Num2Ord(Value(), Padeg(), SexWord(), FLife);
+}
 
 namespace {
 const platform::TClassRegistration kRegisterOrdWord(TOrdWord::ClassInfo());

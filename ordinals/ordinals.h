@@ -4,9 +4,10 @@
 //   TOrdWord::Num2Ord(21, wpI, wsMan, false);       // "двадцать первый"
 //   TOrdWord::Num2Ord(2000, wpR, wsMan, false);     // "двухтысячного"
 //   TOrdWord::Num2Ord(2, wpV, wsMan, true);         // "второго" (an animate noun)
+//   TOrdWord::Num2Ord(5, wpP, NounByName("страница"));  // "пятой странице"
 //   TOrdWord::SelOrdWord("три", wpI, wsWoman, false);  // "третья"
 //
-//   auto* ord = new TOrdWord(form);   // a component: Value, Padeg, SexWord, Life
+//   auto* ord = new TOrdWord(form);   // a component: Value, Padeg, SexWord, Life, Unit
 //   ord->SetNum(1);
 //   ord->SetSexWord(wsWoman);
 //   ord->Text();                      // "первая"
@@ -33,6 +34,8 @@ class SUMTEXT_API TOrdWord : public TCustomWord {
   using TCustomWord::SetPadeg;
   using TCustomWord::SexWord;
   using TCustomWord::SetSexWord;
+  using TCustomWord::Unit;
+  using TCustomWord::SetUnit;
   // Whether the ordinal agrees with an animate noun: "вижу второго человека".
   bool Life() const noexcept { return FLife; }
   void SetLife(bool Value) noexcept { FLife = Value; }
@@ -52,6 +55,10 @@ class SUMTEXT_API TOrdWord : public TCustomWord {
   // multiple of a thousand, million .. quintillion one compound word ("двадцатиоднотысячный").
   // A negative Value raises platform::EInvalidOp, as Num2Word does.
   static AnsiString Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life);
+  // The ordinal agreeing with a noun of full paradigm as an adjective, in the noun's gender
+  // and animacy, then the noun in the singular of case Pad:
+  // Num2Ord(21, wpR, NounByName("день")) is "двадцать первого дня".
+  static AnsiString Num2Ord(int64_t Value, enumPad Pad, const TNoun& Noun);
 
  protected:
   AnsiString FNum2Word() const override;

@@ -125,6 +125,11 @@ SUMTEXT_API void SetPropText(TComponent& component, const TPropInfo& prop, std::
 SUMTEXT_API void SetPropText(TComponent& component, std::string_view name, std::string_view text,
                  const THandlerTable& handlers = {});
 
+// The shortest decimal text that reads back to the same 80-bit value, as form files write a
+// Float: "0.1", "1e+20", "-0", "inf", "nan". Shortest round-trip notation picks the shorter of
+// the fixed and the exponent form.
+SUMTEXT_API AnsiString ShortestFloatText(long double value);
+
 namespace detail {
 
 template <class P>

@@ -84,14 +84,6 @@ AnsiString UnquoteString(std::string_view text) {
   return out;
 }
 
-// The shortest text that reads back to the same bits: to_chars prints inf, -inf, nan, -nan
-// and -0 for the special values and uses no locale.
-AnsiString FormatFloat(long double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return AnsiString(buffer, result.ptr);
-}
-
 // from_chars reports subnormal results as out of range, so those go through strtold in the
 // C locale, which returns the nearest subnormal and flags underflow only through errno.
 bool ParseSubnormal(const std::string& text, long double& value) {
@@ -144,13 +136,20 @@ TNotifyEvent FindHandler(const THandlerTable& handlers, std::string_view text) {
 
 }  // namespace
 
+// to_chars prints inf, -inf, nan, -nan and -0 for the special values and uses no locale.
+AnsiString ShortestFloatText(long double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return AnsiString(buffer, result.ptr);
+}
+
 AnsiString GetPropText(const TComponent& component, const TPropInfo& prop) {
   switch (prop.Kind()) {
     case TTypeKind::Int64:
     case TTypeKind::Byte: return IntToStr(prop.GetOrd(component));
     case TTypeKind::Enumeration: return FormatEnum(*prop.EnumType(), prop.GetOrd(component));
     case TTypeKind::Boolean: return prop.GetOrd(component) != 0 ? "True" : "False";
-    case TTypeKind::Float: return FormatFloat(prop.GetFloat(component));
+    case TTypeKind::Float: return ShortestFloatText(prop.GetFloat(component));
     case TTypeKind::String: return QuoteString(prop.GetStr(component));
     case TTypeKind::Method: return prop.GetMethod(component).Name();
   }

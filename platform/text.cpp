@@ -35,7 +35,7 @@ int ByteOf(char32_t cp) {
 
 // The UTF-8 bytes of every Windows-1251 byte.
 struct Utf8Char {
-  std::array<char, 3> bytes{};
+  std::array<char, 4> bytes{};  // the last is never used: a writer copies four bytes at once
   unsigned char size = 0;
 };
 
@@ -93,14 +93,17 @@ AnsiString Utf8ToAnsi(std::string_view utf8) {
 }
 
 void AppendAnsiAsUtf8(std::string& out, std::string_view ansi) {
-  std::size_t next = out.size();
-  out.resize(next + 3 * ansi.size());
+  const std::size_t start = out.size();
+  // Every character is copied as four bytes, the next overwriting what is not its own, so
+  // the last needs one byte beyond the three a character can take.
+  out.resize(start + 3 * ansi.size() + 1);
+  char* next = out.data() + start;
   for (const char c : ansi) {
     const Utf8Char& u = kUtf8[static_cast<unsigned char>(c)];
-    std::memcpy(out.data() + next, u.bytes.data(), u.bytes.size());
+    std::memcpy(next, u.bytes.data(), u.bytes.size());
     next += u.size;
   }
-  out.resize(next);
+  out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {

@@ -2,20 +2,25 @@
 // standard input, and checks what it writes and its exit status.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "sumtext/version.h"
 #include "test_text.h"
 
 extern char** environ;
@@ -50,14 +55,49 @@ class Cli : public testing::Test {
 
   Result Run(const std::vector<std::string>& args, const std::string& input = "") {
     std::ofstream(dir_ / "in", std::ios::binary) << input;
+    return RunFrom(args, dir_ / "in");
+  }
+
+  // Standard input from the path, standard output to outPath (a file of the directory by
+  // default), standard error to a file of its own or, with errToOut, to standard output.
+  Result RunFrom(const std::vector<std::string>& args, const std::filesystem::path& inPath,
+                 const std::filesystem::path& outPath = {}, bool errToOut = false) {
+    const std::filesystem::path out = outPath.empty() ? dir_ / "out" : outPath;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, (dir_ / "in").c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, (dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (errToOut) {
+      posix_spawn_file_actions_adddup2(&files, 1, 2);
+    } else {
+      posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     const Result result = Spawn(args, files);
     posix_spawn_file_actions_destroy(&files);
-    return {result.status, ReadFile(dir_ / "out"), ReadFile(dir_ / "err")};
+    return {result.status, outPath.empty() ? ReadFile(out) : "", errToOut ? "" : ReadFile(dir_ / "err")};
+  }
+
+  // Runs the command on the input with its address space limited to the given bytes.
+  Result RunLimited(const std::vector<std::string>& args, const std::string& input, rlim_t bytes) {
+    std::ofstream(dir_ / "in", std::ios::binary) << input;
+    std::vector<std::string> words{SUMTEXT_CLI_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const rlimit limit{bytes, bytes};
+      const int in = open((dir_ / "in").c_str(), O_RDONLY);
+      const int out = open((dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open((dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (setrlimit(RLIMIT_AS, &limit) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"), ReadFile(dir_ / "err")};
   }
 
   // Starts the command with the given file actions and waits for it.
@@ -78,6 +118,56 @@ class Cli : public testing::Test {
 
   std::filesystem::path dir_;
 };
+
+// Writes a text over and over into a pipe until the reader goes, from a thread of its own.
+// The test process ignores SIGPIPE meanwhile, so the writer sees EPIPE instead of dying.
+class EndlessInput {
+ public:
+  explicit EndlessInput(std::string chunk) : chunk_(std::move(chunk)) {
+    previous_ = signal(SIGPIPE, SIG_IGN);
+    if (pipe(fds_) != 0) fds_[0] = fds_[1] = -1;
+    writer_ = std::thread([this] {
+      while (write(fds_[1], chunk_.data(), chunk_.size()) > 0) bytes_ += chunk_.size();
+    });
+  }
+  ~EndlessInput() {
+    if (fds_[0] >= 0) close(fds_[0]);
+    writer_.join();
+    close(fds_[1]);
+    signal(SIGPIPE, previous_);
+  }
+  int ReadEnd() const noexcept { return fds_[0]; }
+  int WriteEnd() const noexcept { return fds_[1]; }
+  // Closes the read end, so that the writer stops once the command has gone too.
+  void CloseReadEnd() {
+    close(fds_[0]);
+    fds_[0] = -1;
+  }
+
+ private:
+  std::string chunk_;
+  int fds_[2] = {-1, -1};
+  std::size_t bytes_ = 0;
+  std::thread writer_;
+  void (*previous_)(int) = SIG_DFL;
+};
+
+// Waits for the child at most `seconds`; kills it and returns -2 when it does not end.
+int WaitAtMost(pid_t pid, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -2;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 
 struct ArgumentsCase {
   std::vector<std::string> args;
@@ -127,26 +217,22 @@ TEST_F(Cli, ABadLineIsReportedWithItsNumberAndTheOthersAreStillConverted) {
   const Result r = Run({}, "1\nabc\n\n-5\n\xFF\n6\n");
   EXPECT_EQ(r.out, "один\n\n\n\n\nшесть\n");  // an empty line in place of each failure
   EXPECT_EQ(r.err,
-            "sumtext: line 2: 'abc' is not a valid integer value\n"
-            "sumtext: line 3: '' is not a valid integer value\n"
+            "sumtext: line 2: 'abc' is not a number\n"
+            "sumtext: line 3: '' is not a number\n"
             "sumtext: line 4: '-5': Invalid floating point operation: a negative number has no words, "
             "only digits with --mask\n"
-            "sumtext: line 5: Invalid UTF-8 sequence at byte 1\n");
+            "sumtext: line 5: '\\xff' has invalid UTF-8 at character 1\n");
   EXPECT_EQ(r.status, 1);
 }
 
 TEST_F(Cli, FailuresNameTheArgumentAndQuoteTheInputInTheUsersEncoding) {
   const Result words = Run({"-c", "gen", "1", "двадцать", "3"});
   EXPECT_EQ(words.out, "одного\n\nтрех\n");
-  EXPECT_EQ(words.err, "sumtext: argument 4: 'двадцать' is not a valid integer value\n");
+  EXPECT_EQ(words.err, "sumtext: argument 4: 'двадцать' is not a number\n");
   EXPECT_EQ(words.status, 1);
 
   const Result ended = Run({"--", "--case"});
-  EXPECT_EQ(ended.err, "sumtext: argument 2: '--case' is not a valid integer value\n");
-
-  const Result mask = Run({"--mask", "%s", "7"});
-  EXPECT_EQ(mask.err, "sumtext: argument 3: '7': Format '%s' invalid or incompatible with argument\n");
-  EXPECT_EQ(mask.status, 1);
+  EXPECT_EQ(ended.err, "sumtext: argument 2: '--case' is not a number\n");
 }
 
 TEST_F(Cli, KeepsLinesWholeAcrossItsOutputBuffer) {
@@ -176,7 +262,7 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"-c", "nominative", "1"},
        "sumtext: --case: 'nominative' is not a case; use nom gen acc dat ins pre or a Russian name\n"},
       {{"-g", "ж", "1"}, "sumtext: --gender: 'ж' is not a gender; use m f n or masc fem neut\n"},
-      {{"--noun", "a,b,c,d", "1"}, "sumtext: --noun: 'a,b,c,d' has more than three forms\n"},
+      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: 'a,b,c,d,e' has more than four forms\n"},
       {{"--noun", "中", "1"}, "sumtext: --noun: Character U+4E2D at byte 1 has no Windows-1251 code\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
   };
@@ -206,6 +292,52 @@ TEST_F(Cli, MoneyModeReadsAPointOrACommaAndReportsBadAmounts) {
   EXPECT_EQ(Run({"money", "--kopecks", "cents", "1"}).status, 2);
 }
 
+TEST_F(Cli, MoneyModeWritesTheExactAmountOrFails) {
+  const Result r = Run({"money", "99999999999999999.99", "9223372036854775807", "--negative", "minus", "-1.5",
+                        "-0.004"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Девяносто девять квадриллионов девятьсот девяносто девять триллионов девятьсот девяносто девять "
+            "миллиардов девятьсот девяносто девять миллионов девятьсот девяносто девять тысяч девятьсот девяносто "
+            "девять рублей 99 копеек.\n"
+            "Девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два триллиона тридцать шесть "
+            "миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч восемьсот семь рублей "
+            "00 копеек.\n"
+            "Минус один рубль 50 копеек.\n"
+            "Ноль рублей 00 копеек.\n");
+  EXPECT_NE(Run({"money", "123456789012345678.01", "--kopecks", "words"}).out.find("рублей одна копейка."),
+            std::string::npos);
+  const Result bad = Run({"money", "--", "-0.5", "9223372036854775807.995"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "\n\n");
+  EXPECT_NE(bad.err.find("'-0.5' is below zero"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("'9223372036854775807.995' is out of range"), std::string::npos) << bad.err;
+}
+
+TEST_F(Cli, MoneyModeFormatsAndOptions) {
+  EXPECT_EQ(Run({"money", "--format", "contract", "--separator", " ", "-c", "gen", "1234.56"}).out,
+            "1 234 (одной тысячи двухсот тридцати четырех) рублей 56 копеек.\n");
+  EXPECT_EQ(Run({"money", "--format", "contract", "85000"}).out,
+            "85\u00A0000 (восемьдесят пять тысяч) рублей 00 копеек.\n");
+  EXPECT_EQ(Run({"money", "--format", "words", "--lower", "--no-period", "1 234,05"}).out,
+            "одна тысяча двести тридцать четыре рубля пять копеек\n");
+  EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "45", "--currency", "rub"}).out, "Сорок пять рублей.\n");
+  EXPECT_EQ(Run({"money", "1\u00A0234"}).out, "Одна тысяча двести тридцать четыре рубля 00 копеек.\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{{"money", "--format", "plain", "1"},
+                                                                  {"money", "--currency", "XYZ", "1"},
+                                                                  {"money", "--kopecks", "words", "--format", "words", "1"},
+                                                                  {"money", "--negative", "maybe", "1"},
+                                                                  {"money", "--zero-kopecks", "drop", "1"}}) {
+    EXPECT_EQ(Run(args).status, 2) << args[2];
+  }
+}
+
+TEST_F(Cli, CurrenciesListsTheCodesWithTheirUnits) {
+  const Result all = Run({"currencies"});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_NE(all.out.find("RUB  рубль, копейка\n"), std::string::npos) << all.out;
+}
+
 TEST_F(Cli, OrdinalModeTakesCaseGenderAndAnimacy) {
   EXPECT_EQ(Run({"ordinal", "21"}).out, "двадцать первый\n");
   EXPECT_EQ(Run({"ordinal", "-c", "gen", "2000"}).out, "двухтысячного\n");
@@ -227,7 +359,7 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(Run({"21", "-h"}).out, help.out);
 
   const Result version = Run({"--version"});
-  EXPECT_EQ(version.out, "sumtext " SUMTEXT_VERSION "\n");
+  EXPECT_EQ(version.out, "sumtext 1.0.0\n");
   EXPECT_EQ(version.status, 0);
 }
 
@@ -235,7 +367,7 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
   const Result out = Run({"--encoding", "cp1251", "-c", Ansi("род"), "--noun", Ansi("рубля,рублей")},
                          "21\r\n" + Ansi("ноль") + "\n");
   EXPECT_EQ(Utf8(out.out), "двадцати одного рубля\n\n");
-  EXPECT_EQ(Utf8(out.err), "sumtext: line 2: 'ноль' is not a valid integer value\n");
+  EXPECT_EQ(Utf8(out.err), "sumtext: line 2: 'ноль' is not a number\n");
   EXPECT_EQ(out.status, 1);
 
   // The same Windows-1251 bytes are not UTF-8, which is the default.
@@ -279,6 +411,278 @@ TEST_F(Cli, AnswersEachLineAtOnceOnATerminal) {
   close(terminal);
   EXPECT_EQ(seen.substr(0, seen.find_first_of("\r\n")), "двадцать один");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// ---- Input that cannot be read or that is too long ------------------------------------------
+
+TEST_F(Cli, AnInputThatCannotBeReadIsReportedWithItsReason) {
+  const Result r = RunFrom({}, dir_);  // a directory: every read fails
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "sumtext: cannot read the input: Is a directory\n");
+}
+
+TEST_F(Cli, ALineTooLongIsReportedAndTheLinesAfterItAreConverted) {
+  const std::string longest = std::string(65535, ' ') + "5";  // 65536 bytes: the most a line may hold
+  const std::string tooLong = std::string(65536, ' ') + "5";
+  const std::string digits(1 << 20, '7');
+  const Result r = Run({}, longest + "\n" + tooLong + "\n" + digits + "\n6\n" + digits);
+  EXPECT_EQ(r.out, "пять\n\n\nшесть\n\n");  // one line out for each line in
+  EXPECT_EQ(r.err,
+            "sumtext: line 2: '' is too long: more than 65536 bytes\n"
+            "sumtext: line 3: '7777777777777777777777777777777777777777…' is too long: more than 65536 bytes\n"
+            "sumtext: line 5: '7777777777777777777777777777777777777777…' is too long: more than 65536 bytes\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SUMTEXT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SUMTEXT_ASAN 1
+#endif
+#endif
+
+// A 100 MB line in 150 MB of address space: the memory used does not grow with the line.
+TEST_F(Cli, AHugeLineNeedsNoMoreMemoryThanAShortOne) {
+#ifdef SUMTEXT_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#else
+  const Result r = RunLimited({}, std::string(100 << 20, '1') + "\n7\n", rlim_t{150} << 20);
+  EXPECT_EQ(r.out, "\nсемь\n");
+  EXPECT_EQ(r.err, "sumtext: line 1: '1111111111111111111111111111111111111111…' is too long: more than 65536 bytes\n");
+  EXPECT_EQ(r.status, 1);
+#endif
+}
+
+TEST_F(Cli, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EXPECT_EQ(Run({}, "\xEF\xBB\xBF" "5\r\n6\n").out, "пять\nшесть\n");
+  const Result later = Run({}, "5\n\xEF\xBB\xBF" "6\n");  // only the first line may carry one
+  EXPECT_EQ(later.out, "пять\n\n");
+  EXPECT_EQ(later.status, 1);
+  EXPECT_EQ(Utf8(Run({"--encoding", "cp1251"}, "\xEF\xBB\xBF" "5\n").out), "\n");
+}
+
+// ---- Output that cannot be written -----------------------------------------------------------
+
+TEST_F(Cli, AFailedWriteStopsTheCommandWithAMessage) {
+  const std::vector<std::string> cases[] = {{"--help"}, {"--version"}, {"-V"}, {"help", "money"}, {"1", "2"}};
+  for (const auto& args : cases) {
+    const Result r = RunFrom(args, "/dev/null", "/dev/full");
+    EXPECT_EQ(r.status, 1) << args.front();
+    EXPECT_EQ(r.err, "sumtext: cannot write the output: No space left on device\n") << args.front();
+  }
+}
+
+// Numbers without end into a full disk: the command must stop at the first failed write
+// rather than read on.
+TEST_F(Cli, EndlessInputIntoAFullDiskEndsAtTheFirstFailedWrite) {
+  EndlessInput input("5\n");
+  const int err = open((dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, input.ReadEnd(), 0);
+  posix_spawn_file_actions_addclose(&files, input.WriteEnd());
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/full", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&files, err, 2);
+  std::vector<char*> argv{const_cast<char*>(SUMTEXT_CLI_PATH), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&files);
+  close(err);
+  EXPECT_EQ(WaitAtMost(pid, 20), 1);
+  input.CloseReadEnd();
+  EXPECT_EQ(ReadFile(dir_ / "err"), "sumtext: cannot write the output: No space left on device\n");
+}
+
+// A reader that has gone ends the command without a word, whether SIGPIPE kills it or, when
+// the parent ignores SIGPIPE, the write fails with EPIPE.
+TEST_F(Cli, AClosedPipeEndsTheCommandQuietly) {
+  for (const bool ignored : {false, true}) {
+    std::string lines;
+    for (int i = 0; i < 100000; ++i) lines += "5\n";
+    std::ofstream(dir_ / "in") << lines;
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    close(out[0]);
+    void (*previous)(int) = signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, (dir_ / "in").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv{const_cast<char*>(SUMTEXT_CLI_PATH), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    close(out[1]);
+    const int status = WaitAtMost(pid, 20);
+    signal(SIGPIPE, previous);
+    EXPECT_EQ(status, ignored ? 1 : 128 + SIGPIPE);
+    EXPECT_EQ(ReadFile(dir_ / "err"), "") << ignored;
+  }
+}
+
+// ---- Usage errors and masks -------------------------------------------------------------------
+
+TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
+  std::string input;
+  for (int i = 0; i < 1000; ++i) input += "7\n";
+  const UsageCase cases[] = {
+      {{"--mask", "%s"}, "sumtext: --mask: Format '%s' invalid or incompatible with argument\n"},
+      {{"--noun", "a\nb"}, "sumtext: --noun: 'a\\nb' holds a control character\n"},
+      {{"--mask", "\x1b[2J"}, "sumtext: --mask: '\\x1b[2J' holds a control character\n"},
+      {{"-c", "x\ry"}, "sumtext: --case: 'x\\ry' holds a control character\n"},
+      {{"-c", std::string(100, 'z')},
+       "sumtext: --case: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…' is not a case; use nom gen acc dat ins pre or "
+       "a Russian name\n"},
+      {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
+      {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
+      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args, input);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(c.message) + "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
+                                              "Try 'sumtext --help' for more information.\n");
+  }
+}
+
+struct MaskCase {
+  const char* mask;
+  const char* number;
+  const char* want;  // nullptr: the number does not fit
+};
+
+TEST_F(Cli, AnEditMaskThatCannotHoldEveryDigitIsThatNumbersError) {
+  const MaskCase cases[] = {
+      {"000 000;0;_", "123456", "123 456"},
+      {"000 000;0;_", "12", "12_ ___"},
+      {"000 000;0;_", "1234567", nullptr},
+      {"000-000;1;_", "123456", "123-456"},
+      {"!000;0;_", "1234", nullptr},
+      {"000;0;_", "-5", nullptr},  // the sign has no place
+      {"####;0;_", "-5", "-5__"},
+      {"LLL;0;_", "12", nullptr},  // letters only
+      {">", "-9223372036854775808", "-9223372036854775808"},  // no places: the digits as they are
+  };
+  for (const auto& c : cases) {
+    const Result r = Run({"--mask", c.mask, "--", c.number});
+    if (c.want != nullptr) {
+      EXPECT_EQ(r.out, std::string(c.want) + "\n") << c.mask << " " << c.number;
+      EXPECT_EQ(r.status, 0);
+    } else {
+      EXPECT_EQ(r.out, "\n") << c.mask << " " << c.number;
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.err.find(std::string("'") + c.number + "' does not fit the mask"), std::string::npos) << r.err;
+    }
+  }
+}
+
+// ---- Messages --------------------------------------------------------------------------------
+
+TEST_F(Cli, BadInputIsQuotedSafelyAndShortlyWithTheReasonInPlainWords) {
+  using namespace std::string_literals;
+  const Result r = Run({}, "1\r2\n\x00"s "5\n\x1b[2J\n9223372036854775808\n-9223372036854775809\n  5\xFF\n"
+                           "\xC2\x9B" "5\n" + std::string(60, 'x') + "\n5中\n");
+  EXPECT_EQ(r.out, std::string(9, '\n'));
+  EXPECT_EQ(r.err,
+            "sumtext: line 1: '1\\r2' is not a number\n"
+            "sumtext: line 2: '\\x005' is not a number\n"
+            "sumtext: line 3: '\\x1b[2J' is not a number\n"
+            "sumtext: line 4: '9223372036854775808' is out of range: whole numbers go from "
+            "-9223372036854775808 to 9223372036854775807\n"
+            "sumtext: line 5: '-9223372036854775809' is out of range: whole numbers go from "
+            "-9223372036854775808 to 9223372036854775807\n"
+            "sumtext: line 6: '5\\xff' has invalid UTF-8 at character 4\n"
+            "sumtext: line 7: '\\xc2\\x9b5' has a character that Windows-1251 lacks at character 1\n"
+            "sumtext: line 8: 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a number\n"
+            "sumtext: line 9: '5中' has a character that Windows-1251 lacks at character 2\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+// With both streams in one file, each message stands after the lines before it.
+TEST_F(Cli, MessagesKeepTheirPlaceAmongTheLinesOfOneFile) {
+  std::ofstream(dir_ / "in") << "1\nabc\n2\n";
+  RunFrom({}, dir_ / "in", dir_ / "both", true);
+  EXPECT_EQ(ReadFile(dir_ / "both"), "один\nsumtext: line 2: 'abc' is not a number\n\nдва\n");
+}
+
+// ---- Modes, names, help ----------------------------------------------------------------------
+
+TEST_F(Cli, TheModeMayStandAnywhereBeforeTheFirstNumberInAnyLetterCase) {
+  const ArgumentsCase cases[] = {
+      {{"MONEY", "5"}, "Пять рублей 00 копеек.\n"},
+      {{"--encoding", "cp1251", "Ordinal", "1"}, "\xEF\xE5\xF0\xE2\xFB\xE9\n"},
+      {{"-c", "gen", "ordinal", "2"}, "второго\n"},
+      {{"--CASE=Gen", "--Encoding", "UTF-8", "2"}, "двух\n"},
+      {{"--encoding=CP1251", "cardinal", "1"}, "\xEE\xE4\xE8\xED\n"},
+      {{"--kopecks", "words", "money", "1.01"}, "Один рубль одна копейка.\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.out, c.want) << c.args.front();
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+  // After the first number a word is a number to convert, and a bad one.
+  const Result late = Run({"5", "money"});
+  EXPECT_EQ(late.out, "пять\n\n");
+  EXPECT_EQ(late.err, "sumtext: argument 2: 'money' is not a number\n");
+}
+
+TEST_F(Cli, HelpShowsEveryModeWithItsOptionsOrOneModeAlone) {
+  const Result all = Run({"--help"});
+  for (const char* text : {"cardinal", "money", "ordinal", "--kopecks", "--animate", "--mask", "--line-buffered",
+                           "-V, --version", "65536"}) {
+    EXPECT_NE(all.out.find(text), std::string::npos) << text;
+  }
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"help", "money"},
+                                               std::vector<std::string>{"money", "--help"},
+                                               std::vector<std::string>{"HELP", "Money"}}) {
+    const Result money = Run(args);
+    EXPECT_EQ(money.status, 0);
+    EXPECT_TRUE(money.out.starts_with("Usage: sumtext money [OPTION...] [AMOUNT...]\n")) << money.out;
+    EXPECT_NE(money.out.find("--kopecks"), std::string::npos);
+    EXPECT_EQ(money.out.find("--animate"), std::string::npos);
+  }
+  EXPECT_EQ(Run({"help"}).out, all.out);
+  EXPECT_EQ(Run({"-V"}).out, "sumtext 1.0.0\n");
+}
+
+// Into a pipe, --line-buffered answers each line while the input is still open.
+TEST_F(Cli, LineBufferedAnswersEachLineIntoAPipe) {
+  int input[2];
+  int output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, input[0], 0);
+  posix_spawn_file_actions_adddup2(&files, output[1], 1);
+  posix_spawn_file_actions_addclose(&files, input[1]);
+  posix_spawn_file_actions_addclose(&files, output[0]);
+  std::vector<char*> argv{const_cast<char*>(SUMTEXT_CLI_PATH), const_cast<char*>("--line-buffered"), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&files);
+  close(input[0]);
+  close(output[1]);
+  for (const auto& [number, want] : {std::pair{"21\n", "двадцать один\n"}, std::pair{"abc\n", "\n"}}) {
+    ASSERT_GT(write(input[1], number, std::strlen(number)), 0);
+    std::string seen;
+    pollfd ready{output[0], POLLIN, 0};
+    while (seen.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1) {
+      char buffer[256];
+      const ssize_t n = read(output[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(seen, want);
+  }
+  close(input[1]);
+  EXPECT_EQ(WaitAtMost(pid, 20), 1);
+  close(output[0]);
 }
 
 }  // namespace

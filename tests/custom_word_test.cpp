@@ -101,7 +101,7 @@ TEST(TWordClass, PublishesItsPropertiesInOrder) {
   std::vector<std::string> names;
   for (const auto* prop : TWord::ClassInfo().Properties()) names.push_back(prop->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Name", "Value", "OnChange", "Text", "WordFor1", "WordFor234",
-                                             "WordFor05_9", "Padeg", "SexWord", "MaskStr"}));
+                                             "WordFor05_9", "Padeg", "SexWord", "MaskStr", "WordFor0", "Unit"}));
   EXPECT_EQ(&platform::FindClass("TWord"), &TWord::ClassInfo());
   EXPECT_EQ(&platform::FindClass("TCustomWord"), &TCustomWord::ClassInfo());
 }

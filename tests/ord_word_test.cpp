@@ -35,7 +35,7 @@ TEST(TOrdWord, TextFollowsTheSettingsAndOnlyValueFiresOnChange) {
 TEST(TOrdWord, PublishesItsPropertiesInOrderAndRoundTrips) {
   std::vector<std::string> names;
   for (const auto* prop : TOrdWord::ClassInfo().Properties()) names.push_back(prop->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Name", "Value", "OnChange", "Text", "Padeg", "SexWord", "Life"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Name", "Value", "OnChange", "Text", "Padeg", "SexWord", "Life", "Unit"}));
 
   TOrdWord ord(nullptr);
   ord.SetName("Ord1");

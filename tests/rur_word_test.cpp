@@ -86,7 +86,8 @@ TEST(TRurWordForm, PublishesInOrderAndRoundTripsAmountsBitForBit) {
   std::vector<std::string> names;
   for (const auto* prop : TRurWord::ClassInfo().Properties()) names.push_back(prop->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Name", "Value", "OnChange", "Text", "Trunc", "Frac", "Padeg",
-                                             "NumDecimal"}));
+                                             "NumDecimal", "Currency", "Format", "Separator", "Capital",
+                                             "Period", "ZeroMinor", "Negative"}));
   for (long double amount : {0.1L, 1e15L + 0.01L, std::numeric_limits<long double>::denorm_min(), 1234.56L,
                              -0.75L, 9.2e18L}) {
     TRurWord sum(nullptr);
@@ -104,6 +105,58 @@ TEST(TRurWordForm, PublishesInOrderAndRoundTripsAmountsBitForBit) {
     EXPECT_FALSE(read.NumDecimal());
     EXPECT_EQ(platform::WriteComponentText(read), text);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TRurWordForm, TruncAndFracFollowValueWhateverTheFormSays) {
+  const platform::AnsiString text =
+      "object Sum1: TRurWord\n  Value = 12.05\n  Trunc = 99\n  Frac = 77\nend\n";
+  std::unique_ptr<TComponent> copy(platform::ReadComponentText(text, nullptr));
+  auto& read = dynamic_cast<TRurWord&>(*copy);
+  EXPECT_EQ(read.Trunc(), 12);
+  EXPECT_EQ(read.Frac(), 5);
+  EXPECT_EQ(Utf8(read.Text()), "Двенадцать рублей 05 копеек.");
+}
+
+TEST(TRurWordForm, TheDefaultsWriteNothingNewAndTheSettingsRoundTrip) {
+  TRurWord plain(nullptr);
+  plain.SetName("Sum1");
+  plain.SetNum(1.5L);
+  const std::string before = platform::WriteComponentText(plain);
+  for (const char* name : {"Currency", "Format", "Separator", "Capital", "Period", "ZeroMinor", "Negative"}) {
+    EXPECT_EQ(before.find(name), std::string::npos) << name;
+  }
+  TRurWord sum(nullptr);
+  sum.SetName("Sum1");
+  sum.SetNum(-1234.5L);
+  sum.SetFormat(mfContract);
+  sum.SetSeparator(" ");
+  sum.SetCapital(false);
+  sum.SetPeriod(false);
+  sum.SetZeroMinor(false);
+  sum.SetNegative(ngMinus);
+  EXPECT_EQ(Utf8(sum.Text()), "минус 1 234 (одна тысяча двести тридцать четыре) рубля 50 копеек");
+  sum.SetCurrency(crUSD);
+  EXPECT_EQ(Utf8(sum.Text()), "минус 1 234 (одна тысяча двести тридцать четыре) доллара США 50 центов");
+  const platform::AnsiString text = platform::WriteComponentText(sum);
+  std::unique_ptr<TComponent> copy(platform::ReadComponentText(text, nullptr));
+  EXPECT_EQ(platform::WriteComponentText(*copy), text);
+  EXPECT_EQ(dynamic_cast<TRurWord&>(*copy).Text(), sum.Text());
+}
+
+TEST(TRurWordOptions, NumDecimalFalseWritesTheAccountingFormatInWords) {
+  TRurWord sum(nullptr);
+  sum.SetNum(2.5L);
+  sum.SetNumDecimal(false);
+  EXPECT_EQ(Utf8(sum.Text()), "Два рубля пятьдесят копеек.");
+  sum.SetFormat(mfContract);
+  EXPECT_EQ(Utf8(sum.Text()), "2 (два) рубля 50 копеек.");
+  sum.SetZeroMinor(false);
+  sum.SetNum(3);
+  EXPECT_EQ(Utf8(sum.Text()), "3 (три) рубля.");
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// The units mode: the nouns of the dictionary that --unit takes, one a line.
+#include <string_view>
+
+#include "cli/mode.h"
+#include "numerals/nouns.h"
+#include "platform/text.h"
+
+namespace sumtext::cli {
+namespace {
+
+std::string_view GenderName(svNumerals::enumSex sex) {
+  switch (sex) {
+    case svNumerals::wsMan: return "m";
+    case svNumerals::wsWoman: return "f";
+    case svNumerals::wsNone: return "n";
+  }
+  return "?";
+}
+
+// "рубль<TAB>m<TAB>inanimate": the name, the gender as -g spells it, and the animacy.
+platform::AnsiString ListUnits(const Settings&) {
+  platform::AnsiString out;
+  for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
+    out.append(noun.Name()).append(1, '\t').append(GenderName(noun.gender)).append(1, '\t');
+    out.append(noun.animate ? "animate" : "inanimate").append(1, '\n');
+  }
+  return out;
+}
+
+}  // namespace
+
+const Mode& UnitsMode() {
+  static constexpr Mode kMode{.summary = "the unit nouns that --unit knows, with gender and animacy",
+                              .operand = "",
+                              .options = {},
+                              .make = nullptr,
+                              .list = &ListUnits};
+  return kMode;
+}
+
+}  // namespace sumtext::cli

@@ -1,0 +1,163 @@
+// Amounts read from decimal text and from long doubles, rounded to the minor unit.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "money/currency_nouns.h"
+#include "money/money.h"
+#include "platform/errors.h"
+#include "platform/properties.h"
+
+namespace svNumerals {
+namespace {
+
+constexpr char kNoBreakSpace = '\xA0';
+
+// A decimal number as its digits: the whole part without leading zeros, the fraction as far
+// as it was written.
+struct Digits {
+  bool negative = false;
+  std::string whole;
+  std::string fraction;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void NotAnAmount(std::string_view text) {
+  throw platform::EConvertError("'" + std::string(text) + "' is not a valid amount");
+}
+
+[[noreturn]] void OutOfRange(std::string_view text) {
+  throw platform::EConvertError("'" + std::string(text) + "' is out of range");
+}
+
+// The whole part: plain digits, or groups of three after a first group of one to three,
+// parted by one space or no-break space each. Returns the position after it.
+std::size_t ReadWhole(std::string_view text, std::size_t pos, std::string& whole) {
+  std::size_t run = 0;
+  bool grouped = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (IsDigit(c)) {
+      whole += c;
+      ++run;
+    } else if ((c == ' ' || c == kNoBreakSpace) && run > 0 && (grouped ? run == 3 : run <= 3)) {
+      grouped = true;
+      run = 0;
+    } else {
+      break;
+    }
+  }
+  if (grouped && run != 3) NotAnAmount(text);
+  return pos;
+}
+
+Digits ReadDigits(std::string_view text) {
+  Digits d;
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) d.negative = text[pos++] == '-';
+  pos = ReadWhole(text, pos, d.whole);
+  if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+    for (++pos; pos < text.size() && IsDigit(text[pos]); ++pos) d.fraction += text[pos];
+  }
+  if (pos != text.size() || (d.whole.empty() && d.fraction.empty())) NotAnAmount(text);
+  return d;
+}
+
+// The digits of to_chars output: [-]digits[.digits][e(+|-)digits].
+Digits FloatDigits(std::string_view text) {
+  Digits d;
+  std::size_t pos = 0;
+  if (text[pos] == '-') d.negative = text[pos++] == '-';
+  std::string mantissa;
+  long point = -1;
+  for (; pos < text.size() && text[pos] != 'e'; ++pos) {
+    if (text[pos] == '.') {
+      point = static_cast<long>(mantissa.size());
+    } else {
+      mantissa += text[pos];
+    }
+  }
+  if (point < 0) point = static_cast<long>(mantissa.size());
+  if (pos < text.size()) {
+    const char* first = text.data() + pos + 1;
+    if (*first == '+') ++first;
+    long exponent = 0;
+    std::from_chars(first, text.data() + text.size(), exponent);
+    point += exponent;
+  }
+  // Digits far below the minor unit cannot change the rounding; 40 places are plenty.
+  constexpr long kPlaces = 40;
+  const long size = static_cast<long>(mantissa.size());
+  if (point <= 0) {
+    d.fraction = std::string(static_cast<std::size_t>(std::min(-point, kPlaces)), '0') + mantissa;
+  } else if (point >= size) {
+    d.whole = mantissa + std::string(static_cast<std::size_t>(point - size), '0');
+  } else {
+    d.whole = mantissa.substr(0, static_cast<std::size_t>(point));
+    d.fraction = mantissa.substr(static_cast<std::size_t>(point));
+  }
+  return d;
+}
+
+// Reads up to 19 decimal digits that fit in int64_t; false when they do not.
+bool ToInt64(std::string_view digits, int64_t& value) {
+  value = 0;
+  if (digits.empty()) return true;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return ec == std::errc() && end == digits.data() + digits.size();
+}
+
+int64_t PowerOfTen(int digits) {
+  int64_t p = 1;
+  while (digits-- > 0) p *= 10;
+  return p;
+}
+
+// Rounds half away from zero at the minor digits: the first digit dropped decides.
+MoneyAmount Round(const Digits& d, int minorDigits, std::string_view quoted) {
+  const std::size_t first = d.whole.find_first_not_of('0');
+  const std::string_view whole = first == std::string::npos ? std::string_view() : std::string_view(d.whole).substr(first);
+  std::string minorText = d.fraction.substr(0, static_cast<std::size_t>(minorDigits));
+  minorText.resize(static_cast<std::size_t>(minorDigits), '0');
+  const bool up = d.fraction.size() > static_cast<std::size_t>(minorDigits) && d.fraction[minorDigits] >= '5';
+  MoneyAmount a;
+  if (!ToInt64(whole, a.units)) OutOfRange(quoted);
+  ToInt64(minorText, a.minor);
+  if (up && ++a.minor == PowerOfTen(minorDigits)) {
+    a.minor = 0;
+    if (a.units == INT64_MAX) OutOfRange(quoted);
+    ++a.units;
+  }
+  if (d.negative) a = {-a.units, -a.minor};
+  return a;
+}
+
+// The long double's own decimal digits: from 2^57 on its spacing is coarser than a
+// hundredth, so its shortest text may stop short of the minor unit.
+constexpr long double kCoarse = 144115188075855872.0L;  // 2^57
+constexpr long double kTooLarge = 9223372036854775808.0L;  // 2^63
+
+std::string DecimalText(long double value) {
+  if (std::fabs(value) < kCoarse) return platform::ShortestFloatText(value);
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 8);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+MoneyAmount TRurWord::ReadAmount(std::string_view Text, enumCurrency Currency) {
+  const int minorDigits = detail::UnitsOf(Currency).facts.minorDigits;
+  return Round(ReadDigits(Text), minorDigits, Text);
+}
+
+MoneyAmount TRurWord::RoundAmount(long double Value, enumCurrency Currency) {
+  const int minorDigits = detail::UnitsOf(Currency).facts.minorDigits;
+  if (!std::isfinite(Value)) NotAnAmount(platform::ShortestFloatText(Value));
+  if (std::fabs(Value) >= kTooLarge) OutOfRange(platform::ShortestFloatText(Value));
+  const std::string text = DecimalText(Value);
+  return Round(FloatDigits(text), minorDigits, text);
+}
+
+}  // namespace svNumerals

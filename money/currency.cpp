@@ -1,0 +1,84 @@
+// The currencies: codes, minor digits, and their units as nouns of the dictionary.
+#include <algorithm>
+#include <array>
+
+#include "money/currency_nouns.h"
+#include "platform/errors.h"
+#include "platform/sysutils.h"
+#include "platform/text.h"
+
+namespace svNumerals {
+namespace detail {
+namespace {
+
+struct Currency {
+  std::string_view code;
+  uint8_t minorDigits;
+  platform::FixedText<32> whole;  // the dictionary names of the units
+  platform::FixedText<32> minor;  // empty where there is no minor unit
+};
+
+// In the order of enumCurrency.
+constexpr Currency kCurrencies[] = {
+    {"RUB", 2, "рубль", "копейка"},
+    {"USD", 2, "доллар США", "цент"},
+    {"EUR", 2, "евро", "цент"},
+    {"CNY", 2, "юань", "фэнь"},
+    {"GBP", 2, "фунт стерлингов", "пенс"},
+    {"CHF", 2, "швейцарский франк", "сантим"},
+    {"JPY", 0, "иена", ""},
+    {"KZT", 2, "тенге", "тиын"},
+    {"BYN", 2, "белорусский рубль", "копейка"},
+    {"UAH", 2, "гривна", "копейка"},
+    {"TRY", 2, "турецкая лира", "куруш"},
+    {"INR", 2, "индийская рупия", "пайса"},
+    {"AED", 2, "дирхам ОАЭ", "филс"},
+};
+
+constexpr enumCurrency kMembers[] = {crRUB, crUSD, crEUR, crCNY, crGBP, crCHF, crJPY,
+                                     crKZT, crBYN, crUAH, crTRY, crINR, crAED};
+static_assert(std::size(kMembers) == std::size(kCurrencies));
+
+using Table = std::array<CurrencyUnits, std::size(kCurrencies)>;
+
+// Every unit is a noun of the dictionary; a name it lacks fails the first use loudly.
+Table Resolve() {
+  Table table;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Currency& c = kCurrencies[i];
+    const TNoun& whole = NounByName(c.whole.view());
+    const TNoun* minor = c.minorDigits == 0 ? nullptr : &NounByName(c.minor.view());
+    table[i] = {{c.code, c.minorDigits, whole.Name(), minor == nullptr ? std::string_view() : minor->Name()},
+                &whole, minor};
+  }
+  return table;
+}
+
+}  // namespace
+
+const CurrencyUnits& UnitsOf(enumCurrency currency) {
+  static const Table table = Resolve();
+  if (currency >= table.size()) {
+    throw platform::EConvertError("Currency " + std::string(platform::IntToStr(currency)) + " is not known");
+  }
+  return table[currency];
+}
+
+}  // namespace detail
+
+const CurrencyFacts& CurrencyOf(enumCurrency currency) { return detail::UnitsOf(currency).facts; }
+
+std::optional<enumCurrency> FindCurrency(std::string_view code) noexcept {
+  const auto same = [code](enumCurrency c) {
+    const std::string_view known = detail::kCurrencies[c].code;
+    return std::equal(known.begin(), known.end(), code.begin(), code.end(),
+                      [](char a, char b) { return a == platform::AnsiUpperChar(b); });
+  };
+  const auto* it = std::find_if(std::begin(detail::kMembers), std::end(detail::kMembers), same);
+  if (it == std::end(detail::kMembers)) return std::nullopt;
+  return *it;
+}
+
+std::span<const enumCurrency> Currencies() noexcept { return detail::kMembers; }
+
+}  // namespace svNumerals

@@ -1,0 +1,72 @@
+// numerals/fraction_words.h — the words of a decimal fraction, «целая» and «десятая» ..
+// «миллионная», as nouns that agree with their numeral. Internal to the library.
+//
+//   detail::FractionWordFor(21, detail::kWholeWord, wpD);        // "целой"
+//   detail::FractionWordFor(5, detail::kDecimalWords[1], wpT);   // "сотыми"
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "numerals/agreement.h"
+#include "numerals/nouns.h"
+#include "numerals/word_tables.h"
+
+namespace svNumerals::detail {
+
+// A fraction word declines as a feminine adjective whose noun («часть», «доля») is left out,
+// and counts as a feminine noun: after 2-4 it is «целых», «десятых», as after 5.
+struct FractionWord {
+  CaseWords singular;  // одна целая, одной десятой
+  CaseWords plural;    // пяти целых, двум десятым
+};
+
+// Cases: nominative, genitive, accusative, dative, instrumental, prepositional.
+inline constexpr FractionWord kWholeWords = {
+    {"целая", "целой", "целую", "целой", "целой", "целой"},
+    {"целых", "целых", "целых", "целым", "целыми", "целых"},
+};
+
+// By the number of decimals, one to six.
+inline constexpr FractionWord kDecimalWordTable[] = {
+    {{"десятая", "десятой", "десятую", "десятой", "десятой", "десятой"},
+     {"десятых", "десятых", "десятых", "десятым", "десятыми", "десятых"}},
+    {{"сотая", "сотой", "сотую", "сотой", "сотой", "сотой"},
+     {"сотых", "сотых", "сотых", "сотым", "сотыми", "сотых"}},
+    {{"тысячная", "тысячной", "тысячную", "тысячной", "тысячной", "тысячной"},
+     {"тысячных", "тысячных", "тысячных", "тысячным", "тысячными", "тысячных"}},
+    {{"десятитысячная", "десятитысячной", "десятитысячную", "десятитысячной", "десятитысячной", "десятитысячной"},
+     {"десятитысячных", "десятитысячных", "десятитысячных", "десятитысячным", "десятитысячными", "десятитысячных"}},
+    {{"стотысячная", "стотысячной", "стотысячную", "стотысячной", "стотысячной", "стотысячной"},
+     {"стотысячных", "стотысячных", "стотысячных", "стотысячным", "стотысячными", "стотысячных"}},
+    {{"миллионная", "миллионной", "миллионную", "миллионной", "миллионной", "миллионной"},
+     {"миллионных", "миллионных", "миллионных", "миллионным", "миллионными", "миллионных"}},
+};
+
+// The paradigm of a fraction word, for the agreement rule that every noun follows.
+constexpr TNoun MakeFractionNoun(const FractionWord& word) {
+  TNoun noun;
+  for (int c = 0; c < kCaseCount; ++c) {
+    noun.singular[c] = word.singular[c].view();
+    noun.plural[c] = word.plural[c].view();
+  }
+  noun.few = word.plural[wpI].view();
+  noun.gender = wsWoman;
+  return noun;
+}
+
+inline constexpr TNoun kWholeWord = MakeFractionNoun(kWholeWords);
+
+inline constexpr std::array<TNoun, 6> kDecimalWords = {
+    MakeFractionNoun(kDecimalWordTable[0]), MakeFractionNoun(kDecimalWordTable[1]),
+    MakeFractionNoun(kDecimalWordTable[2]), MakeFractionNoun(kDecimalWordTable[3]),
+    MakeFractionNoun(kDecimalWordTable[4]), MakeFractionNoun(kDecimalWordTable[5]),
+};
+
+// The form of a fraction word after its feminine numeral value in case pad.
+constexpr std::string_view FractionWordFor(uint64_t value, const TNoun& word, enumPad pad) noexcept {
+  return FormOf(word, Agreement(value, pad, wsWoman, false));
+}
+
+}  // namespace svNumerals::detail

@@ -1,0 +1,123 @@
+// Dates and years in words: the day and the year as ordinals, the month in the genitive.
+#include "ordinals/date.h"
+
+#include <string>
+
+#include "numerals/nouns.h"
+#include "ordinals/ordinals.h"
+#include "platform/errors.h"
+
+namespace svNumerals {
+namespace {
+
+using platform::AnsiString;
+using platform::Word;
+
+// The month after a day is always in the genitive: двадцать первое декабря, к первому мая.
+constexpr Word kMonths[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                            "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
+
+constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+
+[[noreturn]] void Reject(std::string_view text, const std::string& why) {
+  throw platform::EConvertError("'" + std::string(text) + "' is not a valid date" + why);
+}
+
+[[noreturn]] void RejectShape(std::string_view text) {
+  Reject(text, "; write YYYY-MM-DD, DD.MM.YYYY or a year");
+}
+
+// The number of the digits text[from, from + count), or -1 when one of them is no digit.
+int ReadDigits(std::string_view text, std::size_t from, std::size_t count) {
+  if (count == 0 || from + count > text.size()) return -1;
+  int value = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+bool IsLeap(int year) noexcept { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysIn(int month, int year) noexcept {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+}
+
+// The parts of YYYY-MM-DD, D.M.YYYY or YYYY, not yet checked against the calendar.
+TDate ReadShape(std::string_view text) {
+  TDate d;
+  const std::size_t dot = text.find('.');
+  if (text.find('-') != std::string_view::npos) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') RejectShape(text);
+    d = {ReadDigits(text, 0, 4), ReadDigits(text, 5, 2), ReadDigits(text, 8, 2)};
+  } else if (dot != std::string_view::npos) {
+    const std::size_t second = text.find('.', dot + 1);
+    if (second == std::string_view::npos || dot > 2 || second - dot - 1 > 2 || text.size() - second - 1 != 4) {
+      RejectShape(text);
+    }
+    d = {ReadDigits(text, second + 1, 4), ReadDigits(text, dot + 1, second - dot - 1), ReadDigits(text, 0, dot)};
+  } else {
+    if (text.size() > 4) RejectShape(text);
+    d.year = ReadDigits(text, 0, text.size());
+  }
+  if (d.year < 0 || d.month < 0 || d.day < 0) RejectShape(text);
+  return d;
+}
+
+// The ordinal of a year: 1999 is «тысяча девятьсот девяносто девятый», without «одна».
+AnsiString YearOrdinal(int year, enumPad pad) {
+  AnsiString words = TOrdWord::Num2Ord(year, pad, wsMan, false);
+  static constexpr Word kOne("одна ");
+  if (words.starts_with(kOne.view())) words.erase(0, kOne.size());
+  return words;
+}
+
+// «год» of the noun dictionary.
+const TNoun& Year() {
+  static constexpr Word kName("год");
+  static const TNoun& year = NounByName(kName.view());
+  return year;
+}
+
+// The noun after a year alone: the case asked, but the locative «году» for the
+// prepositional, as in «в две тысячи двадцать шестом году».
+std::string_view YearNoun(enumPad pad) { return pad == wpP ? Year().Locative() : Year().singular[pad]; }
+
+}  // namespace
+
+TDate ParseDate(std::string_view Date) {
+  const TDate d = ReadShape(Date);
+  if (d.year == 0) Reject(Date, ": there is no year 0");
+  if (d.month == 0 && d.day == 0 && Date.find_first_of(".-") == std::string_view::npos) return d;
+  if (d.month < 1 || d.month > 12) Reject(Date, ": there is no month " + std::to_string(d.month));
+  if (d.day < 1 || d.day > DaysIn(d.month, d.year)) {
+    Reject(Date, ": " + std::string(kMonthNames[d.month - 1]) + " " + std::to_string(d.year) + " has " +
+                     std::to_string(DaysIn(d.month, d.year)) + " days");
+  }
+  return d;
+}
+
+AnsiString Date2Word(std::string_view Date, enumPad Pad) {
+  const TDate d = ParseDate(Date);
+  if (!IsValid(Pad)) return {};
+  if (d.month == 0) {
+    AnsiString out = YearOrdinal(d.year, Pad);
+    out += ' ';
+    out += YearNoun(Pad);
+    return out;
+  }
+  AnsiString out = TOrdWord::Num2Ord(d.day, Pad, wsNone, false);
+  out += ' ';
+  out += kMonths[d.month - 1].view();
+  out += ' ';
+  out += YearOrdinal(d.year, wpR);
+  out += ' ';
+  out += Year().singular[wpR];
+  return out;
+}
+
+}  // namespace svNumerals
