@@ -12,17 +12,10 @@
 #include "alloc_count.h"
 #include "icu_spellout.h"
 #include "inputs.h"
-#include "numerals/words.h"
-#include "platform/text.h"
-
-#if __has_include("ordinals/ordinals.h")
-#include "ordinals/ordinals.h"
-#define SUMTEXT_BENCH_ORDINALS 1
-#endif
-#if __has_include("money/money.h")
 #include "money/money.h"
-#define SUMTEXT_BENCH_MONEY 1
-#endif
+#include "numerals/words.h"
+#include "ordinals/ordinals.h"
+#include "platform/text.h"
 
 namespace bench {
 namespace {
@@ -123,7 +116,6 @@ void AddCardinals(Registry& r) {
         &EighteenDigits(), "%spellout-cardinal-masculine");
 }
 
-#ifdef SUMTEXT_BENCH_ORDINALS
 const std::vector<int64_t>& BelowTwentyThousand() {
   static const std::vector<int64_t> values = Values(0, 20'000);
   return values;
@@ -136,11 +128,7 @@ void AddOrdinals(Registry& r) {
         },
         &BelowTwentyThousand(), "%spellout-ordinal-masculine");
 }
-#else
-void AddOrdinals(Registry&) {}
-#endif
 
-#ifdef SUMTEXT_BENCH_MONEY
 const std::vector<long double>& AmountsBelowBillion() {
   static const std::vector<long double> amounts = Amounts(1'000'000'000);
   return amounts;
@@ -156,9 +144,6 @@ void AddMoney(Registry& r) {
           });
   }
 }
-#else
-void AddMoney(Registry&) {}
-#endif
 
 }  // namespace
 

@@ -47,7 +47,6 @@ struct GivenOption {
 // The values of the options, converted to Windows-1251. Later ones win over earlier ones.
 class Settings {
  public:
-  Settings() = default;
   // Raises UsageError naming the option when a value cannot be converted or holds a control
   // character.
   Settings(std::span<const GivenOption> given, Encoding encoding);

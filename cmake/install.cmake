@@ -11,13 +11,15 @@ install(TARGETS Sumtext EXPORT SumtextTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 
-# The public headers are those the umbrella headers reach: package/Sumtext.h and the UTF-8
-# front in sumtext/, and every header they include, followed from file to file. Internal
-# headers that no public one includes stay in the source tree.
+# The public headers are those the umbrella headers reach: package/Sumtext.h, the UTF-8
+# front sumtext/sumtext.h and its C twin sumtext/sumtext_c.h, and every header they include,
+# followed from file to file. Internal headers that no public one includes stay in the
+# source tree.
 function(sumtext_public_headers out)
-  set(pending ${PROJECT_SOURCE_DIR}/package/Sumtext.h)
-  file(GLOB front CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/sumtext/*.h)
-  list(APPEND pending ${front})
+  set(pending)
+  foreach(umbrella package/Sumtext.h sumtext/sumtext.h sumtext/sumtext_c.h)
+    list(APPEND pending ${PROJECT_SOURCE_DIR}/${umbrella})
+  endforeach()
   get_property(layers GLOBAL PROPERTY SUMTEXT_LAYERS)
   list(JOIN layers "|" layer_names)
   set(found)

@@ -21,7 +21,7 @@
 //   sum->SetNum(12.05L);              // Trunc() == 12, Frac() == 5, fires OnChange
 //   sum->Text();                      // "Двенадцать рублей 05 копеек."
 //
-// All text is Windows-1251 (the literals above stand for their Windows-1251 bytes).
+// All text is Windows-1251; the comments show results as text.
 //
 // Amounts are rounded to the currency's minor unit half away from zero on their decimal
 // digits: the digits as written for text, the shortest decimal text that reads back to the

@@ -58,7 +58,7 @@ void TRurWord::SetNum(long double Value) {
   FTrunc = rur;
   FFrac = static_cast<uint8_t>(kop);
   FAmount = Value;
-  if (OnChange()) OnChange()(this);
+  DoChange();
 }
 
 MoneyOptions TRurWord::Options() const noexcept {

@@ -25,6 +25,10 @@ const TComponentClass& TCustomWord::ClassType() const { return ClassInfo(); }
 void TCustomWord::SetNum(int64_t Value) {
   if (Value == FValue) return;
   FValue = Value;
+  DoChange();
+}
+
+void TCustomWord::DoChange() {
   if (FOnChange) FOnChange(this);
 }
 

@@ -27,6 +27,15 @@ inline constexpr std::size_t kWordsRoom = 768;
 // bytes after it are scratch.
 char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept;
 
+// Room WriteUtf8Numeral needs.
+inline constexpr std::size_t kUtf8WordsRoom = 1152;
+
+// Writes the numeral of a number 0 .. 2^64-1 as the agreement asks for it, in UTF-8, from
+// the same words transcoded at compile time: zero, or the words as WriteWords joins them in
+// the numeral's case, with a final "один" as "одного" for the animate accusative. Case and
+// gender must be valid. Returns the end of the words; the bytes after it are scratch.
+char* WriteUtf8Numeral(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept;
+
 // Appends a group 0..999 in words to out, as Triad2Word joins it to its prefix, the prefix
 // being out from position prefixStart on: when the prefix is not empty one space comes
 // first, then the group's words separated by single spaces.

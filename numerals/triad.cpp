@@ -44,7 +44,7 @@ AnsiString TCustomWord::Triad2Word(const AnsiString& Prefix, const AnsiString& T
 
 AnsiString TCustomWord::SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1,
                                    const AnsiString& WordFor234, const AnsiString& WordFor05_9) {
-  // The number padded with "000" on the left; only its last two characters count.
+  // Only the last two characters count; a shorter NumStr reads as if zeros stood before it.
   std::array<char, 2> tail = {'0', '0'};
   const std::size_t n = std::min<std::size_t>(NumStr.size(), 2);
   std::copy(NumStr.end() - static_cast<std::ptrdiff_t>(n), NumStr.end(), tail.end() - static_cast<std::ptrdiff_t>(n));

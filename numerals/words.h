@@ -1,24 +1,26 @@
 // numerals/words.h — cardinal numerals in Russian words.
 //
 //   using namespace svNumerals;
-//   TCustomWord::Num2Word(21, wpR, wsMan, "рубля", "рублей", "", "");  // "двадцати одного рубля"
+//   using namespace platform::literals;   // "…"_cp1251, see platform/text.h
+//   TCustomWord::Num2Word(21, wpR, wsMan, "рубля"_cp1251, "рублей"_cp1251, "", "");  // "двадцати одного рубля"
 //   TCustomWord::Num2Word(1000, wpV, wsMan, "", "", "", "");           // "одну тысячу"
-//   TCustomWord::Num2Word(5, wpI, wsWoman, "копейка", "копейки", "копеек", "%2.2d");  // "05 копеек"
-//   TCustomWord::Triad2Word("две тысячи", "005", wpI, wsMan);          // "две тысячи пять"
-//   TCustomWord::SelNumWord("22", "рубль", "рубля", "рублей");         // "рубля"
+//   TCustomWord::Num2Word(5, wpI, wsWoman, "копейка"_cp1251, "копейки"_cp1251, "копеек"_cp1251, "%2.2d");
+//                                                                      // "05 копеек"
+//   TCustomWord::Triad2Word("две тысячи"_cp1251, "005", wpI, wsMan);   // "две тысячи пять"
+//   TCustomWord::SelNumWord("22", "рубль"_cp1251, "рубля"_cp1251, "рублей"_cp1251);  // "рубля"
 //
 //   auto* word = new TWord(form);       // a component owned by form
 //   word->SetPadeg(wpR);
-//   word->SetWordFor1("рубля");
-//   word->SetWordFor234("рублей");
+//   word->SetWordFor1("рубля"_cp1251);
+//   word->SetWordFor234("рублей"_cp1251);
 //   word->SetOnChange(platform::TNotifyEvent([](platform::TComponent*) { /* ... */ }));
 //   word->SetNum(21);                   // fires OnChange
 //   word->Text();                       // "двадцати одного рубля", computed on every read
 //   word->SetUnit("день");              // a noun of the dictionary (numerals/nouns.h)
 //   word->Text();                       // "двадцати одного дня"
 //
-// All text is Windows-1251 (see platform/text.h for UTF-8 conversion; the literals above
-// stand for their Windows-1251 bytes).
+// All text is Windows-1251; the comments show results as text (platform::AnsiToUtf8 turns
+// them into UTF-8).
 #pragma once
 
 #include <cstdint>
@@ -103,6 +105,8 @@ class SUMTEXT_API TCustomWord : public platform::TComponent {
  protected:
   // The read accessor of Text: Num2Word over the stored settings.
   virtual AnsiString FNum2Word() const;
+  // Calls OnChange, when it is assigned, with this component as the sender.
+  void DoChange();
 
   // The settings, published by the descendants that use them.
   enumPad Padeg() const noexcept { return FPad; }

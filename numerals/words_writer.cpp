@@ -1,4 +1,6 @@
 // The fast writer of a positive number in words, from slots of words prepared at compile time.
+// One writer serves two table sets: the Windows-1251 words of the tables as they are, and the
+// same words transcoded to UTF-8 at compile time for the UTF-8 interface.
 #include <array>
 #include <cstring>
 
@@ -7,62 +9,105 @@
 namespace svNumerals::detail {
 namespace {
 
+// The Windows-1251 words as they are.
+struct Cp1251 {
+  static constexpr std::size_t kSlotText = 31;  // the longest slot, "восемьюдесятью восемью", is 22
+  static constexpr std::size_t Encode(std::string_view words, char* out) {
+    std::copy(words.begin(), words.end(), out);
+    return words.size();
+  }
+};
+
+// The same words in UTF-8: every Cyrillic letter takes two bytes.
+struct Utf8 {
+  static constexpr std::size_t kSlotText = 47;
+  static constexpr std::size_t Encode(std::string_view words, char* out) {
+    std::size_t n = 0;
+    for (const char c : words) {
+      const auto b = static_cast<unsigned char>(c);
+      const char32_t cp = b < 0x80 ? b : platform::detail::kCp1251High[b - 0x80];
+      if (cp < 0x80) {
+        out[n++] = static_cast<char>(cp);
+      } else if (cp < 0x800) {
+        out[n++] = static_cast<char>(0xC0 | (cp >> 6));
+        out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+      } else {
+        out[n++] = static_cast<char>(0xE0 | (cp >> 12));
+        out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+      }
+    }
+    return n;
+  }
+};
+
 // A few words in a slot of fixed size, so that writing them is one copy of the whole slot
 // whatever their length; the bytes past size are scratch that the next write covers.
+template <typename Encoding>
 struct Slot {
-  std::array<char, 31> text{};
+  std::array<char, Encoding::kSlotText> text{};
   uint8_t size = 0;
 };
-constexpr std::size_t kSlotBytes = sizeof(Slot);
 
-constexpr Slot MakeSlot(std::string_view words) {
-  Slot slot;
-  std::copy(words.begin(), words.end(), slot.text.begin());
-  slot.size = static_cast<uint8_t>(words.size());
+template <typename Encoding>
+constexpr Slot<Encoding> MakeSlot(std::string_view words) {
+  Slot<Encoding> slot;
+  std::array<char, 3 * Encoding::kSlotText> encoded{};
+  const std::size_t size = Encoding::Encode(words, encoded.data());
+  if (size > slot.text.size()) throw "a slot is too small for its words";  // stops the compilation
+  std::copy(encoded.begin(), encoded.begin() + static_cast<std::ptrdiff_t>(size), slot.text.begin());
+  slot.size = static_cast<uint8_t>(size);
   return slot;
 }
 
 // The words of the groups in one case and gender: the hundreds 1..9 and the last two digits
 // 1..99 joined ("двадцать один"); entry 0 of each is empty.
+template <typename Encoding>
 struct GroupSlots {
-  std::array<Slot, 10> hundreds;
-  std::array<Slot, 100> lastTwo;
+  std::array<Slot<Encoding>, 10> hundreds;
+  std::array<Slot<Encoding>, 100> lastTwo;
 };
 
 // Every word of one case, so a group is at most three slots: hundreds, last two digits,
-// scale word.
+// scale word; and zero, which no group has.
+template <typename Encoding>
 struct CaseSlots {
-  std::array<GroupSlots, kGenderCount> groups;  // by enumSex
-  std::array<std::array<Slot, 3>, 8> scales;    // by group 2..7, then by ScaleSlot
+  std::array<GroupSlots<Encoding>, kGenderCount> groups;  // by enumSex
+  std::array<std::array<Slot<Encoding>, 3>, 8> scales;    // by group 2..7, then by ScaleSlot
+  std::array<Slot<Encoding>, kGenderCount> zero;
 };
 
-constexpr CaseSlots MakeCaseSlots(enumPad pad) {
-  CaseSlots words;
+template <typename Encoding>
+constexpr CaseSlots<Encoding> MakeCaseSlots(enumPad pad) {
+  CaseSlots<Encoding> words;
   for (int sex = 0; sex < kGenderCount; ++sex) {
-    GroupSlots& g = words.groups[sex];
-    for (unsigned h = 1; h < 10; ++h) g.hundreds[h] = MakeSlot(HundredWord(h * 100, pad, enumSex(sex)));
+    GroupSlots<Encoding>& g = words.groups[sex];
+    for (unsigned h = 1; h < 10; ++h) g.hundreds[h] = MakeSlot<Encoding>(HundredWord(h * 100, pad, enumSex(sex)));
     for (unsigned v = 1; v < 100; ++v) {
       std::array<char, kMaxTriadBytes> text{};
       const char* end = WriteTriad(text.data(), v, pad, enumSex(sex));
-      g.lastTwo[v] = MakeSlot(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+      g.lastTwo[v] = MakeSlot<Encoding>(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
     }
+    words.zero[sex] = MakeSlot<Encoding>(DigitWord(0, pad, enumSex(sex)));
   }
   constexpr unsigned kAgreeing[3] = {1, 2, 5};  // numbers that take each of the three forms
   for (int g = 2; g <= 7; ++g) {
-    for (int form = 0; form < 3; ++form) words.scales[g][form] = MakeSlot(ScaleWord(g, kAgreeing[form], pad));
+    for (int form = 0; form < 3; ++form) words.scales[g][form] = MakeSlot<Encoding>(ScaleWord(g, kAgreeing[form], pad));
   }
   return words;
 }
 
-constexpr std::array<CaseSlots, kCaseCount> kSlots = {
-    MakeCaseSlots(wpI), MakeCaseSlots(wpR), MakeCaseSlots(wpV),
-    MakeCaseSlots(wpD), MakeCaseSlots(wpT), MakeCaseSlots(wpP),
+template <typename Encoding>
+constexpr std::array<CaseSlots<Encoding>, kCaseCount> kSlots = {
+    MakeCaseSlots<Encoding>(wpI), MakeCaseSlots<Encoding>(wpR), MakeCaseSlots<Encoding>(wpV),
+    MakeCaseSlots<Encoding>(wpD), MakeCaseSlots<Encoding>(wpT), MakeCaseSlots<Encoding>(wpP),
 };
 
 // The slots hold what the tables give: words that fit, never blank at either end.
+template <typename Encoding>
 constexpr bool SlotsAreSound() {
-  for (const CaseSlots& c : kSlots) {
-    for (const GroupSlots& g : c.groups) {
+  for (const CaseSlots<Encoding>& c : kSlots<Encoding>) {
+    for (const GroupSlots<Encoding>& g : c.groups) {
       for (unsigned v = 1; v < 100; ++v) {
         if (g.lastTwo[v].size == 0 || g.lastTwo[v].text[0] == ' ') return false;
       }
@@ -73,20 +118,25 @@ constexpr bool SlotsAreSound() {
   }
   return true;
 }
-static_assert(SlotsAreSound());
-static_assert(7 * 3 * (1 + kSlotBytes) + kSlotBytes <= kWordsRoom);
+static_assert(SlotsAreSound<Cp1251>() && SlotsAreSound<Utf8>());
+// Seven groups of three slots, each after a space, and the scratch of the last slot; then a
+// space and the slot of a final "одного".
+static_assert(7 * 3 * (1 + sizeof(Slot<Cp1251>)) + 1 + sizeof(Slot<Cp1251>) <= kWordsRoom);
+static_assert(7 * 3 * (1 + sizeof(Slot<Utf8>)) + 1 + sizeof(Slot<Utf8>) <= kUtf8WordsRoom);
 
-// Writes the words of a slot at out and returns their end; kSlotBytes bytes are written.
 // Which of a scale word's three forms follows a group 1..999 (never the form after 0).
 constexpr int ScaleSlot(unsigned group) noexcept { return static_cast<int>(Agreement(group, wpI, wsMan, false).slot); }
 
-char* WriteSlot(const Slot& slot, char* out) noexcept {
-  std::memcpy(out, &slot, kSlotBytes);
+// Writes the words of a slot at out and returns their end; the whole slot is written.
+template <typename Encoding>
+char* WriteSlot(const Slot<Encoding>& slot, char* out) noexcept {
+  std::memcpy(out, &slot, sizeof slot);
   return out + slot.size;
 }
 
 // Writes one group and returns the end of its words.
-char* WriteGroup(const GroupSlots& w, unsigned group, char* out) noexcept {
+template <typename Encoding>
+char* WriteGroup(const GroupSlots<Encoding>& w, unsigned group, char* out) noexcept {
   const unsigned hundreds = group / 100, lastTwo = group % 100;
   out = WriteSlot(w.hundreds[hundreds], out);
   *out = ' ';
@@ -94,10 +144,9 @@ char* WriteGroup(const GroupSlots& w, unsigned group, char* out) noexcept {
   return WriteSlot(w.lastTwo[lastTwo], out);
 }
 
-}  // namespace
-
-char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
-  const CaseSlots& words = kSlots[pad];
+template <typename Encoding>
+char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
+  const CaseSlots<Encoding>& words = kSlots<Encoding>[pad];
   if (value < 1000) return WriteGroup(words.groups[sex], static_cast<unsigned>(value), out);
   std::array<unsigned, 7> groups;
   int count = 0;
@@ -113,6 +162,23 @@ char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
     out = WriteSlot(words.scales[i + 1][ScaleSlot(group)], out);
   }
   return out;
+}
+
+}  // namespace
+
+char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
+  return WriteWordsIn<Cp1251>(out, value, pad, sex);
+}
+
+char* WriteUtf8Numeral(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept {
+  const auto& slots = kSlots<Utf8>;
+  if (value == 0) return WriteSlot(slots[agreement.numeralPad].zero[sex], out);
+  if (!agreement.lastOneGenitive) return WriteWordsIn<Utf8>(out, value, agreement.numeralPad, sex);
+  if (value > 1) {
+    out = WriteWordsIn<Utf8>(out, value - 1, agreement.numeralPad, sex);
+    *out++ = ' ';
+  }
+  return WriteSlot(slots[wpR].groups[sex].lastTwo[1], out);
 }
 
 }  // namespace svNumerals::detail

@@ -1,18 +1,19 @@
 // ordinals/ordinals.h — ordinal numerals in Russian words.
 //
 //   using namespace svNumerals;
+//   using namespace platform::literals;
 //   TOrdWord::Num2Ord(21, wpI, wsMan, false);       // "двадцать первый"
 //   TOrdWord::Num2Ord(2000, wpR, wsMan, false);     // "двухтысячного"
 //   TOrdWord::Num2Ord(2, wpV, wsMan, true);         // "второго" (an animate noun)
-//   TOrdWord::Num2Ord(5, wpP, NounByName("страница"));  // "пятой странице"
-//   TOrdWord::SelOrdWord("три", wpI, wsWoman, false);  // "третья"
+//   TOrdWord::Num2Ord(5, wpP, NounByName("страница"_cp1251));  // "пятой странице"
+//   TOrdWord::SelOrdWord("три"_cp1251, wpI, wsWoman, false);  // "третья"
 //
 //   auto* ord = new TOrdWord(form);   // a component: Value, Padeg, SexWord, Life, Unit
 //   ord->SetNum(1);
 //   ord->SetSexWord(wsWoman);
 //   ord->Text();                      // "первая"
 //
-// All text is Windows-1251 (the literals above stand for their Windows-1251 bytes).
+// All text is Windows-1251; the comments show results as text.
 #pragma once
 
 #include <array>

@@ -2,12 +2,13 @@
 //
 //   #include "package/Sumtext.h"
 //   using namespace svNumerals;
-//   TCustomWord::Num2Word(21, wpR, wsMan, "рубля", "рублей", "", "");   // "двадцати одного рубля"
+//   using namespace platform::literals;
+//   TCustomWord::Num2Word(21, wpR, wsMan, "рубля"_cp1251, "рублей"_cp1251, "", "");  // "двадцати одного рубля"
 //   TRurWord::Rur2Word(1.01L, wpI, true);                                // "Один рубль 01 копейка."
 //   TOrdWord::Num2Ord(2, wpI, wsWoman, false);                           // "вторая"
 //
-// All text is Windows-1251 (see platform/text.h for UTF-8 conversion; the literals above
-// stand for their Windows-1251 bytes).
+// All text is Windows-1251; the comments show results as text (platform::AnsiToUtf8 turns
+// them into UTF-8). The UTF-8 interface is <sumtext/sumtext.h>.
 #pragma once
 
 #include "platform/text.h"
@@ -25,8 +26,12 @@
 #include "platform/dialogs.h"
 
 #include "numerals/enums.h"
+#include "numerals/nouns.h"
 #include "numerals/words.h"
+#include "numerals/fraction.h"
 #include "ordinals/ordinals.h"
+#include "ordinals/date.h"
+#include "money/currency.h"
 #include "money/money.h"
 
 #include "package/about_word.h"

@@ -30,7 +30,8 @@ class SUMTEXT_API EConvertError : public Exception {
   using Exception::Exception;
 };
 
-// An invalid floating-point operation, such as the logarithm of a negative number.
+// An invalid floating-point operation. The conversions raise it for a number that has no
+// words: a negative whole number, or an amount of -1 or less.
 class SUMTEXT_API EInvalidOp : public Exception {
  public:
   EInvalidOp() : Exception("Invalid floating point operation") {}

@@ -5,14 +5,13 @@
 
 #include "platform/errors.h"
 #include "platform/format_detail.h"
+#include "platform/sysutils.h"
 
 namespace platform {
 namespace {
 
 // Widths, precisions and indexes above this are refused rather than honoured.
 constexpr int kMaxField = 4096;
-
-bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

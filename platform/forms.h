@@ -1,14 +1,15 @@
 // platform/forms.h — saving a component tree to form text and building one from it.
 //
-//   platform::AnsiString text = platform::WriteComponentText(*word);
+//   platform::AnsiString text = platform::WriteComponentText(*word);   // a TWord named Word1
 //   //   object Word1: TWord
 //   //     Value = 21
-//   //     WordFor1 = 'рубля'          (Windows-1251 bytes)
-//   //     Padeg = wpR
 //   //     OnChange = Word1Change
+//   //     Text = 'двадцати одного рубля'   (Windows-1251 bytes)
+//   //     WordFor1 = 'рубля'
+//   //     Padeg = wpR
 //   //   end
 //   platform::THandlerTable handlers{{"Word1Change", platform::TNotifyEvent(OnWordChange)}};
-//   platform::TComponent* copy = platform::ReadComponentText(text, form, handlers);
+//   platform::TComponent* copy = platform::ReadComponentText(text, otherForm, handlers);
 //
 // A form file holds one object block per component: the header "object Name: Class"
 // ("object Class" for an unnamed one), one "Name = value" line per stored property in the

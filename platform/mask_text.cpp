@@ -27,24 +27,8 @@ struct Mask {
   char blank = '_';
 };
 
-// Lower case for Windows-1251, the inverse of AnsiUpperChar.
-char LowerChar(char c) {
-  static const std::array<char, 256> kLower = [] {
-    std::array<char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[i] = static_cast<char>(i);
-    for (int i = 0; i < 256; ++i) {
-      const char upper = AnsiUpperChar(static_cast<char>(i));
-      if (upper != static_cast<char>(i)) t[static_cast<unsigned char>(upper)] = static_cast<char>(i);
-    }
-    return t;
-  }();
-  return kLower[static_cast<unsigned char>(c)];
-}
-
-bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
 // A letter is a character with a case: ASCII and every Cyrillic letter of the code page.
-bool IsLetter(char c) { return AnsiUpperChar(c) != c || LowerChar(c) != c; }
+bool IsLetter(char c) { return AnsiUpperChar(c) != c || AnsiLowerChar(c) != c; }
 
 bool Fits(Accepts accepts, char c) {
   switch (accepts) {
@@ -59,7 +43,7 @@ bool Fits(Accepts accepts, char c) {
 char Cased(Casing casing, char c) {
   switch (casing) {
     case Casing::kUpper: return AnsiUpperChar(c);
-    case Casing::kLower: return LowerChar(c);
+    case Casing::kLower: return AnsiLowerChar(c);
     default: return c;
   }
 }

@@ -6,8 +6,8 @@
 //   using platform::Prop;   // in the class's own list (see platform/class_registry.h):
 //   Prop::Int64("Value", &TCustomWord::Value, &TCustomWord::SetNum, 0)
 //   Prop::Enum<enumPad>("Padeg", kPadInfo, &TWord::Padeg, &TWord::SetPadeg, wpI)
-//   Prop::Boolean("Life", &TOrdWord::life_, &TOrdWord::life_, false)   // a field both ways
-//   Prop::String("Text", &TCustomWord::FNum2Word, &TCustomWord::EmptyWrite)
+//   Prop::Boolean("Life", &TOrdWord::Life, &TOrdWord::SetLife, false)
+//   Prop::String("Text", &TCustomWord::Text, &TCustomWord::EmptyWrite)
 //   Prop::Event("OnChange", &TCustomWord::OnChange, &TCustomWord::SetOnChange)
 //   Prop::String("Caption", &T::Caption, &T::SetCaption).Stored(false)    // never written
 //

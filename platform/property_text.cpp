@@ -118,7 +118,7 @@ int64_t ParseEnum(const TEnumInfo& info, std::string_view text) {
   for (std::size_t i = 0; i < info.members.size(); ++i) {
     if (SameIdent(info.members[i], text)) return static_cast<int64_t>(i);
   }
-  if (!text.empty() && text.front() >= '0' && text.front() <= '9') return StrToInt64(text);
+  if (!text.empty() && IsDigit(text.front())) return StrToInt64(text);
   throw EConvertError("'" + std::string(text) + "' is not a member of " + std::string(info.name));
 }
 

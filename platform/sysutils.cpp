@@ -26,34 +26,40 @@ Int ParseDecimal(std::string_view s) {
   return value;
 }
 
-// Upper-case byte of every Windows-1251 byte.
-constexpr std::array<unsigned char, 256> MakeUpper() {
+// The letters of Windows-1251 outside the runs a..z and а..я, as lower and upper case.
+constexpr std::pair<unsigned char, unsigned char> kOtherLetters[] = {
+    {0xB8, 0xA8},  // ё Ё
+    {0x90, 0x80},  // ђ Ђ
+    {0x83, 0x81},  // ѓ Ѓ
+    {0x9A, 0x8A},  // љ Љ
+    {0x9C, 0x8C},  // њ Њ
+    {0x9D, 0x8D},  // ќ Ќ
+    {0x9E, 0x8E},  // ћ Ћ
+    {0x9F, 0x8F},  // џ Џ
+    {0xA2, 0xA1},  // ў Ў
+    {0xBC, 0xA3},  // ј Ј
+    {0xB4, 0xA5},  // ґ Ґ
+    {0xBA, 0xAA},  // є Є
+    {0xB3, 0xB2},  // і І
+    {0xBF, 0xAF},  // ї Ї
+    {0xBE, 0xBD},  // ѕ Ѕ
+};
+
+// The upper-case byte of every Windows-1251 byte (toUpper true), or the lower-case one.
+constexpr std::array<unsigned char, 256> MakeCase(bool toUpper) {
   std::array<unsigned char, 256> t{};
   for (unsigned i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
-  for (unsigned c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 'a' + 'A');
-  for (unsigned c = 0xE0; c <= 0xFF; ++c) t[c] = static_cast<unsigned char>(c - 0x20);  // а..я
-  constexpr std::pair<unsigned char, unsigned char> kOthers[] = {
-      {0xB8, 0xA8},  // ё Ё
-      {0x90, 0x80},  // ђ Ђ
-      {0x83, 0x81},  // ѓ Ѓ
-      {0x9A, 0x8A},  // љ Љ
-      {0x9C, 0x8C},  // њ Њ
-      {0x9D, 0x8D},  // ќ Ќ
-      {0x9E, 0x8E},  // ћ Ћ
-      {0x9F, 0x8F},  // џ Џ
-      {0xA2, 0xA1},  // ў Ў
-      {0xBC, 0xA3},  // ј Ј
-      {0xB4, 0xA5},  // ґ Ґ
-      {0xBA, 0xAA},  // є Є
-      {0xB3, 0xB2},  // і І
-      {0xBF, 0xAF},  // ї Ї
-      {0xBE, 0xBD},  // ѕ Ѕ
+  const auto pair = [&](unsigned lower, unsigned upper) {
+    t[toUpper ? lower : upper] = static_cast<unsigned char>(toUpper ? upper : lower);
   };
-  for (const auto& [lower, upper] : kOthers) t[lower] = upper;
+  for (unsigned c = 'a'; c <= 'z'; ++c) pair(c, c - 'a' + 'A');
+  for (unsigned c = 0xE0; c <= 0xFF; ++c) pair(c, c - 0x20);  // а..я
+  for (const auto& [lower, upper] : kOtherLetters) pair(lower, upper);
   return t;
 }
 
-constexpr std::array<unsigned char, 256> kUpper = MakeUpper();
+constexpr std::array<unsigned char, 256> kUpper = MakeCase(true);
+constexpr std::array<unsigned char, 256> kLower = MakeCase(false);
 
 }  // namespace
 
@@ -78,6 +84,10 @@ AnsiString Trim(std::string_view s) { return AnsiString(TrimView(s)); }
 
 char AnsiUpperChar(char c) noexcept {
   return static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
+}
+
+char AnsiLowerChar(char c) noexcept {
+  return static_cast<char>(kLower[static_cast<unsigned char>(c)]);
 }
 
 AnsiString AnsiUpperCase(std::string_view s) {

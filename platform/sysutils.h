@@ -5,6 +5,7 @@
 //   platform::IntToStr(INT64_MIN);        // "-9223372036854775808"
 //   platform::Trim("\t word \r\n");       // "word"
 //   platform::AnsiUpperCase(Utf8ToAnsi("ёлка"));  // "ЁЛКА" in Windows-1251
+//   platform::IsDigit('7');                       // true
 #pragma once
 
 #include <cstdint>
@@ -27,9 +28,13 @@ SUMTEXT_API AnsiString IntToStr(int64_t value);
 SUMTEXT_API AnsiString Trim(std::string_view s);
 SUMTEXT_API std::string_view TrimView(std::string_view s) noexcept;
 
-// Upper case for Windows-1251: ASCII and every Cyrillic letter of the code page.
+// Upper and lower case for Windows-1251: ASCII and every Cyrillic letter of the code page.
 // Independent of the process locale.
 SUMTEXT_API AnsiString AnsiUpperCase(std::string_view s);
 SUMTEXT_API char AnsiUpperChar(char c) noexcept;
+SUMTEXT_API char AnsiLowerChar(char c) noexcept;
+
+// A decimal digit '0'..'9', and nothing else whatever the locale.
+constexpr bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 }  // namespace platform

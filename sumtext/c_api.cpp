@@ -1,7 +1,9 @@
 // The C interface: the UTF-8 conversions behind plain functions that never throw.
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "sumtext/sumtext.h"
 #include "sumtext/sumtext_c.h"
@@ -66,8 +68,18 @@ Enum Member(int value, int count, const char* what) {
 }
 
 sumtext::Case CaseOf(int value) { return Member<sumtext::Case>(value, 6, "case"); }
-sumtext::Gender GenderOf(int value) { return Member<sumtext::Gender>(value, 3, "gender"); }
-sumtext::MoneyFormat FormatOf(int value) { return Member<sumtext::MoneyFormat>(value, 2, "money format"); }
+sumtext::MoneyFormat FormatOf(int value) { return Member<sumtext::MoneyFormat>(value, 3, "money format"); }
+sumtext::Negative NegativeOf(int value) {
+  return Member<sumtext::Negative>(value, 2, "way to write amounts below zero");
+}
+
+// Zero is the default gender: masculine, or the unit's own.
+std::optional<sumtext::Gender> GenderOf(int value) {
+  if (value == 0) return std::nullopt;
+  return Member<sumtext::Gender>(value, 3, "gender");
+}
+
+std::string_view TextOf(const char* text) { return text == nullptr ? std::string_view() : std::string_view(text); }
 
 // The member of a name as an int, or SUMTEXT_EINVAL with the message.
 template <typename Parse>
@@ -89,7 +101,10 @@ extern "C" {
 ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_options* options, char* buffer, size_t size) {
   const sumtext_cardinal_options o = options != nullptr ? *options : sumtext_cardinal_options{};
   return Run([&] {
-    return sumtext::cardinal(value, {.grammatical_case = CaseOf(o.grammatical_case), .gender = GenderOf(o.gender)});
+    return sumtext::cardinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
+                                     .gender = GenderOf(o.gender),
+                                     .animate = o.animate != 0,
+                                     .unit = TextOf(o.unit)});
   }, buffer, size);
 }
 
@@ -98,7 +113,8 @@ ptrdiff_t sumtext_ordinal(int64_t value, const sumtext_ordinal_options* options,
   return Run([&] {
     return sumtext::ordinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
                                     .gender = GenderOf(o.gender),
-                                    .animate = o.animate != 0});
+                                    .animate = o.animate != 0,
+                                    .unit = TextOf(o.unit)});
   }, buffer, size);
 }
 
@@ -106,9 +122,30 @@ ptrdiff_t sumtext_money(const char* amount, const sumtext_money_options* options
   const sumtext_money_options o = options != nullptr ? *options : sumtext_money_options{};
   if (amount == nullptr) return Fail(SUMTEXT_EINVAL, "the amount is NULL");
   return Run([&] {
+    const std::string_view currency = TextOf(o.currency);
     return sumtext::money(amount, {.grammatical_case = CaseOf(o.grammatical_case),
-                                   .format = FormatOf(o.format)});
+                                   .currency = currency.empty() ? "RUB" : currency,
+                                   .format = FormatOf(o.format),
+                                   .separator = TextOf(o.separator),
+                                   .capital = o.lower == 0,
+                                   .period = o.period == 0 ? std::nullopt : std::optional<bool>(o.period > 0),
+                                   .zero_minor = o.omit_zero_minor == 0,
+                                   .negative = NegativeOf(o.negative)});
   }, buffer, size);
+}
+
+ptrdiff_t sumtext_fraction(const char* value, const sumtext_fraction_options* options, char* buffer, size_t size) {
+  const sumtext_fraction_options o = options != nullptr ? *options : sumtext_fraction_options{};
+  if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the value is NULL");
+  return Run([&] {
+    return sumtext::fraction(value, {.grammatical_case = CaseOf(o.grammatical_case), .unit = TextOf(o.unit)});
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, char* buffer, size_t size) {
+  const sumtext_date_options o = options != nullptr ? *options : sumtext_date_options{};
+  if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the date is NULL");
+  return Run([&] { return sumtext::date(value, CaseOf(o.grammatical_case)); }, buffer, size);
 }
 
 int sumtext_parse_case(const char* name) { return Parsed(name, sumtext::parse_case); }

@@ -1,41 +1,72 @@
 // Money amounts in words, in UTF-8.
-#include <charconv>
 #include <string>
 
 #include "money/money.h"
-#include "sumtext/amount.h"
-#include "sumtext/detail.h"
+#include "platform/sysutils.h"
+#include "sumtext/internal/convert.h"
 
 namespace sumtext {
 namespace {
 
-// The amount as the nearest long double, and whether the Windows-1251 writer reads back the
-// very same roubles and kopecks from it; beyond about seventeen digits it cannot.
-bool ToExactValue(const detail::Amount& amount, long double& value) {
-  const std::string text = std::to_string(amount.units) + "." + (amount.hundredths < 10 ? "0" : "") +
-                           std::to_string(amount.hundredths);
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  int64_t rur = 0;
-  int64_t kop = 0;
-  svNumerals::TRurWord::FormatMoney(value, rur, kop);
-  return static_cast<uint64_t>(rur) == amount.units && static_cast<unsigned>(kop) == amount.hundredths;
+// A currency by its code or by its whole unit's name, in either letter case.
+svNumerals::enumCurrency CurrencyNamed(std::string_view name) {
+  platform::AnsiString ansi;
+  try {
+    ansi = platform::Utf8ToAnsi(name);
+  } catch (const platform::EConvertError&) {
+    ansi.clear();
+  }
+  if (const auto byCode = svNumerals::FindCurrency(ansi)) return *byCode;
+  const platform::AnsiString upper = platform::AnsiUpperCase(ansi);
+  for (const svNumerals::enumCurrency c : svNumerals::Currencies()) {
+    if (!ansi.empty() && platform::AnsiUpperCase(svNumerals::CurrencyOf(c).unit) == upper) return c;
+  }
+  throw Error(ErrorKind::invalid_argument,
+              detail::Quoted(name, "is not a currency; use a code such as RUB, USD, EUR or the name of its unit"));
+}
+
+svNumerals::enumMoneyFormat FormatOf(MoneyFormat format) {
+  switch (format) {
+    case MoneyFormat::accounting: return svNumerals::mfAccounting;
+    case MoneyFormat::words: return svNumerals::mfWords;
+    case MoneyFormat::contract: return svNumerals::mfContract;
+  }
+  throw Error(ErrorKind::invalid_argument, std::to_string(static_cast<unsigned>(format)) + " is not a money format");
+}
+
+svNumerals::enumNegative NegativeOf(Negative negative) {
+  switch (negative) {
+    case Negative::refuse: return svNumerals::ngRefuse;
+    case Negative::minus: return svNumerals::ngMinus;
+  }
+  throw Error(ErrorKind::invalid_argument,
+              std::to_string(static_cast<unsigned>(negative)) + " is not a way to write amounts below zero");
 }
 
 }  // namespace
 
 std::string money(std::string_view amount, const MoneyOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
-  const detail::Amount exact = detail::ReadAmount(amount);
-  if (exact.negative && (exact.units != 0 || exact.hundredths != 0)) {
-    throw Error(ErrorKind::out_of_range, "'" + std::string(amount) + "' is negative: an amount below zero has no words");
+  svNumerals::MoneyOptions library;
+  library.currency = CurrencyNamed(options.currency);
+  library.format = FormatOf(options.format);
+  library.negative = NegativeOf(options.negative);
+  library.capital = options.capital;
+  library.period = options.period.value_or(library.format != svNumerals::mfContract);
+  library.zeroMinor = options.zero_minor;
+  platform::AnsiString separator;
+  if (!options.separator.empty()) {
+    try {
+      separator = platform::Utf8ToAnsi(options.separator);
+    } catch (const platform::EConvertError& e) {
+      throw Error(ErrorKind::invalid_argument, "separator " + detail::Quoted(options.separator, e.Message()));
+    }
+    library.separator = separator;
   }
-  long double value = 0;
-  if (!ToExactValue(exact, value)) {
-    throw Error(ErrorKind::out_of_range, "'" + std::string(amount) + "' has too many digits to be written exactly");
-  }
+  const platform::AnsiString text = detail::InputText(amount, "is not a valid amount");
   return platform::AnsiToUtf8(detail::Guarded(
-      [&] { return svNumerals::TRurWord::Rur2Word(value, pad, detail::KopecksAsDigits(options.format)); },
-      "an amount below zero has no words"));
+      [&] { return svNumerals::TRurWord::Money2Word(std::string_view(text), pad, library); },
+      detail::Quoted(amount, "is below zero; as negative minus it is written with «минус»")));
 }
 
 }  // namespace sumtext

@@ -36,6 +36,7 @@ constexpr Names<Gender, 5> kGenderNames[] = {
 constexpr Names<MoneyFormat, 1> kMoneyFormatNames[] = {
     {MoneyFormat::accounting, {"accounting"}},
     {MoneyFormat::words, {"words"}},
+    {MoneyFormat::contract, {"contract"}},
 };
 
 // The member whose names hold name, in either letter case; Error quoting name otherwise.
@@ -67,7 +68,7 @@ Gender parse_gender(std::string_view name) {
 }
 
 MoneyFormat parse_money_format(std::string_view name) {
-  return Lookup(name, kMoneyFormatNames, "is not a money format; use accounting or words");
+  return Lookup(name, kMoneyFormatNames, "is not a money format; use accounting, words or contract");
 }
 
 }  // namespace sumtext

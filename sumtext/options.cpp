@@ -1,6 +1,7 @@
+// Options of the UTF-8 interface in the library's terms.
 #include <string>
 
-#include "sumtext/detail.h"
+#include "sumtext/internal/convert.h"
 
 namespace sumtext::detail {
 
@@ -20,13 +21,45 @@ svNumerals::enumSex Sex(Gender gender) {
   return static_cast<svNumerals::enumSex>(value);
 }
 
-bool KopecksAsDigits(MoneyFormat format) {
-  switch (format) {
-    case MoneyFormat::accounting: return true;
-    case MoneyFormat::words: return false;
+const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate) {
+  if (name.empty()) return nullptr;
+  const auto refuse = [&](std::string_view why) {
+    throw Error(ErrorKind::invalid_argument, "unit " + Quoted(name, why));
+  };
+  platform::AnsiString ansi;
+  try {
+    ansi = platform::Utf8ToAnsi(name);
+  } catch (const platform::EConvertError&) {
+    refuse("is not a noun of the dictionary");
   }
-  throw Error(ErrorKind::invalid_argument,
-              std::to_string(static_cast<unsigned>(format)) + " is not a money format");
+  const svNumerals::TNoun* noun = svNumerals::FindNoun(ansi);
+  if (noun == nullptr) refuse(platform::AnsiToUtf8(svNumerals::WhyNoNoun(ansi)));
+  if (gender.has_value()) refuse("has its own gender, so no gender can be given with it");
+  if (animate) refuse("has its own animacy, so animate cannot be given with it");
+  return noun;
+}
+
+platform::AnsiString InputText(std::string_view utf8, const char* why) {
+  try {
+    return platform::Utf8ToAnsi(utf8);
+  } catch (const platform::EConvertError&) {
+    throw Error(ErrorKind::invalid_input, Quoted(utf8, why));
+  }
+}
+
+std::string Quoted(std::string_view text, std::string_view why) {
+  std::string message;
+  message.reserve(text.size() + why.size() + 3);
+  message += '\'';
+  message += text;
+  message += "' ";
+  message += why;
+  return message;
+}
+
+ErrorKind KindOf(const platform::EConvertError& error) noexcept {
+  return error.Message().find(" is out of range") != std::string::npos ? ErrorKind::out_of_range
+                                                                        : ErrorKind::invalid_input;
 }
 
 }  // namespace sumtext::detail

@@ -2,15 +2,21 @@
 //
 //   #include <sumtext/sumtext.h>
 //   sumtext::cardinal(21, sumtext::Case::genitive, sumtext::Gender::masculine);   // "двадцати одного"
-//   sumtext::cardinal(2, {.grammatical_case = sumtext::Case::dative, .gender = sumtext::Gender::feminine});
-//                                                                                  // "двум"
+//   sumtext::cardinal(21, {.grammatical_case = sumtext::Case::genitive, .unit = "рубль"});
+//                                                                   // "двадцати одного рубля"
+//   sumtext::cardinal(2, {.grammatical_case = sumtext::Case::accusative, .unit = "студент"});
+//                                                                   // "двух студентов"
 //   sumtext::ordinal(3, sumtext::Case::nominative, sumtext::Gender::feminine);    // "третья"
-//   sumtext::ordinal(2, {.grammatical_case = sumtext::Case::accusative, .animate = true});  // "второго"
-//   sumtext::money("1234.56");            // "Одна тысяча двести тридцать четыре рубля 56 копеек."
-//   sumtext::money("1,01", {.grammatical_case = sumtext::Case::accusative,
-//                           .format = sumtext::MoneyFormat::words});
-//                                         // "Один рубль одну копейку."
-//   sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")});   // "пятью"
+//   sumtext::ordinal(21, {.grammatical_case = sumtext::Case::genitive, .unit = "день"});
+//                                                                   // "двадцать первого дня"
+//   sumtext::money("1234.56");       // "Одна тысяча двести тридцать четыре рубля 56 копеек."
+//   sumtext::money("85000", {.format = sumtext::MoneyFormat::contract, .separator = " "});
+//                                    // "85 000 (восемьдесят пять тысяч) рублей 00 копеек"
+//   sumtext::money("2.01", {.currency = "USD"});                   // "Два доллара США 01 цент."
+//   sumtext::fraction("12,5", {.unit = "процент"});    // "двенадцать целых пять десятых процента"
+//   sumtext::date("2026-12-21", sumtext::Case::genitive);
+//                         // "двадцать первого декабря две тысячи двадцать шестого года"
+//   sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")});        // "пятью"
 //
 //   std::string out;
 //   sumtext::cardinal_to(out, 21, sumtext::Case::genitive, sumtext::Gender::masculine);  // appends
@@ -21,6 +27,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +43,7 @@ enum class Gender : unsigned char { masculine, feminine, neuter };
 
 // What kind of argument a conversion refused.
 enum class ErrorKind : unsigned char {
-  invalid_argument,  // an option out of its range: a case or gender that is not one
+  invalid_argument,  // an option that is none of its values: a case, an unknown unit or currency
   invalid_input,     // the number, amount or date text does not read as one
   out_of_range,      // the value reads, but has no words: negative, or too large
 };
@@ -53,35 +60,54 @@ class SUMTEXT_API Error : public std::exception {
   std::string message_;
 };
 
+// A unit is a noun of the dictionary by its nominative singular, in either letter case:
+// "рубль", "процент", "рабочий день", "студент". It agrees with the number in every case, and
+// brings its own gender and animacy, so giving a gender or animate with it is an error.
+
 struct CardinalOptions {
   Case grammatical_case = Case::nominative;
-  Gender gender = Gender::masculine;  // of the units: "один", "одна", "одно"
+  std::optional<Gender> gender = std::nullopt;  // of the units, "один" "одна" "одно"; masculine unless a unit says
+  bool animate = false;          // the accusative of living beings: "вижу двух", not "вижу два"
+  std::string_view unit = {};         // a noun after the number, agreeing with it
 };
 
 struct OrdinalOptions {
   Case grammatical_case = Case::nominative;
-  Gender gender = Gender::masculine;
-  bool animate = false;  // the accusative of a living being: "вижу второго человека"
+  std::optional<Gender> gender = std::nullopt;
+  bool animate = false;   // the masculine accusative of a living being: "вижу второго"
+  std::string_view unit = {};  // a noun after the ordinal, in the singular of the case: "пятой странице"
 };
 
-// How an amount is written.
+// How an amount is written; 1234.56 in the nominative:
 enum class MoneyFormat : unsigned char {
-  accounting,  // the kopecks in digits: "Один рубль 01 копейка."
-  words,       // the kopecks in words too: "Один рубль одна копейка."
+  accounting,  // "Одна тысяча двести тридцать четыре рубля 56 копеек."
+  words,       // "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек."
+  contract,    // "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек."
+};
+
+// What an amount below zero does.
+enum class Negative : unsigned char {
+  refuse,  // Error (out_of_range)
+  minus,   // "Минус один рубль 50 копеек."
 };
 
 struct MoneyOptions {
   Case grammatical_case = Case::nominative;
+  std::string_view currency = "RUB";  // a code, RUB USD EUR CNY GBP CHF JPY KZT BYN UAH TRY INR AED,
+                                      // or the whole unit's name, "доллар США"
   MoneyFormat format = MoneyFormat::accounting;
+  std::string_view separator = {};  // between groups of three digits in contract; empty: a no-break space
+  bool capital = true;         // the first letter in upper case
+  std::optional<bool> period = std::nullopt;  // a closing full stop; unset, after accounting and words only, as
+                               // a contract's amount stands inside a sentence
+  bool zero_minor = true;      // "00 копеек" kept; false leaves it out: "Сорок пять рублей."
+  Negative negative = Negative::refuse;
 };
 
-// The members named as the command names them, in either letter case: cases "nom" "gen" "acc"
-// "dat" "ins" "pre", their Russian names ("родительный") and short ones ("род"); genders "m"
-// "f" "n", "masc" "fem" "neut" and Russian ("муж" "жен" "ср"); formats "accounting" "words".
-// Any other name raises Error (invalid_argument) quoting it.
-SUMTEXT_API Case parse_case(std::string_view name);
-SUMTEXT_API Gender parse_gender(std::string_view name);
-SUMTEXT_API MoneyFormat parse_money_format(std::string_view name);
+struct FractionOptions {
+  Case grammatical_case = Case::nominative;
+  std::string_view unit = {};  // in the genitive singular after a fraction: "процента"
+};
 
 // A whole number 0 .. 2^63-1 in words; a negative number raises Error (out_of_range).
 SUMTEXT_API std::string cardinal(int64_t value, const CardinalOptions& options = {});
@@ -102,10 +128,28 @@ inline std::string ordinal(int64_t value, Case grammatical_case, Gender gender =
   return ordinal(value, OrdinalOptions{.grammatical_case = grammatical_case, .gender = gender});
 }
 
-// An amount of roubles given as decimal text ("1234.56", "1234,56", "-0", "+7"), exactly as
-// written: the kopecks are rounded half away from zero on the digits themselves, so "2.675"
-// gives 2 roubles 68 kopecks. Text that is not a decimal number raises Error (invalid_input);
-// a negative amount, or one with no exact kopecks, Error (out_of_range).
+// An amount given as decimal text, exactly as written: "1234.56", "1234,56", "1 234 567,89"
+// (groups of three parted by spaces or no-break spaces). Decimals beyond the currency's are
+// rounded half away from zero on the digits themselves, so "2.675" is 2 roubles 68 kopecks.
+// Text that is not an amount raises Error (invalid_input); an amount beyond 2^63-1 whole
+// units, or below zero with Negative::refuse, Error (out_of_range).
 SUMTEXT_API std::string money(std::string_view amount, const MoneyOptions& options = {});
+
+// A decimal fraction as written, up to six decimals: "12,5" is "двенадцать целых пять
+// десятых", "12,50" "двенадцать целых пятьдесят сотых"; without decimals, a cardinal.
+SUMTEXT_API std::string fraction(std::string_view value, const FractionOptions& options = {});
+
+// A date "2026-12-21" or "21.12.2026", or a year alone "2026", in words; the month is always
+// in the genitive, and the dative and prepositional come without their prepositions. A date
+// that does not exist raises Error (invalid_input).
+SUMTEXT_API std::string date(std::string_view value, Case grammatical_case = Case::nominative);
+
+// The members named as the command names them, in either letter case: cases "nom" "gen" "acc"
+// "dat" "ins" "pre", their Russian names ("родительный") and short ones ("род"); genders "m"
+// "f" "n", "masc" "fem" "neut" and Russian ("муж" "жен" "ср"); formats "accounting" "words"
+// "contract". Any other name raises Error (invalid_argument) quoting it.
+SUMTEXT_API Case parse_case(std::string_view name);
+SUMTEXT_API Gender parse_gender(std::string_view name);
+SUMTEXT_API MoneyFormat parse_money_format(std::string_view name);
 
 }  // namespace sumtext

@@ -2,11 +2,16 @@
  *
  *   #include <sumtext/sumtext_c.h>
  *   char text[256];
- *   sumtext_cardinal_options gen = {.grammatical_case = SUMTEXT_GENITIVE};
- *   sumtext_cardinal(21, &gen, text, sizeof text);          // 29, text "двадцати одного"
- *   sumtext_ordinal(3, NULL, text, sizeof text);            // 12, text "третий"
+ *   sumtext_cardinal_options gen = {.grammatical_case = SUMTEXT_GENITIVE, .unit = "рубль"};
+ *   sumtext_cardinal(21, &gen, text, sizeof text);        // 40, text "двадцати одного рубля"
+ *   sumtext_ordinal(3, NULL, text, sizeof text);          // 12, text "третий"
  *   sumtext_money("1234.56", NULL, text, sizeof text);
- *                             // text "Одна тысяча двести тридцать четыре рубля 56 копеек."
+ *                           // text "Одна тысяча двести тридцать четыре рубля 56 копеек."
+ *   sumtext_money_options usd = {.currency = "USD", .format = SUMTEXT_WORDS};
+ *   sumtext_money("2.01", &usd, text, sizeof text);       // text "Два доллара США один цент."
+ *   sumtext_fraction("12,5", NULL, text, sizeof text);    // text "двенадцать целых пять десятых"
+ *   sumtext_date("2026-12-21", NULL, text, sizeof text);
+ *                           // text "двадцать первое декабря две тысячи двадцать шестого года"
  *   if (sumtext_cardinal(-1, NULL, text, sizeof text) < 0)
  *     puts(sumtext_last_error());  // "Invalid floating point operation: a negative number has no words"
  *
@@ -17,8 +22,12 @@
  * sumtext_last_error() then says what was wrong in the calling thread.
  *
  * An options pointer may be NULL, and a zeroed options struct means the defaults: nominative,
- * masculine, inanimate, the accounting format. All text is UTF-8. No function keeps a pointer it
- * was given; every function may be called from any thread.
+ * masculine, inanimate, no unit; roubles in the accounting format. All text is UTF-8. No
+ * function keeps a pointer it was given; every function may be called from any thread.
+ *
+ * A unit is a noun of the dictionary by its nominative singular, in either letter case
+ * ("рубль", "процент", "рабочий день", "студент"); it agrees with the number and brings its
+ * own gender and animacy, so a non-zero gender or animate with it is SUMTEXT_EINVAL.
  */
 #ifndef SUMTEXT_SUMTEXT_C_H
 #define SUMTEXT_SUMTEXT_C_H
@@ -45,15 +54,22 @@ enum {
 /* The grammatical gender (род). */
 enum { SUMTEXT_MASCULINE = 0, SUMTEXT_FEMININE = 1, SUMTEXT_NEUTER = 2 };
 
-/* How an amount is written. */
+/* How an amount is written; 1234.56 in the nominative: */
 enum {
-  SUMTEXT_ACCOUNTING = 0, /* the kopecks in digits: "Один рубль 01 копейка." */
-  SUMTEXT_WORDS = 1       /* the kopecks in words too: "Один рубль одна копейка." */
+  SUMTEXT_ACCOUNTING = 0, /* "Одна тысяча двести тридцать четыре рубля 56 копеек." */
+  SUMTEXT_WORDS = 1,      /* "... рубля пятьдесят шесть копеек." */
+  SUMTEXT_CONTRACT = 2    /* "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек" */
+};
+
+/* What an amount below zero does. */
+enum {
+  SUMTEXT_REFUSE = 0, /* SUMTEXT_ERANGE */
+  SUMTEXT_MINUS = 1   /* "Минус один рубль 50 копеек." */
 };
 
 /* The negative results. */
 enum {
-  SUMTEXT_EINVAL = -1, /* an option out of its range, or a NULL text */
+  SUMTEXT_EINVAL = -1, /* an option that is none of its values, an unknown unit or currency, a NULL text */
   SUMTEXT_EINPUT = -2, /* the number, amount or date text does not read as one */
   SUMTEXT_ERANGE = -3, /* the value reads, but has no words: negative, or too large */
   SUMTEXT_ENOMEM = -4  /* out of memory */
@@ -62,18 +78,39 @@ enum {
 typedef struct sumtext_cardinal_options {
   int grammatical_case; /* SUMTEXT_NOMINATIVE .. SUMTEXT_PREPOSITIONAL */
   int gender;           /* of the units: "один", "одна", "одно" */
+  int animate;          /* non-zero: the accusative of living beings, "двух", not "два" */
+  const char* unit;     /* NULL or "": no noun */
 } sumtext_cardinal_options;
 
 typedef struct sumtext_ordinal_options {
   int grammatical_case;
   int gender;
-  int animate; /* non-zero: the accusative of a living being, "второго" */
+  int animate;      /* non-zero: the masculine accusative of a living being, "второго" */
+  const char* unit; /* a noun after the ordinal, in the singular of the case: "пятой странице" */
 } sumtext_ordinal_options;
 
 typedef struct sumtext_money_options {
   int grammatical_case;
-  int format; /* SUMTEXT_ACCOUNTING or SUMTEXT_WORDS */
+  int format;            /* SUMTEXT_ACCOUNTING, SUMTEXT_WORDS or SUMTEXT_CONTRACT */
+  const char* currency;  /* a code, RUB USD EUR CNY GBP CHF JPY KZT BYN UAH TRY INR AED, or the
+                            name of the whole unit ("доллар США"); NULL or "": RUB */
+  const char* separator; /* between groups of three digits in SUMTEXT_CONTRACT; NULL or "": a
+                            no-break space */
+  int lower;             /* non-zero: no capital first letter */
+  int period;            /* a closing full stop: 0 after accounting and words only, > 0 always,
+                            < 0 never */
+  int omit_zero_minor;   /* non-zero: "Сорок пять рублей." instead of "... 00 копеек." */
+  int negative;          /* SUMTEXT_REFUSE or SUMTEXT_MINUS */
 } sumtext_money_options;
+
+typedef struct sumtext_fraction_options {
+  int grammatical_case;
+  const char* unit; /* in the genitive singular after a fraction: "процента" */
+} sumtext_fraction_options;
+
+typedef struct sumtext_date_options {
+  int grammatical_case;
+} sumtext_date_options;
 
 /* A whole number 0 .. 2^63-1 in words. */
 SUMTEXT_API ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_options* options, char* buffer,
@@ -83,15 +120,23 @@ SUMTEXT_API ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_opt
 SUMTEXT_API ptrdiff_t sumtext_ordinal(int64_t value, const sumtext_ordinal_options* options, char* buffer,
                                       size_t size);
 
-/* An amount of roubles given as NUL-terminated decimal text ("1234.56", "1234,56"), read
- * exactly: the kopecks are rounded half away from zero on the digits as written. */
+/* An amount given as NUL-terminated decimal text ("1234.56", "1234,56", "1 234 567,89"), read
+ * exactly: decimals beyond the currency's are rounded half away from zero on the digits. */
 SUMTEXT_API ptrdiff_t sumtext_money(const char* amount, const sumtext_money_options* options, char* buffer,
                                     size_t size);
 
+/* A decimal fraction as written, up to six decimals ("12,5", "0.125"). */
+SUMTEXT_API ptrdiff_t sumtext_fraction(const char* value, const sumtext_fraction_options* options, char* buffer,
+                                       size_t size);
+
+/* A date "2026-12-21" or "21.12.2026", or a year alone "2026". */
+SUMTEXT_API ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, char* buffer,
+                                   size_t size);
+
 /* The member of a name, as the command takes it, in either letter case: cases "nom" "gen"
  * "acc" "dat" "ins" "pre" or Russian ("родительный", "род"); genders "m" "f" "n", "masc" "fem"
- * "neut" or Russian ("муж" "жен" "ср"); money formats "accounting" "words". SUMTEXT_EINVAL for
- * any other name or NULL. */
+ * "neut" or Russian ("муж" "жен" "ср"); money formats "accounting" "words" "contract".
+ * SUMTEXT_EINVAL for any other name or NULL. */
 SUMTEXT_API int sumtext_parse_case(const char* name);
 SUMTEXT_API int sumtext_parse_gender(const char* name);
 SUMTEXT_API int sumtext_parse_money_format(const char* name);

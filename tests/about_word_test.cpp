@@ -1,4 +1,4 @@
-// TAboutWord, and the message dialog and silent exception it is built on.
+// TAboutWord: the message it shows, the silent abort, and its class registration.
 #include "package/about_word.h"
 
 #include <gtest/gtest.h>
@@ -13,39 +13,14 @@
 #include "platform/component.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "recording_presenter.h"
 #include "test_text.h"
 
 namespace {
 
 using namespace platform;
 using svNumerals::TAboutWord;
-using testing_text::Ansi;
-using testing_text::Utf8;
-
-struct ShownMessage {
-  std::string utf8;
-  TMsgDlgType type;
-  TMsgDlgButtons buttons;
-  int helpCtx;
-};
-
-// Installs a presenter that records every message and answers with result; puts the one
-// before it back at the end.
-class RecordingPresenter : public testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = SetMessagePresenter([this](std::string_view msg, TMsgDlgType type, const TMsgDlgButtons& buttons,
-                                           int helpCtx) {
-      shown_.push_back({Utf8(msg), type, buttons, helpCtx});
-      return result_;
-    });
-  }
-  void TearDown() override { SetMessagePresenter(previous_); }
-
-  std::vector<ShownMessage> shown_;
-  TModalResult result_ = mrOk;
-  TMessagePresenter previous_;
-};
+using testing_dialogs::RecordingPresenter;
 
 // The lines of a message split at its LF CR separators.
 std::vector<std::string> Lines(const std::string& text) {
@@ -137,64 +112,6 @@ TEST_F(AboutWord, IsRegisteredByNameAsAComponent) {
   EXPECT_EQ(cls.ClassName(), "TAboutWord");
   EXPECT_EQ(cls.ClassParent(), &TComponent::ClassInfo());
   EXPECT_TRUE(cls.OwnProperties().empty());
-}
-
-using MessageDialog = RecordingPresenter;
-
-TEST_F(MessageDialog, HandsEverythingToThePresenterAndReturnsItsResult) {
-  result_ = mrNo;
-  const TModalResult got = MessageDlg(Ansi("Сохранить изменения?"), mtConfirmation, {mbNo, mbYes, mbCancel}, 42);
-  EXPECT_EQ(got, mrNo);
-  ASSERT_EQ(shown_.size(), 1u);
-  EXPECT_EQ(shown_[0].utf8, "Сохранить изменения?");
-  EXPECT_EQ(shown_[0].type, mtConfirmation);
-  EXPECT_EQ(shown_[0].buttons, (TMsgDlgButtons{mbYes, mbNo, mbCancel}));
-  EXPECT_EQ(shown_[0].helpCtx, 42);
-}
-
-TEST_F(MessageDialog, ReplacingThePresenterReturnsTheOneBefore) {
-  int otherCalls = 0;
-  TMessagePresenter mine = SetMessagePresenter([&](std::string_view, TMsgDlgType, const TMsgDlgButtons&, int) {
-    ++otherCalls;
-    return mrCancel;
-  });
-  EXPECT_EQ(MessageDlg("x", mtWarning, {mbOK}, 0), mrCancel);
-  EXPECT_TRUE(shown_.empty());
-  SetMessagePresenter(mine);
-  EXPECT_EQ(MessageDlg("y", mtWarning, {mbOK}, 0), mrOk);
-  EXPECT_EQ(otherCalls, 1);
-  EXPECT_EQ(shown_.size(), 1u);
-}
-
-TEST_F(MessageDialog, AnEmptyPresenterRestoresTheDefaultWhichWritesUtf8ToStandardError) {
-  SetMessagePresenter(nullptr);
-  testing::internal::CaptureStderr();
-  const TModalResult got = MessageDlg(Ansi("Первая строка\n\rвторая\r\nтретья"), mtInformation, {mbOK}, 0);
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(got, mrNone) << "the default presenter waits for no one";
-  EXPECT_EQ(err, "Information\nПервая строка\nвторая\nтретья\n");
-  EXPECT_TRUE(shown_.empty());
-}
-
-TEST(ModalResult, EachButtonHasItsOwnResult) {
-  struct Case { TMsgDlgBtn button; TModalResult want; };
-  constexpr Case kCases[] = {
-      {mbYes, mrYes},     {mbNo, mrNo},         {mbOK, mrOk},           {mbCancel, mrCancel},
-      {mbAbort, mrAbort}, {mbRetry, mrRetry},   {mbIgnore, mrIgnore},   {mbAll, mrAll},
-      {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll}, {mbHelp, mrHelp}, {mbClose, mrClose},
-  };
-  for (const Case& c : kCases) EXPECT_EQ(ModalResultOf(c.button), c.want) << int(c.button);
-}
-
-TEST(ModalResult, EnumerationsKeepTheirClassicOrdinals) {
-  EXPECT_EQ(mtInformation, 2);
-  EXPECT_EQ(mtCustom, 4);
-  EXPECT_EQ(mbOK, 2);
-  EXPECT_EQ(mbClose, 11);
-}
-
-TEST(Abort, RaisesTheSilentException) {
-  EXPECT_THROW(Abort(), EAbort);
 }
 
 }  // namespace

@@ -40,19 +40,45 @@ static char text[512];
 static void conversions(void) {
   sumtext_cardinal_options gen = {.grammatical_case = SUMTEXT_GENITIVE};
   sumtext_cardinal_options fem_dat = {.grammatical_case = SUMTEXT_DATIVE, .gender = SUMTEXT_FEMININE};
+  sumtext_cardinal_options animate_acc = {.grammatical_case = SUMTEXT_ACCUSATIVE, .animate = 1};
+  sumtext_cardinal_options rouble_gen = {.grammatical_case = SUMTEXT_GENITIVE, .unit = "рубль"};
+  sumtext_cardinal_options student_acc = {.grammatical_case = SUMTEXT_ACCUSATIVE, .unit = "студент"};
   sumtext_ordinal_options fem = {.gender = SUMTEXT_FEMININE};
-  sumtext_ordinal_options animate_acc = {.grammatical_case = SUMTEXT_ACCUSATIVE, .animate = 1};
+  sumtext_ordinal_options ordinal_animate_acc = {.grammatical_case = SUMTEXT_ACCUSATIVE, .animate = 1};
+  sumtext_ordinal_options page_pre = {.grammatical_case = SUMTEXT_PREPOSITIONAL, .unit = "страница"};
   sumtext_money_options words_ins = {.grammatical_case = SUMTEXT_INSTRUMENTAL, .format = SUMTEXT_WORDS};
+  sumtext_money_options usd = {.currency = "USD", .format = SUMTEXT_WORDS};
+  sumtext_money_options contract = {.format = SUMTEXT_CONTRACT, .separator = " "};
+  sumtext_money_options contract_period = {.format = SUMTEXT_CONTRACT, .separator = " ", .period = 1};
+  sumtext_money_options plain = {.lower = 1, .period = -1, .omit_zero_minor = 1};
+  sumtext_money_options minus = {.negative = SUMTEXT_MINUS};
+  sumtext_fraction_options percent_gen = {.grammatical_case = SUMTEXT_GENITIVE, .unit = "процент"};
+  sumtext_date_options date_gen = {.grammatical_case = SUMTEXT_GENITIVE};
 
   EXPECT_TEXT(sumtext_cardinal(21, &gen, text, sizeof text), "двадцати одного");
   EXPECT_TEXT(sumtext_cardinal(2, &fem_dat, text, sizeof text), "двум");
+  EXPECT_TEXT(sumtext_cardinal(2, &animate_acc, text, sizeof text), "двух");
+  EXPECT_TEXT(sumtext_cardinal(21, &rouble_gen, text, sizeof text), "двадцати одного рубля");
+  EXPECT_TEXT(sumtext_cardinal(21, &student_acc, text, sizeof text), "двадцать одного студента");
   EXPECT_TEXT(sumtext_cardinal(0, NULL, text, sizeof text), "ноль");
   EXPECT_TEXT(sumtext_ordinal(3, &fem, text, sizeof text), "третья");
-  EXPECT_TEXT(sumtext_ordinal(2, &animate_acc, text, sizeof text), "второго");
+  EXPECT_TEXT(sumtext_ordinal(2, &ordinal_animate_acc, text, sizeof text), "второго");
+  EXPECT_TEXT(sumtext_ordinal(5, &page_pre, text, sizeof text), "пятой странице");
   EXPECT_TEXT(sumtext_ordinal(2000, NULL, text, sizeof text), "двухтысячный");
   EXPECT_TEXT(sumtext_money("1234.56", NULL, text, sizeof text),
               "Одна тысяча двести тридцать четыре рубля 56 копеек.");
   EXPECT_TEXT(sumtext_money("2,01", &words_ins, text, sizeof text), "Двумя рублями одной копейкой.");
+  EXPECT_TEXT(sumtext_money("2.01", &usd, text, sizeof text), "Два доллара США один цент.");
+  EXPECT_TEXT(sumtext_money("85000", &contract, text, sizeof text), "85 000 (восемьдесят пять тысяч) рублей 00 копеек");
+  EXPECT_TEXT(sumtext_money("5", &contract_period, text, sizeof text), "5 (пять) рублей 00 копеек.");
+  EXPECT_TEXT(sumtext_money("45", &plain, text, sizeof text), "сорок пять рублей");
+  EXPECT_TEXT(sumtext_money("-1.5", &minus, text, sizeof text), "Минус один рубль 50 копеек.");
+  EXPECT_TEXT(sumtext_fraction("12,5", NULL, text, sizeof text), "двенадцать целых пять десятых");
+  EXPECT_TEXT(sumtext_fraction("12,5", &percent_gen, text, sizeof text), "двенадцати целых пяти десятых процента");
+  EXPECT_TEXT(sumtext_date("2026-12-21", NULL, text, sizeof text),
+              "двадцать первое декабря две тысячи двадцать шестого года");
+  EXPECT_TEXT(sumtext_date("21.12.2026", &date_gen, text, sizeof text),
+              "двадцать первого декабря две тысячи двадцать шестого года");
 }
 
 /* A short buffer gets an empty string and the length to allocate; NULL with size 0 asks only. */
@@ -78,31 +104,55 @@ static void names(void) {
   CHECK(sumtext_parse_case("Творительный") == SUMTEXT_INSTRUMENTAL);
   CHECK(sumtext_parse_gender("FEM") == SUMTEXT_FEMININE);
   CHECK(sumtext_parse_money_format("words") == SUMTEXT_WORDS);
+  CHECK(sumtext_parse_money_format("CONTRACT") == SUMTEXT_CONTRACT);
 }
 
 static void errors(void) {
   sumtext_cardinal_options bad_case = {.grammatical_case = 6};
   sumtext_cardinal_options negative_case = {.grammatical_case = -1};
   sumtext_cardinal_options bad_gender = {.gender = 3};
+  sumtext_cardinal_options bad_unit = {.unit = "рупь"};
+  sumtext_cardinal_options unit_and_gender = {.gender = SUMTEXT_FEMININE, .unit = "рубль"};
   sumtext_ordinal_options ordinal_bad_case = {.grammatical_case = 7};
   sumtext_ordinal_options ordinal_bad_gender = {.gender = -2};
+  sumtext_ordinal_options unit_and_animate = {.animate = 1, .unit = "день"};
   sumtext_money_options money_bad_case = {.grammatical_case = 100};
-  sumtext_money_options money_bad_format = {.format = 2};
+  sumtext_money_options money_bad_format = {.format = 3};
+  sumtext_money_options money_bad_currency = {.currency = "XXX"};
+  sumtext_money_options money_bad_separator = {.format = SUMTEXT_CONTRACT, .separator = "中"};
+  sumtext_money_options money_bad_negative = {.negative = 2};
+  sumtext_fraction_options fraction_bad_unit = {.unit = "рупь"};
+  sumtext_fraction_options fraction_bad_case = {.grammatical_case = 6};
+  sumtext_date_options date_bad_case = {.grammatical_case = 6};
 
   EXPECT_ERROR(sumtext_cardinal(-1, NULL, text, sizeof text), SUMTEXT_ERANGE, "a negative number has no words");
   EXPECT_ERROR(sumtext_cardinal(1, &bad_case, text, sizeof text), SUMTEXT_EINVAL, "6 is not a case");
   EXPECT_ERROR(sumtext_cardinal(1, &negative_case, text, sizeof text), SUMTEXT_EINVAL, "-1 is not a case");
   EXPECT_ERROR(sumtext_cardinal(1, &bad_gender, text, sizeof text), SUMTEXT_EINVAL, "3 is not a gender");
+  EXPECT_ERROR(sumtext_cardinal(1, &bad_unit, text, sizeof text), SUMTEXT_EINVAL, "unit 'рупь' is not a noun");
+  EXPECT_ERROR(sumtext_cardinal(1, &unit_and_gender, text, sizeof text), SUMTEXT_EINVAL, "has its own gender");
   EXPECT_ERROR(sumtext_cardinal(1, NULL, NULL, 10), SUMTEXT_EINVAL, "the buffer is NULL");
   EXPECT_ERROR(sumtext_ordinal(-3, NULL, text, sizeof text), SUMTEXT_ERANGE, "a negative number has no ordinal");
   EXPECT_ERROR(sumtext_ordinal(1, &ordinal_bad_case, text, sizeof text), SUMTEXT_EINVAL, "7 is not a case");
   EXPECT_ERROR(sumtext_ordinal(1, &ordinal_bad_gender, text, sizeof text), SUMTEXT_EINVAL, "-2 is not a gender");
+  EXPECT_ERROR(sumtext_ordinal(1, &unit_and_animate, text, sizeof text), SUMTEXT_EINVAL, "has its own animacy");
   EXPECT_ERROR(sumtext_money("12a", NULL, text, sizeof text), SUMTEXT_EINPUT, "'12a' is not a valid amount");
-  EXPECT_ERROR(sumtext_money("-1.50", NULL, text, sizeof text), SUMTEXT_ERANGE, "'-1.50' is negative");
+  EXPECT_ERROR(sumtext_money("-1.50", NULL, text, sizeof text), SUMTEXT_ERANGE, "'-1.50' is below zero");
   EXPECT_ERROR(sumtext_money("99999999999999999999", NULL, text, sizeof text), SUMTEXT_ERANGE, "is out of range");
   EXPECT_ERROR(sumtext_money(NULL, NULL, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
-  EXPECT_ERROR(sumtext_money("1", &money_bad_case, text, sizeof text), SUMTEXT_EINVAL, "100 is not a case");
-  EXPECT_ERROR(sumtext_money("1", &money_bad_format, text, sizeof text), SUMTEXT_EINVAL, "2 is not a money format");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_format, text, sizeof text), SUMTEXT_EINVAL, "3 is not a money format");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_currency, text, sizeof text), SUMTEXT_EINVAL, "'XXX' is not a currency");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_separator, text, sizeof text), SUMTEXT_EINVAL, "separator '中'");
+  EXPECT_ERROR(sumtext_money("-1", &money_bad_negative, text, sizeof text), SUMTEXT_EINVAL,
+               "2 is not a way to write amounts below zero");
+  EXPECT_ERROR(sumtext_fraction("1,1234567", NULL, text, sizeof text), SUMTEXT_EINPUT, "more than six decimals");
+  EXPECT_ERROR(sumtext_fraction("99999999999999999999", NULL, text, sizeof text), SUMTEXT_ERANGE, "is out of range");
+  EXPECT_ERROR(sumtext_fraction("1,5", &fraction_bad_unit, text, sizeof text), SUMTEXT_EINVAL, "unit 'рупь'");
+  EXPECT_ERROR(sumtext_fraction("1,5", &fraction_bad_case, text, sizeof text), SUMTEXT_EINVAL, "6 is not a case");
+  EXPECT_ERROR(sumtext_fraction(NULL, NULL, text, sizeof text), SUMTEXT_EINVAL, "the value is NULL");
+  EXPECT_ERROR(sumtext_date("2026-02-30", NULL, text, sizeof text), SUMTEXT_EINPUT, "'2026-02-30' is not a valid date");
+  EXPECT_ERROR(sumtext_date("2026", &date_bad_case, text, sizeof text), SUMTEXT_EINVAL, "6 is not a case");
+  EXPECT_ERROR(sumtext_date(NULL, NULL, text, sizeof text), SUMTEXT_EINVAL, "the date is NULL");
   EXPECT_ERROR(sumtext_parse_case("genitive"), SUMTEXT_EINVAL, "'genitive' is not a case");
   EXPECT_ERROR(sumtext_parse_case(NULL), SUMTEXT_EINVAL, "the name is NULL");
   EXPECT_ERROR(sumtext_parse_gender("x"), SUMTEXT_EINVAL, "'x' is not a gender");

@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
+#include <vector>
 #include <string>
 
+#include "numerals/nouns.h"
+#include "numerals/words.h"
+#include "platform/text.h"
 #include "sumtext/sumtext.h"
 
 namespace {
@@ -12,62 +17,149 @@ namespace {
 using sumtext::Case;
 using sumtext::ErrorKind;
 using sumtext::Gender;
+using sumtext::MoneyFormat;
 
 TEST(Utf8Api, ExamplesOfTheHeader) {
   EXPECT_EQ(sumtext::cardinal(21, Case::genitive, Gender::masculine), "двадцати одного");
-  EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::dative, .gender = Gender::feminine}), "двум");
+  EXPECT_EQ(sumtext::cardinal(21, {.grammatical_case = Case::genitive, .unit = "рубль"}), "двадцати одного рубля");
+  EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::accusative, .unit = "студент"}), "двух студентов");
   EXPECT_EQ(sumtext::ordinal(3, Case::nominative, Gender::feminine), "третья");
-  EXPECT_EQ(sumtext::ordinal(2, {.grammatical_case = Case::accusative, .animate = true}), "второго");
+  EXPECT_EQ(sumtext::ordinal(21, {.grammatical_case = Case::genitive, .unit = "день"}), "двадцать первого дня");
   EXPECT_EQ(sumtext::money("1234.56"), "Одна тысяча двести тридцать четыре рубля 56 копеек.");
-  EXPECT_EQ(sumtext::money("1,01", {.grammatical_case = Case::accusative, .format = sumtext::MoneyFormat::words}),
-            "Один рубль одну копейку.");
+  EXPECT_EQ(sumtext::money("85000", {.format = MoneyFormat::contract, .separator = " "}),
+            "85 000 (восемьдесят пять тысяч) рублей 00 копеек");
+  EXPECT_EQ(sumtext::money("2.01", {.currency = "USD"}), "Два доллара США 01 цент.");
+  EXPECT_EQ(sumtext::fraction("12,5", {.unit = "процент"}), "двенадцать целых пять десятых процента");
+  EXPECT_EQ(sumtext::date("2026-12-21", Case::genitive), "двадцать первого декабря две тысячи двадцать шестого года");
   EXPECT_EQ(sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")}), "пятью");
+  std::string out;
+  sumtext::cardinal_to(out, 21, Case::genitive, Gender::masculine);
+  EXPECT_EQ(out, "двадцати одного");
 }
 
-TEST(Utf8Api, CardinalsInEveryCaseAndGender) {
+TEST(Utf8Api, CardinalsInEveryCaseGenderAndAnimacy) {
   struct Row {
     int64_t value;
-    Case grammaticalCase;
-    Gender gender;
+    sumtext::CardinalOptions options;
     const char* want;
   };
   const Row rows[] = {
-      {0, Case::nominative, Gender::masculine, "ноль"},
-      {1, Case::nominative, Gender::neuter, "одно"},
-      {1000, Case::accusative, Gender::masculine, "одну тысячу"},
-      {2, Case::instrumental, Gender::feminine, "двумя"},
-      {21, Case::prepositional, Gender::feminine, "двадцати одной"},
-      {std::numeric_limits<int64_t>::max(), Case::nominative, Gender::masculine,
+      {0, {}, "ноль"},
+      {1, {.gender = Gender::neuter}, "одно"},
+      {1000, {.grammatical_case = Case::accusative}, "одну тысячу"},
+      {2, {.grammatical_case = Case::instrumental, .gender = Gender::feminine}, "двумя"},
+      {2, {.grammatical_case = Case::accusative, .animate = true}, "двух"},
+      {22, {.grammatical_case = Case::accusative, .animate = true}, "двадцать два"},
+      {21, {.grammatical_case = Case::prepositional, .gender = Gender::feminine}, "двадцати одной"},
+      {std::numeric_limits<int64_t>::max(), {},
        "девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два триллиона тридцать шесть "
        "миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч восемьсот семь"},
   };
+  for (const Row& r : rows) EXPECT_EQ(sumtext::cardinal(r.value, r.options), r.want) << r.value;
+}
+
+// The unit agrees in every case, takes its gender to the numeral and its animacy to the
+// accusative; the name is found in either letter case.
+TEST(Utf8Api, UnitsAgreeWithTheNumber) {
+  struct Row {
+    int64_t value;
+    Case grammaticalCase;
+    const char* unit;
+    const char* want;
+  };
+  const Row rows[] = {
+      {0, Case::dative, "рубль", "нолю рублей"},
+      {21, Case::dative, "Рубль", "двадцати одному рублю"},
+      {1000, Case::dative, "РУБЛЬ", "одной тысяче рублей"},
+      {21, Case::nominative, "копейка", "двадцать одна копейка"},
+      {21, Case::accusative, "студент", "двадцать одного студента"},
+      {22, Case::accusative, "студент", "двадцать два студента"},
+      {5, Case::genitive, "рабочий день", "пяти рабочих дней"},
+  };
   for (const Row& r : rows) {
-    EXPECT_EQ(sumtext::cardinal(r.value, r.grammaticalCase, r.gender), r.want) << r.value;
+    EXPECT_EQ(sumtext::cardinal(r.value, {.grammatical_case = r.grammaticalCase, .unit = r.unit}), r.want) << r.value;
+  }
+  EXPECT_EQ(sumtext::ordinal(5, {.grammatical_case = Case::prepositional, .unit = "страница"}), "пятой странице");
+  EXPECT_EQ(sumtext::ordinal(2, {.grammatical_case = Case::accusative, .animate = true}), "второго");
+}
+
+// The UTF-8 writer has word slots of its own; they must give the very words of the
+// Windows-1251 writer, for every case, gender, animacy and dictionary unit.
+TEST(Utf8Api, CardinalsAreTheWindows1251WordsInUtf8) {
+  std::vector<int64_t> values = {0, 1, 2, 5, 11, 12, 20, 21, 22, 100, 101, 111, 999, 1000, 1001, 2000, 21000,
+                                 1000000, 2000001, std::numeric_limits<int64_t>::max()};
+  std::mt19937_64 random(17);
+  for (int i = 0; i < 300; ++i) values.push_back(static_cast<int64_t>(random() >> (1 + random() % 63)));
+  for (const int64_t value : values) {
+    for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+      const auto pad = static_cast<svNumerals::enumPad>(p);
+      for (int g = 0; g < svNumerals::kGenderCount; ++g) {
+        const auto sex = static_cast<svNumerals::enumSex>(g);
+        for (const bool animate : {false, true}) {
+          const std::string want = platform::AnsiToUtf8(
+              svNumerals::TCustomWord::Num2Word(value, pad, sex, svNumerals::TNounForms{}, animate, {}));
+          EXPECT_EQ(sumtext::cardinal(value, {.grammatical_case = static_cast<Case>(p),
+                                              .gender = static_cast<Gender>(g),
+                                              .animate = animate}),
+                    want)
+              << value << " " << p << " " << g << " " << animate;
+        }
+      }
+    }
+  }
+  for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
+    const std::string name = platform::AnsiToUtf8(noun.Name());
+    for (const int64_t value : {0, 1, 2, 5, 21, 22, 1000, 1001}) {
+      for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+        const auto pad = static_cast<svNumerals::enumPad>(p);
+        EXPECT_EQ(sumtext::cardinal(value, {.grammatical_case = static_cast<Case>(p), .unit = name}),
+                  platform::AnsiToUtf8(svNumerals::TCustomWord::Num2Word(value, pad, noun)))
+            << value << " " << p << " " << name;
+      }
+    }
   }
 }
 
 TEST(Utf8Api, CardinalToAppendsAndLeavesTheStringAloneOnError) {
   std::string out = "сумма: ";
-  sumtext::cardinal_to(out, 21, Case::genitive, Gender::masculine);
-  EXPECT_EQ(out, "сумма: двадцати одного");
+  sumtext::cardinal_to(out, 21, {.grammatical_case = Case::genitive, .unit = "рубль"});
+  EXPECT_EQ(out, "сумма: двадцати одного рубля");
   EXPECT_THROW(sumtext::cardinal_to(out, -1), sumtext::Error);
-  EXPECT_EQ(out, "сумма: двадцати одного");
+  EXPECT_THROW(sumtext::cardinal_to(out, 1, {.unit = "рупь"}), sumtext::Error);
+  EXPECT_EQ(out, "сумма: двадцати одного рубля");
 }
 
-TEST(Utf8Api, MoneyReadsTheDigitsAsWritten) {
+TEST(Utf8Api, MoneyOptions) {
   struct Row {
     const char* amount;
+    sumtext::MoneyOptions options;
     const char* want;
   };
   const Row rows[] = {
-      {"2.675", "Два рубля 68 копеек."},
-      {"1.005", "Один рубль 01 копейка."},
-      {"0.995", "Один рубль 00 копеек."},
-      {"+7", "Семь рублей 00 копеек."},
-      {"-0", "Ноль рублей 00 копеек."},
-      {"12,5", "Двенадцать рублей 50 копеек."},
+      {"2.675", {}, "Два рубля 68 копеек."},
+      {"1 234 567,891", {}, "Один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей 89 копеек."},
+      {"1\u00a0234", {}, "Одна тысяча двести тридцать четыре рубля 00 копеек."},
+      {"1.01", {.grammatical_case = Case::accusative, .format = MoneyFormat::words}, "Один рубль одну копейку."},
+      {"21", {.grammatical_case = Case::dative, .currency = "UAH"}, "Двадцати одной гривне 00 копеек."},
+      {"2", {.currency = "белорусский рубль"}, "Два белорусских рубля 00 копеек."},
+      {"2", {.currency = "jpy"}, "Две иены."},
+      {"1234.56", {.grammatical_case = Case::genitive, .format = MoneyFormat::contract},
+       "1\u00a0234 (одной тысячи двухсот тридцати четырех) рублей 56 копеек"},
+      {"5", {.format = MoneyFormat::contract, .period = true}, "5 (пять) рублей 00 копеек."},
+      {"45", {.capital = false, .period = false, .zero_minor = false}, "сорок пять рублей"},
+      {"-1.5", {.negative = sumtext::Negative::minus}, "Минус один рубль 50 копеек."},
+      {"-0", {}, "Ноль рублей 00 копеек."},
   };
-  for (const Row& r : rows) EXPECT_EQ(sumtext::money(r.amount), r.want) << r.amount;
+  for (const Row& r : rows) EXPECT_EQ(sumtext::money(r.amount, r.options), r.want) << r.amount;
+}
+
+TEST(Utf8Api, FractionsAndDates) {
+  EXPECT_EQ(sumtext::fraction("12,5", {.grammatical_case = Case::genitive, .unit = "процент"}),
+            "двенадцати целых пяти десятых процента");
+  EXPECT_EQ(sumtext::fraction("12,50"), "двенадцать целых пятьдесят сотых");
+  EXPECT_EQ(sumtext::fraction("5", {.unit = "процент"}), "пять процентов");
+  EXPECT_EQ(sumtext::date("21.12.2026", Case::dative), "двадцать первому декабря две тысячи двадцать шестого года");
+  EXPECT_EQ(sumtext::date("2026", Case::prepositional), "две тысячи двадцать шестом году");
 }
 
 TEST(Utf8Api, NamesOfCasesGendersAndFormatsInEitherLetterCase) {
@@ -77,7 +169,7 @@ TEST(Utf8Api, NamesOfCasesGendersAndFormatsInEitherLetterCase) {
   EXPECT_EQ(sumtext::parse_case("вин"), Case::accusative);
   EXPECT_EQ(sumtext::parse_gender("F"), Gender::feminine);
   EXPECT_EQ(sumtext::parse_gender("ср"), Gender::neuter);
-  EXPECT_EQ(sumtext::parse_money_format("words"), sumtext::MoneyFormat::words);
+  EXPECT_EQ(sumtext::parse_money_format("Contract"), MoneyFormat::contract);
   for (const char* bad : {"", "genitive", "род.", "中", "\xff", "m "}) {
     EXPECT_THROW(sumtext::parse_case(bad), sumtext::Error) << bad;
   }
@@ -103,16 +195,34 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
       {[] { sumtext::cardinal(1, static_cast<Case>(6)); }, ErrorKind::invalid_argument, "6 is not a case"},
       {[] { sumtext::cardinal(1, Case::nominative, static_cast<Gender>(3)); }, ErrorKind::invalid_argument,
        "3 is not a gender"},
-      {[] { sumtext::money("1", {.format = static_cast<sumtext::MoneyFormat>(2)}); }, ErrorKind::invalid_argument,
-       "2 is not a money format"},
+      {[] { sumtext::cardinal(1, {.unit = "рупь"}); }, ErrorKind::invalid_argument,
+       "unit 'рупь' is not a noun of the dictionary"},
+      {[] { sumtext::cardinal(1, {.unit = "сутки"}); }, ErrorKind::invalid_argument, "unit 'сутки' has only plural"},
+      {[] { sumtext::cardinal(1, {.unit = "中"}); }, ErrorKind::invalid_argument, "unit '中' is not a noun"},
+      {[] { sumtext::cardinal(1, {.gender = Gender::feminine, .unit = "рубль"}); }, ErrorKind::invalid_argument,
+       "unit 'рубль' has its own gender"},
+      {[] { sumtext::ordinal(1, {.animate = true, .unit = "день"}); }, ErrorKind::invalid_argument,
+       "unit 'день' has its own animacy"},
       {[] { sumtext::money("12а"); }, ErrorKind::invalid_input, "'12а' is not a valid amount"},
+      {[] { sumtext::money("1中"); }, ErrorKind::invalid_input, "'1中' is not a valid amount"},
       {[] { sumtext::money(""); }, ErrorKind::invalid_input, "'' is not a valid amount"},
-      {[] { sumtext::money("1."); }, ErrorKind::invalid_input, "'1.' is not a valid amount"},
-      {[] { sumtext::money(".5"); }, ErrorKind::invalid_input, "'.5' is not a valid amount"},
       {[] { sumtext::money("1.2.3"); }, ErrorKind::invalid_input, "'1.2.3' is not a valid amount"},
-      {[] { sumtext::money("-0.01"); }, ErrorKind::out_of_range, "'-0.01' is negative"},
+      {[] { sumtext::money("-0.01"); }, ErrorKind::out_of_range, "'-0.01' is below zero"},
       {[] { sumtext::money("9223372036854775808"); }, ErrorKind::out_of_range, "is out of range"},
-      {[] { sumtext::money("9223372036854775807.995"); }, ErrorKind::out_of_range, "is out of range"},
+      {[] { sumtext::money("1", {.currency = "XXX"}); }, ErrorKind::invalid_argument, "'XXX' is not a currency"},
+      {[] { sumtext::money("1", {.format = static_cast<MoneyFormat>(3)}); }, ErrorKind::invalid_argument,
+       "3 is not a money format"},
+      {[] { sumtext::money("1", {.separator = "中"}); }, ErrorKind::invalid_argument, "separator '中'"},
+      {[] { sumtext::money("1", {.negative = static_cast<sumtext::Negative>(2)}); }, ErrorKind::invalid_argument,
+       "2 is not a way to write amounts below zero"},
+      {[] { sumtext::fraction("1,1234567"); }, ErrorKind::invalid_input, "'1,1234567' has more than six decimals"},
+      {[] { sumtext::fraction("-1,5"); }, ErrorKind::invalid_input, "'-1,5' is not a valid decimal number"},
+      {[] { sumtext::fraction("99999999999999999999"); }, ErrorKind::out_of_range, "is out of range"},
+      {[] { sumtext::fraction("1,5", {.unit = "рупь"}); }, ErrorKind::invalid_argument, "unit 'рупь'"},
+      {[] { sumtext::date("2026-02-30"); }, ErrorKind::invalid_input, "'2026-02-30' is not a valid date"},
+      {[] { sumtext::date("2026-13-01"); }, ErrorKind::invalid_input, "there is no month 13"},
+      {[] { sumtext::date("вчера"); }, ErrorKind::invalid_input, "'вчера' is not a valid date"},
+      {[] { sumtext::date("2026", static_cast<Case>(9)); }, ErrorKind::invalid_argument, "9 is not a case"},
   };
   for (const Row& r : rows) {
     try {

@@ -56,4 +56,21 @@ TEST(AnsiUpperCase, CoversEveryLetterOfTheCodePage) {
   EXPECT_EQ(Utf8(AnsiUpperCase(Ansi("Ы1№µ"))), "Ы1№µ");
 }
 
+TEST(AnsiLowerChar, UndoesUpperCaseAndLeavesEverythingElse) {
+  const std::string lower = Ansi("abz абвгдеёжзийклмнопрстуфхцчшщъыьэюя ђѓљњќћџўјґєіїѕ ы1№µ");
+  const std::string upper = Ansi("ABZ АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ ЂЃЉЊЌЋЏЎЈҐЄІЇЅ Ы1№µ");
+  std::string got;
+  for (const char c : upper) got += AnsiLowerChar(c);
+  EXPECT_EQ(Utf8(got), Utf8(lower));
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    if (AnsiUpperChar(c) != c) {
+      EXPECT_EQ(AnsiLowerChar(AnsiUpperChar(c)), c) << b;
+    }
+    if (AnsiLowerChar(c) != c) {
+      EXPECT_EQ(AnsiUpperChar(AnsiLowerChar(c)), c) << b;
+    }
+  }
+}
+
 }  // namespace

@@ -13,8 +13,8 @@ python=$tmp/venv/bin/python
 PIP_NO_INDEX=1 "$python" -m pip install --quiet --no-build-isolation "$root"
 
 cd "$tmp"
-got=$("$python" -c 'import sumtext; print(sumtext.cardinal(21, case="gen"))')
-[[ $got == "двадцати одного" ]] || { echo "python: import sumtext gave '$got'" >&2; exit 1; }
+got=$("$python" -c 'import sumtext; print(sumtext.cardinal(21, case="gen", unit="рубль"))')
+[[ $got == "двадцати одного рубля" ]] || { echo "python: import sumtext gave '$got'" >&2; exit 1; }
 "$python" -m pytest -q -p no:cacheprovider "$root/python/tests"
 "$python" "$root/bench/python_num2words.py" --count 2000 --repeat 1
 echo "python: installed, tested and benchmarked"

@@ -76,23 +76,60 @@ static int argument_count(const char* function, Py_ssize_t nargs, Py_ssize_t wan
     return text;                                                    \
   } while (0)
 
+/* None as NULL, a str as its UTF-8; a NUL inside is sumtext.Error, as no name holds one. */
+static int optional_text(PyObject* value, const char* what, const char** out) {
+  Py_ssize_t size;
+  if (value == Py_None) {
+    *out = NULL;
+    return 1;
+  }
+  if (!PyUnicode_Check(value)) {
+    PyErr_Format(PyExc_TypeError, "%s must be a str, not %.100s", what, Py_TYPE(value)->tp_name);
+    return 0;
+  }
+  *out = PyUnicode_AsUTF8AndSize(value, &size);
+  if (*out == NULL) return 0;
+  if ((size_t)size != strlen(*out)) {
+    PyErr_Format(error_type, "%s %R holds a NUL", what, value);
+    return 0;
+  }
+  return 1;
+}
+
+/* Decimal text as bytes, the way the Python layer hands amounts over. */
+static int decimal_text(PyObject* value, const char** out) {
+  *out = PyBytes_AsString(value);
+  if (*out == NULL) return 0;
+  if ((size_t)PyBytes_GET_SIZE(value) != strlen(*out)) {
+    PyErr_Format(error_type, "%R is not a valid number: it holds a NUL", value);
+    return 0;
+  }
+  return 1;
+}
+
+/* cardinal(value, case, gender, animate, unit) */
 static PyObject* cardinal(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
   sumtext_cardinal_options options;
   int64_t value;
   (void)self;
-  if (!argument_count("cardinal", nargs, 3) || !whole_number(args[0], &value) ||
-      !option(args[1], &options.grammatical_case) || !option(args[2], &options.gender)) {
+  if (!argument_count("cardinal", nargs, 5) || !whole_number(args[0], &value) ||
+      !option(args[1], &options.grammatical_case) || !option(args[2], &options.gender) ||
+      !optional_text(args[4], "unit", &options.unit)) {
     return NULL;
   }
+  options.animate = PyObject_IsTrue(args[3]);
+  if (options.animate < 0) return NULL;
   CONVERT(sumtext_cardinal(value, &options, buffer, size));
 }
 
+/* ordinal(value, case, gender, animate, unit) */
 static PyObject* ordinal(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
   sumtext_ordinal_options options;
   int64_t value;
   (void)self;
-  if (!argument_count("ordinal", nargs, 4) || !whole_number(args[0], &value) ||
-      !option(args[1], &options.grammatical_case) || !option(args[2], &options.gender)) {
+  if (!argument_count("ordinal", nargs, 5) || !whole_number(args[0], &value) ||
+      !option(args[1], &options.grammatical_case) || !option(args[2], &options.gender) ||
+      !optional_text(args[4], "unit", &options.unit)) {
     return NULL;
   }
   options.animate = PyObject_IsTrue(args[3]);
@@ -100,20 +137,48 @@ static PyObject* ordinal(PyObject* self, PyObject* const* args, Py_ssize_t nargs
   CONVERT(sumtext_ordinal(value, &options, buffer, size));
 }
 
-/* money(amount: bytes, case: int, format: int) */
+/* money(amount, case, format, currency, separator, lower, period, omit_zero_minor, negative) */
 static PyObject* money(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
   sumtext_money_options options;
   const char* amount;
   (void)self;
-  if (!argument_count("money", nargs, 3)) return NULL;
-  amount = PyBytes_AsString(args[0]);
-  if (amount == NULL) return NULL;
-  if ((size_t)PyBytes_GET_SIZE(args[0]) != strlen(amount)) {
-    PyErr_Format(error_type, "%R is not a valid amount", args[0]);
+  if (!argument_count("money", nargs, 9) || !decimal_text(args[0], &amount) ||
+      !option(args[1], &options.grammatical_case) || !option(args[2], &options.format) ||
+      !optional_text(args[3], "currency", &options.currency) ||
+      !optional_text(args[4], "separator", &options.separator) || !option(args[5], &options.lower) ||
+      !option(args[6], &options.period) || !option(args[7], &options.omit_zero_minor) ||
+      !option(args[8], &options.negative)) {
     return NULL;
   }
-  if (!option(args[1], &options.grammatical_case) || !option(args[2], &options.format)) return NULL;
   CONVERT(sumtext_money(amount, &options, buffer, size));
+}
+
+/* fraction(value, case, unit) */
+static PyObject* fraction(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+  sumtext_fraction_options options;
+  const char* value;
+  (void)self;
+  if (!argument_count("fraction", nargs, 3) || !decimal_text(args[0], &value) ||
+      !option(args[1], &options.grammatical_case) || !optional_text(args[2], "unit", &options.unit)) {
+    return NULL;
+  }
+  CONVERT(sumtext_fraction(value, &options, buffer, size));
+}
+
+/* date(value, case) */
+static PyObject* date(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+  sumtext_date_options options;
+  const char* value;
+  (void)self;
+  if (!argument_count("date", nargs, 2) || !optional_text(args[0], "date", &value) ||
+      !option(args[1], &options.grammatical_case)) {
+    return NULL;
+  }
+  if (value == NULL) {
+    PyErr_SetString(PyExc_TypeError, "a date must be a datetime.date or a str");
+    return NULL;
+  }
+  CONVERT(sumtext_date(value, &options, buffer, size));
 }
 
 /* The member of a name through one of the C lookups; sumtext.Error for a name that is none. */
@@ -150,9 +215,12 @@ static PyObject* parse_money_format(PyObject* self, PyObject* name) {
 }
 
 static PyMethodDef methods[] = {
-    {"cardinal", (PyCFunction)(void (*)(void))cardinal, METH_FASTCALL, "cardinal(value, case, gender)"},
-    {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL, "ordinal(value, case, gender, animate)"},
-    {"money", (PyCFunction)(void (*)(void))money, METH_FASTCALL, "money(amount_utf8, case, format)"},
+    {"cardinal", (PyCFunction)(void (*)(void))cardinal, METH_FASTCALL, "cardinal(value, case, gender, animate, unit)"},
+    {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL, "ordinal(value, case, gender, animate, unit)"},
+    {"money", (PyCFunction)(void (*)(void))money, METH_FASTCALL,
+     "money(amount, case, format, currency, separator, lower, period, omit_zero_minor, negative)"},
+    {"fraction", (PyCFunction)(void (*)(void))fraction, METH_FASTCALL, "fraction(value, case, unit)"},
+    {"date", (PyCFunction)(void (*)(void))date, METH_FASTCALL, "date(value, case)"},
     {"parse_case", parse_case, METH_O, "The number of a case name."},
     {"parse_gender", parse_gender, METH_O, "The number of a gender name."},
     {"parse_money_format", parse_money_format, METH_O, "The number of a money format name."},

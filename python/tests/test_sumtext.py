@@ -1,5 +1,6 @@
 """The Python package over the installed library: texts, names, amounts and errors."""
 
+import datetime
 import doctest
 import threading
 from decimal import Decimal
@@ -13,16 +14,36 @@ import sumtext
 @pytest.mark.parametrize(
     "call, want",
     [
-        (lambda: sumtext.cardinal(21, case="gen"), "двадцати одного"),
+        (lambda: sumtext.cardinal(21, case="gen", unit="рубль"), "двадцати одного рубля"),
         (lambda: sumtext.cardinal(0), "ноль"),
         (lambda: sumtext.cardinal(2**63 - 1, case="ins").split()[:3], ["девятью", "квинтиллионами", "двумястами"]),
+        (lambda: sumtext.cardinal(2, case="acc", animate=True), "двух"),
+        (lambda: sumtext.cardinal(21, unit="копейка"), "двадцать одна копейка"),
+        (lambda: sumtext.cardinal(5, case="pre", unit="Рабочий день"), "пяти рабочих днях"),
         (lambda: sumtext.ordinal(3, gender="f"), "третья"),
         (lambda: sumtext.ordinal(21, case="pre", gender="n"), "двадцать первом"),
         (lambda: sumtext.ordinal(2, case="acc", animate=True), "второго"),
         (lambda: sumtext.ordinal(2, case="acc"), "второй"),
+        (lambda: sumtext.ordinal(5, case="pre", unit="страница"), "пятой странице"),
         (lambda: sumtext.money(Decimal("1234.56"), case="ins"),
          "Одной тысячей двумястами тридцатью четырьмя рублями 56 копейками."),
         (lambda: sumtext.money("2,01", case="dat", format="words"), "Двум рублям одной копейке."),
+        (lambda: sumtext.money("85000", format="contract", separator=" "),
+         "85 000 (восемьдесят пять тысяч) рублей 00 копеек"),
+        (lambda: sumtext.money("85000", format="contract"), "85\u00a0000 (восемьдесят пять тысяч) рублей 00 копеек"),
+        (lambda: sumtext.money(5, format="contract", period=True), "5 (пять) рублей 00 копеек."),
+        (lambda: sumtext.money(45, capital=False, period=False, zero_minor=False), "сорок пять рублей"),
+        (lambda: sumtext.money(2, currency="белорусский рубль"), "Два белорусских рубля 00 копеек."),
+        (lambda: sumtext.money("21", case="dat", currency="uah"), "Двадцати одной гривне 00 копеек."),
+        (lambda: sumtext.money(-1.5, negative="minus"), "Минус один рубль 50 копеек."),
+        (lambda: sumtext.fraction("12.5", unit="процент"), "двенадцать целых пять десятых процента"),
+        (lambda: sumtext.fraction(0.1, case="dat"), "нолю целых одной десятой"),
+        (lambda: sumtext.fraction(5, unit="процент"), "пять процентов"),
+        (lambda: sumtext.date(datetime.date(2026, 12, 21), case="gen"),
+         "двадцать первого декабря две тысячи двадцать шестого года"),
+        (lambda: sumtext.date(datetime.datetime(2026, 12, 21, 15, 30), case="dat"),
+         "двадцать первому декабря две тысячи двадцать шестого года"),
+        (lambda: sumtext.date("1999"), "тысяча девятьсот девяносто девятый год"),
     ],
 )
 def test_texts(call, want):
@@ -79,17 +100,30 @@ def test_exponent_forms_keep_their_value():
         (lambda: sumtext.cardinal(1, case="genitive"), "'genitive' is not a case"),
         (lambda: sumtext.cardinal(1, case="gen\0"), "holds a NUL"),
         (lambda: sumtext.cardinal(1, gender="x"), "'x' is not a gender"),
+        (lambda: sumtext.cardinal(1, unit="рупь"), "unit 'рупь' is not a noun of the dictionary"),
+        (lambda: sumtext.cardinal(1, unit="сутки"), "unit 'сутки' has only plural forms"),
+        (lambda: sumtext.cardinal(1, unit="рубль\0"), "holds a NUL"),
+        (lambda: sumtext.cardinal(1, gender="m", unit="рубль"), "unit 'рубль' has its own gender"),
+        (lambda: sumtext.ordinal(1, animate=True, unit="день"), "unit 'день' has its own animacy"),
         (lambda: sumtext.money(1, format="contracts"), "'contracts' is not a money format"),
+        (lambda: sumtext.money(1, currency="XXX"), "'XXX' is not a currency"),
+        (lambda: sumtext.money(1, negative="abs"), "'abs' is not a way to write amounts below zero"),
+        (lambda: sumtext.money(1, separator="中"), "separator '中'"),
         (lambda: sumtext.money("12a"), "'12a' is not a valid amount"),
-        (lambda: sumtext.money("1\0"), "is not a valid amount"),
+        (lambda: sumtext.money("1\0"), "holds a NUL"),
         (lambda: sumtext.money(Decimal("NaN")), "'NaN' is not a valid amount"),
         (lambda: sumtext.money(float("inf")), "'Infinity' is not a valid amount"),
-        (lambda: sumtext.money("-0.01"), "'-0.01' is negative"),
+        (lambda: sumtext.money("-0.01"), "'-0.01' is below zero"),
         (lambda: sumtext.money(10**19), "is out of range"),
         (lambda: sumtext.cardinal(-1), "a negative number has no words"),
         (lambda: sumtext.ordinal(-1), "a negative number has no ordinal"),
         (lambda: sumtext.cardinal(2**63), "is out of range"),
         (lambda: sumtext.ordinal(-(2**63) - 1), "is out of range"),
+        (lambda: sumtext.fraction("1.1234567"), "has more than six decimals"),
+        (lambda: sumtext.fraction(Decimal("sNaN")), "'sNaN' is not a valid decimal number"),
+        (lambda: sumtext.fraction("1,5", unit="рупь"), "unit 'рупь'"),
+        (lambda: sumtext.date("2026-02-30"), "'2026-02-30' is not a valid date"),
+        (lambda: sumtext.date("2026", case="x"), "'x' is not a case"),
     ],
 )
 def test_errors_are_value_errors_with_the_message(call, message):
@@ -107,6 +141,10 @@ def test_errors_are_value_errors_with_the_message(call, message):
         lambda: sumtext.money(True),
         lambda: sumtext.money([1]),
         lambda: sumtext.cardinal(1, case=1),
+        lambda: sumtext.cardinal(1, unit=5),
+        lambda: sumtext.money(1, currency=None),
+        lambda: sumtext.date(20261221),
+        lambda: sumtext.fraction(None),
     ],
 )
 def test_wrong_types_are_type_errors(call):

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# An outside project builds against Sumtext and runs its examples: through find_package
+# against an installed tree (shared, and static), as a subproject with add_subdirectory,
+# and through pkg-config. The installed tree is moved before it is used, so nothing may point
+# back into the build.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake -S . -B "$work/library" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_TESTS=OFF >/dev/null
+cmake --build "$work/library" -j 4 >/dev/null
+cmake --install "$work/library" --prefix "$work/staged" >/dev/null
+mv "$work/staged" "$work/prefix"
+prefix=$work/prefix
+
+echo "consumer: find_package"
+cmake -S tests/consumer -B "$work/found" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/found" >/dev/null
+"$work/found/consumer"
+
+echo "consumer: add_subdirectory"
+cmake -S tests/consumer -B "$work/bundled" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_SOURCE_DIR="$root" >/dev/null
+cmake --build "$work/bundled" -j 4 >/dev/null
+"$work/bundled/consumer"
+
+echo "consumer: pkg-config"
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+# shellcheck disable=SC2046
+g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/main.cpp $(pkg-config --cflags --libs sumtext) \
+    -Wl,-rpath,"$prefix/lib" -o "$work/pkgconfig-consumer"
+"$work/pkgconfig-consumer"
+
+echo "consumer: find_package, static library"
+cmake -S . -B "$work/static" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_TESTS=OFF -DSUMTEXT_CLI=OFF -DSUMTEXT_STATIC=ON >/dev/null
+cmake --build "$work/static" -j 4 >/dev/null
+cmake --install "$work/static" --prefix "$work/static-prefix" >/dev/null
+cmake -S tests/consumer -B "$work/found-static" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/static-prefix" >/dev/null
+cmake --build "$work/found-static" >/dev/null
+"$work/found-static/consumer"
+
+echo "consumer: the installed command"
+"$prefix/bin/sumtext" --version
+echo "consumer: built and ran every way"
