@@ -27,3 +27,19 @@ LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 
 COMMENT ON FUNCTION sumtext_money(numeric, text, text, text) IS
 'A money amount in Russian words, read exactly from the numeric, in a case, currency and format';
+
+CREATE FUNCTION sumtext_fraction(value numeric, "case" text DEFAULT 'nom', unit text DEFAULT NULL)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text) IS
+'A decimal fraction of up to six decimals in Russian words, as written, in a case, with a unit noun';
+
+CREATE FUNCTION sumtext_date(d date, "case" text DEFAULT 'nom')
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_date_sql'
+LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_date(date, text) IS
+'A date in Russian words: the day an ordinal in the case, the month and the year in the genitive';

@@ -22,3 +22,8 @@ SELECT sumtext_money(9223372036854775807.995);
 
 -- Kopecks in words.
 SELECT sumtext_money(1.01, 'acc', format => 'words'), sumtext_money(21.21, 'gen', 'RUB', 'words');
+
+-- Currencies, by code or by the name of the whole unit, and the contract format.
+SELECT currency, sumtext_money(21.21, 'dat', currency)
+FROM (VALUES ('RUB'), ('usd'), ('EUR'), ('JPY'), ('BYN'), ('UAH'), ('доллар США')) AS t(currency);
+SELECT sumtext_money(1234.56, 'gen', format => 'contract'), sumtext_money(85000, format => 'contract');

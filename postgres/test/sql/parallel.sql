@@ -1,4 +1,4 @@
--- The functions run in parallel workers and give there what they give in the leader alone.
+-- Every function runs in parallel workers and gives there what it gives in the leader alone.
 CREATE TABLE amounts AS SELECT g AS id, g * 1.01 AS amount FROM generate_series(1, 1000000) AS g;
 ALTER TABLE amounts SET (parallel_workers = 4);
 ANALYZE amounts;
@@ -8,7 +8,9 @@ ANALYZE amounts;
 CREATE VIEW digest AS
 SELECT count(*) AS n, sum(length(words)) AS length, sum(hashtext(words)::bigint) AS hash
 FROM (SELECT sumtext_money(amount, 'gen') || sumtext_cardinal(id, 'ins', 'f') ||
-             sumtext_ordinal(id, 'pre', 'n') AS words
+             sumtext_cardinal(id, 'dat', unit => 'рубль') || sumtext_ordinal(id, 'pre', 'n') ||
+             sumtext_fraction(amount, 'ins', 'процент') ||
+             sumtext_date(date '2000-01-01' + (id % 36525)::int, 'gen') AS words
       FROM amounts) AS t;
 
 SET max_parallel_workers_per_gather = 0;
