@@ -8,7 +8,9 @@ CREATE DATABASE sumtext_sql_ascii ENCODING 'SQL_ASCII' LC_COLLATE 'C' LC_CTYPE '
 SET client_encoding = 'UTF8';
 CREATE EXTENSION sumtext;
 SELECT sumtext_money(1234.56, 'gen'), sumtext_cardinal(21, 'родительный'), sumtext_ordinal(3, 'Пред', 'f');
+SELECT sumtext_cardinal(21, 'dat', unit => 'рубль'), sumtext_money(21.21, currency => 'доллар США');
 SELECT sumtext_cardinal(1, 'кривой');
+SELECT sumtext_cardinal(1, unit => 'бочонок');
 
 \c sumtext_latin1
 SET client_encoding = 'UTF8';
