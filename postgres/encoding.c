@@ -4,7 +4,7 @@
 #include "mb/pg_wchar.h"
 #include "utils/builtins.h"
 
-/* Every letter the library writes, in both cases, in UTF-8. */
+/* The Russian alphabet in both cases, in UTF-8. */
 static const char kRussianAlphabet[] =
     "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
 
