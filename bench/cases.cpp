@@ -1,6 +1,7 @@
 // The benchmarks: one conversion an iteration, inputs cycled, allocations counted first.
 #include "cases.h"
 
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -13,7 +14,9 @@
 #include "icu_spellout.h"
 #include "inputs.h"
 #include "money/money.h"
+#include "numerals/fraction.h"
 #include "numerals/words.h"
+#include "ordinals/date.h"
 #include "ordinals/ordinals.h"
 #include "platform/text.h"
 
@@ -145,6 +148,50 @@ void AddMoney(Registry& r) {
   }
 }
 
+// Decimal texts: a whole part below 10^12 and one to six decimals, "719754095950,80".
+const std::vector<std::string>& Fractions() {
+  static const std::vector<std::string> texts = [] {
+    const std::vector<int64_t> wholes = Values(0, 1'000'000'000'000), decimals = Values(1, 7), digits = Values(0, 1'000'000);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < wholes.size(); ++i) {
+      const int count = static_cast<int>(decimals[i]);
+      int64_t limit = 1;
+      for (int d = 0; d < count; ++d) limit *= 10;
+      char text[48];
+      std::snprintf(text, sizeof text, "%lld,%0*lld", static_cast<long long>(wholes[i]), count,
+                    static_cast<long long>(digits[i] % limit));
+      out.emplace_back(text);
+    }
+    return out;
+  }();
+  return texts;
+}
+
+// Dates YYYY-MM-DD of the years 1000 to 2999, days 1 to 28.
+const std::vector<std::string>& Dates() {
+  static const std::vector<std::string> texts = [] {
+    const std::vector<int64_t> years = Values(1000, 3000), months = Values(1, 13), days = Values(1, 29);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < years.size(); ++i) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(years[i]), static_cast<int>(months[i]),
+                    static_cast<int>(days[i]));
+      out.emplace_back(text);
+    }
+    return out;
+  }();
+  return texts;
+}
+
+void AddFractionsAndDates(Registry& r) {
+  r.Add({"Frac2Word_genitive", "Frac2Word, 12 + 1-6 digits, genitive"}, [](benchmark::State& state) {
+    Measure(state, Fractions(), [](const std::string& v) { return Frac2Word(v, wpR); });
+  });
+  r.Add({"Date2Word_nominative", "Date2Word, years 1000-2999, nominative"}, [](benchmark::State& state) {
+    Measure(state, Dates(), [](const std::string& v) { return Date2Word(v, wpI); });
+  });
+}
+
 }  // namespace
 
 std::vector<Comparison> RegisterBenchmarks() {
@@ -152,6 +199,7 @@ std::vector<Comparison> RegisterBenchmarks() {
   AddCardinals(r);
   AddOrdinals(r);
   AddMoney(r);
+  AddFractionsAndDates(r);
   return r.Take();
 }
 

@@ -9,24 +9,9 @@
 namespace sumtext::cli {
 namespace {
 
-constexpr OptionDef kUnitOption{
-    "unit", 0, "NOUN",
-    "a noun of the dictionary after the number: the\n"
-    "genitive singular after a fraction (процента),\n"
-    "agreeing after a whole number (пять процентов)"};
-
-// The noun of --unit, or nullptr when none was given.
-const svNumerals::TNoun* UnitOption(const Settings& settings) {
-  const platform::AnsiString* name = settings.Find(kUnitOption.longName);
-  if (name == nullptr) return nullptr;
-  const svNumerals::TNoun* noun = svNumerals::FindNoun(*name);
-  if (noun == nullptr) settings.Reject(kUnitOption.longName, "is not a noun of the dictionary");
-  return noun;
-}
-
 class FractionConverter : public Converter {
  public:
-  explicit FractionConverter(const Settings& settings) : pad_(CaseOption(settings)), unit_(UnitOption(settings)) {}
+  explicit FractionConverter(const Settings& settings) : pad_(CaseOption(settings)), unit_(UnitOption(settings, {})) {}
 
   platform::AnsiString Convert(std::string_view value) const override {
     return unit_ == nullptr ? svNumerals::Frac2Word(value, pad_) : svNumerals::Frac2Word(value, pad_, *unit_);

@@ -80,6 +80,9 @@ std::string OptionUsage(const OptionDef& def) {
   return out;
 }
 
+std::string_view DescriptionHelp() noexcept { return kDescription; }
+std::string_view StatusHelp() noexcept { return kStatus; }
+
 std::string ModeNames() {
   std::string names;
   for (const ModeEntry& entry : Modes()) {

@@ -21,6 +21,11 @@ std::string FullUsage();
 // The same for one mode.
 std::string ModeUsage(const ModeEntry& entry);
 
+// The paragraphs of the help on what the command does, and on its input, output and exit
+// status, each line ending in '\n' and paragraphs apart by an empty line.
+std::string_view DescriptionHelp() noexcept;
+std::string_view StatusHelp() noexcept;
+
 // "cardinal, money, ordinal".
 std::string ModeNames();
 

@@ -57,21 +57,18 @@ void AppendZero(AnsiString& out, const Counted& c) {
   TrimFrom(out, start);
 }
 
-// A positive number word by word, as the groups are joined for any case and gender, even
-// ones out of range that give no words: every non-zero group from the highest down, each
-// followed by its scale word, then the noun, all trimmed.
-void AppendWordByWord(AnsiString& out, const Counted& c) {
+// A positive number in a case or gender out of range, which the tables give no words for:
+// in a bad case nothing but the trimmed noun; in a bad gender the groups above the units in
+// words, a space where the units group stood, and the noun, all trimmed. This is what joining
+// the groups one by one gives, empty words and their separating spaces included.
+void AppendOutOfRange(AnsiString& out, const Counted& c) {
   const std::size_t start = out.size();
-  std::array<unsigned, 7> groups{};
-  int count = 0;
-  for (uint64_t v = static_cast<uint64_t>(c.value); v != 0; v /= 1000) groups[count++] = v % 1000;
-  for (int i = count - 1; i >= 0; --i) {
-    if (groups[i] == 0) continue;
-    const int group = i + 1;
-    AppendTriad(out, start, groups[i], c.pad, group == 1 ? c.sex : ScaleGender(group));
-    if (group == 1) continue;
-    out += ' ';
-    out += ScaleWord(group, groups[i], c.pad);
+  const auto value = static_cast<uint64_t>(c.value);
+  const uint64_t above = value - value % 1000;
+  if (IsValid(c.pad) && above != 0) {
+    std::array<char, kWordsRoom> text;
+    out.append(text.data(), WriteWords(text.data(), above, c.pad, wsMan));  // the units group is zero
+    if (value % 1000 != 0) out += ' ';
   }
   out += ' ';
   out += platform::TrimView(c.noun);
@@ -112,7 +109,7 @@ void Append(AnsiString& out, const Counted& c) {
   // Words exist for non-negative numbers only: as for the logarithm of a negative number.
   if (c.value < 0) throw platform::EInvalidOp();
   if (c.value == 0) return AppendZero(out, c);
-  if (!IsValid(c.pad, c.sex)) return AppendWordByWord(out, c);
+  if (!IsValid(c.pad, c.sex)) return AppendOutOfRange(out, c);
   AppendWords(out, c);
 }
 

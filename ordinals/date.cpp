@@ -68,13 +68,15 @@ TDate ReadShape(std::string_view text) {
   return d;
 }
 
-// The ordinal of a year: 1999 is «тысяча девятьсот девяносто девятый», without «одна».
-AnsiString YearOrdinal(int year, enumPad pad) {
-  AnsiString words = TOrdWord::Num2Ord(year, pad, wsMan, false);
+// Appends the ordinal of a year: 1999 is «тысяча девятьсот девяносто девятый», without «одна».
+void AppendYearOrdinal(AnsiString& out, int year, enumPad pad) {
+  const AnsiString words = TOrdWord::Num2Ord(year, pad, wsMan, false);
   static constexpr Word kOne("одна ");
-  if (words.starts_with(kOne.view())) words.erase(0, kOne.size());
-  return words;
+  out += std::string_view(words).substr(words.starts_with(kOne.view()) ? kOne.size() : 0);
 }
+
+// Room for the words of any date, reserved at once so the text never grows.
+constexpr std::size_t kDateRoom = 160;
 
 // «год» of the noun dictionary.
 const TNoun& Year() {
@@ -104,17 +106,19 @@ TDate ParseDate(std::string_view Date) {
 AnsiString Date2Word(std::string_view Date, enumPad Pad) {
   const TDate d = ParseDate(Date);
   if (!IsValid(Pad)) return {};
+  AnsiString out;
+  out.reserve(kDateRoom);
   if (d.month == 0) {
-    AnsiString out = YearOrdinal(d.year, Pad);
+    AppendYearOrdinal(out, d.year, Pad);
     out += ' ';
     out += YearNoun(Pad);
     return out;
   }
-  AnsiString out = TOrdWord::Num2Ord(d.day, Pad, wsNone, false);
+  out += TOrdWord::Num2Ord(d.day, Pad, wsNone, false);
   out += ' ';
   out += kMonths[d.month - 1].view();
   out += ' ';
-  out += YearOrdinal(d.year, wpR);
+  AppendYearOrdinal(out, d.year, wpR);
   out += ' ';
   out += Year().singular[wpR];
   return out;

@@ -652,6 +652,7 @@ TEST_F(Cli, HelpShowsEveryModeWithItsOptionsOrOneModeAlone) {
 
 // Into a pipe, --line-buffered answers each line while the input is still open.
 TEST_F(Cli, LineBufferedAnswersEachLineIntoAPipe) {
+  void (*previous)(int) = signal(SIGPIPE, SIG_IGN);  // a command that has gone fails the test, not kills it
   int input[2];
   int output[2];
   ASSERT_EQ(pipe(input), 0);
@@ -683,6 +684,7 @@ TEST_F(Cli, LineBufferedAnswersEachLineIntoAPipe) {
   close(input[1]);
   EXPECT_EQ(WaitAtMost(pid, 20), 1);
   close(output[0]);
+  signal(SIGPIPE, previous);
 }
 
 }  // namespace

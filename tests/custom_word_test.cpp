@@ -173,4 +173,63 @@ TEST(TWordForm, BadFilesNameTheLineAndLeaveTheOwnerAlone) {
   }
 }
 
+// The unit noun of the dictionary and the form after zero, as settings and in form files.
+TEST(TWordUnit, WritesTheDictionaryNounAndRefusesAnUnknownNameLeavingTheOldOne) {
+  TWord word(nullptr);
+  word.SetPadeg(wpD);
+  word.SetNum(1000);
+  word.SetUnit(Ansi("Рубль"));
+  EXPECT_EQ(Utf8(word.Text()), "одной тысяче рублей");
+  word.SetSexWord(wsWoman);  // the noun decides the gender
+  word.SetWordFor1(Ansi("копейке"));
+  word.SetNum(21);
+  EXPECT_EQ(Utf8(word.Text()), "двадцати одному рублю");
+  try {
+    word.SetUnit(Ansi("попугай"));
+    FAIL() << "an unknown noun was set";
+  } catch (const platform::EConvertError& e) {
+    EXPECT_EQ(Utf8(e.what()), "'попугай' is not a noun of the dictionary");
+  }
+  EXPECT_EQ(Utf8(word.Unit()), "Рубль");
+  EXPECT_EQ(Utf8(word.Text()), "двадцати одному рублю");
+  word.SetUnit("");
+  EXPECT_EQ(Utf8(word.Text()), "двадцати одной копейке");
+}
+
+TEST(TWordUnit, UnitAndWordFor0RoundTripThroughFormFilesAndEmptyOnesAreNotWritten) {
+  TWord word(nullptr);
+  word.SetName("Word1");
+  const platform::AnsiString plain = platform::WriteComponentText(word);
+  EXPECT_EQ(plain.find("Unit"), std::string::npos);
+  EXPECT_EQ(plain.find("WordFor0"), std::string::npos);
+
+  word.SetNum(2000000);
+  word.SetPadeg(wpD);
+  word.SetWordFor1(Ansi("рублю"));
+  word.SetWordFor234(Ansi("рублям"));
+  word.SetWordFor0(Ansi("рублей"));
+  EXPECT_EQ(Utf8(word.Text()), "двум миллионам рублей");
+  word.SetUnit(Ansi("студент"));
+  const platform::AnsiString text = platform::WriteComponentText(word);
+  EXPECT_NE(text.find(Ansi("  Unit = 'студент'\n")), std::string::npos) << Utf8(text);
+  std::unique_ptr<TComponent> copy(platform::ReadComponentText(text, nullptr));
+  auto& read = dynamic_cast<TWord&>(*copy);
+  EXPECT_EQ(Utf8(read.WordFor0()), "рублей");
+  EXPECT_EQ(Utf8(read.Text()), "двум миллионам студентов");
+  EXPECT_EQ(platform::WriteComponentText(read), text);
+}
+
+TEST(TWordUnit, AnUnknownNounInAFormFileIsAReadErrorNamingTheLine) {
+  TComponent owner(nullptr);
+  const platform::AnsiString text = Ansi("object Word1: TWord\n  Value = 5\n  Unit = 'сутки'\nend\n");
+  try {
+    platform::ReadComponentText(text, &owner);
+    FAIL() << "the form was read";
+  } catch (const platform::EReadError& e) {
+    EXPECT_EQ(Utf8(e.what()),
+              "Error reading Word1.Unit at line 3: 'сутки' has only plural forms and cannot be counted by a numeral");
+  }
+  EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
 }  // namespace

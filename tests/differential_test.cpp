@@ -26,22 +26,15 @@ using testing_text::Utf8;
 constexpr enumPad kPads[] = {wpI, wpR, wpV, wpD, wpT, wpP, static_cast<enumPad>(kCaseCount)};
 constexpr enumSex kSexes[] = {wsMan, wsWoman, wsNone, static_cast<enumSex>(kGenderCount)};
 
-// A unit noun in its three forms, as UTF-8.
-struct Noun {
-  const char* one;
-  const char* few;
-  const char* many;
-};
-
-// Plain, genitive (empty third form), without the form after 1, with blanks around the
+// Unit nouns in the three forms after 1, 2-4 and 5-9, as UTF-8: plain, genitive (empty third form), without the form after 1, with blanks around the
 // forms (the noun is trimmed on its own), and with both plural forms empty.
-constexpr Noun kNouns[] = {
-    {"", "", ""},
-    {"рубль", "рубля", "рублей"},
-    {"рубля", "рублей", ""},
-    {"", "штуки", "штук"},
-    {" метр", "метра ", "\tметров "},
-    {"раз", "", ""},
+constexpr TNounForms kNouns[] = {
+    {"", "", "", ""},
+    {"рубль", "рубля", "рублей", ""},
+    {"рубля", "рублей", "", ""},
+    {"", "штуки", "штук", ""},
+    {" метр", "метра ", "\tметров ", ""},
+    {"раз", "", "", ""},
 };
 
 // The thousand by case: the form after 1, after 2-4, after 0, 5-9 and the teens.
@@ -110,17 +103,13 @@ AnsiString ComposedTriad(const AnsiString& prefix, unsigned group, enumPad pad, 
   return prefix.empty() ? words : prefix + ' ' + words;
 }
 
-struct AnsiNoun {
-  AnsiString one, few, many;
-};
-
-AnsiNoun ToAnsi(const Noun& n) { return {Ansi(n.one), Ansi(n.few), Ansi(n.many)}; }
+Forms ToAnsi(const TNounForms& n) { return {Ansi(n.wordFor1), Ansi(n.wordFor234), Ansi(n.wordFor05_9)}; }
 
 // Num2Word with an empty mask, composed from Triad2Word, SelNumWord and Trim.
-AnsiString ComposedNum2Word(int64_t value, enumPad pad, enumSex sex, const AnsiNoun& noun) {
+AnsiString ComposedNum2Word(int64_t value, enumPad pad, enumSex sex, const Forms& noun) {
   if (value == 0) {
     return platform::Trim(TCustomWord::Digit2Word(0, pad, sex) + ' ' +
-                          TCustomWord::SelNumWord("0", noun.one, noun.few, noun.many));
+                          TCustomWord::SelNumWord("0", noun[0], noun[1], noun[2]));
   }
   const AnsiString digits = platform::IntToStr(value);
   const AnsiString d = "00" + digits;
@@ -138,7 +127,7 @@ AnsiString ComposedNum2Word(int64_t value, enumPad pad, enumSex sex, const AnsiN
     }
   }
   const AnsiString last = d.substr(d.size() - 3);
-  const AnsiString unit = platform::Trim(TCustomWord::SelNumWord(last, noun.one, noun.few, noun.many));
+  const AnsiString unit = platform::Trim(TCustomWord::SelNumWord(last, noun[0], noun[1], noun[2]));
   return platform::Trim(r + ' ' + unit);
 }
 
@@ -156,18 +145,19 @@ class Comparer {
   int failures_ = 0;
 };
 
-std::string Describe(int64_t value, enumPad pad, enumSex sex, const Noun& noun) {
+std::string Describe(int64_t value, enumPad pad, enumSex sex, const TNounForms& noun) {
   return std::to_string(value) + " pad " + std::to_string(pad) + " sex " + std::to_string(sex) + " noun '" +
-         noun.one + "' '" + noun.few + "' '" + noun.many + "'";
+         std::string(noun.wordFor1) + "' '" + std::string(noun.wordFor234) + "' '" + std::string(noun.wordFor05_9) +
+         "'";
 }
 
 // Compares Num2Word with the composition for one value in every case, gender and noun.
 bool SameEverywhere(Comparer& c, int64_t value) {
-  for (const Noun& noun : kNouns) {
-    const AnsiNoun n = ToAnsi(noun);
+  for (const TNounForms& noun : kNouns) {
+    const Forms n = ToAnsi(noun);
     for (const enumPad pad : kPads) {
       for (const enumSex sex : kSexes) {
-        if (!c.Same(TCustomWord::Num2Word(value, pad, sex, n.one, n.few, n.many, ""),
+        if (!c.Same(TCustomWord::Num2Word(value, pad, sex, n[0], n[1], n[2], ""),
                     ComposedNum2Word(value, pad, sex, n), Describe(value, pad, sex, noun))) {
           return false;
         }
@@ -233,9 +223,9 @@ TEST(Differential, Num2WordEqualsTheCompositionForRandomNumbers) {
     const int64_t value = RandomValue(engine);
     const enumPad pad = kPads[engine() % std::size(kPads)];
     const enumSex sex = kSexes[engine() % std::size(kSexes)];
-    const Noun& noun = kNouns[engine() % std::size(kNouns)];
-    const AnsiNoun n = ToAnsi(noun);
-    const AnsiString got = TCustomWord::Num2Word(value, pad, sex, n.one, n.few, n.many, "");
+    const TNounForms& noun = kNouns[engine() % std::size(kNouns)];
+    const Forms n = ToAnsi(noun);
+    const AnsiString got = TCustomWord::Num2Word(value, pad, sex, n[0], n[1], n[2], "");
     if (!c.Same(got, ComposedNum2Word(value, pad, sex, n), Describe(value, pad, sex, noun))) return;
   }
 }

@@ -69,6 +69,7 @@ TEST(Frac2Word, ContractTextsComeOutExactly) {
   EXPECT_EQ(Words("12,5", wpT), "двенадцатью целыми пятью десятыми");
   EXPECT_EQ(Words("12,5", wpP), "двенадцати целых пяти десятых");
   EXPECT_EQ(Words("1,1", wpD), "одной целой одной десятой");
+  EXPECT_EQ(Words("0,2", wpI), "ноль целых две десятых");
 }
 
 TEST(Frac2Word, DecimalsAreReadAsWritten) {
@@ -118,7 +119,11 @@ constexpr Case kWithNoun[] = {
     {"21,25", wpT, "двадцатью одной целой двадцатью пятью сотыми процента"},
     {"1 000 000,5", wpV, "один миллион целых пять десятых процента"},
     {"0", wpI, "ноль процентов"},
+    {"0", wpR, "ноля процентов"},
+    {"0", wpV, "ноль процентов"},
     {"0", wpD, "нолю процентов"},
+    {"0", wpT, "нолем процентов"},
+    {"0", wpP, "ноле процентов"},
     {"1", wpI, "один процент"},
     {"1", wpR, "одного процента"},
     {"1", wpV, "один процент"},
@@ -126,19 +131,43 @@ constexpr Case kWithNoun[] = {
     {"1", wpT, "одним процентом"},
     {"1", wpP, "одном проценте"},
     {"2", wpI, "два процента"},
+    {"2", wpR, "двух процентов"},
+    {"2", wpV, "два процента"},
+    {"2", wpD, "двум процентам"},
     {"2", wpT, "двумя процентами"},
+    {"2", wpP, "двух процентах"},
     {"5", wpI, "пять процентов"},
+    {"5", wpR, "пяти процентов"},
+    {"5", wpV, "пять процентов"},
+    {"5", wpD, "пяти процентам"},
+    {"5", wpT, "пятью процентами"},
     {"5", wpP, "пяти процентах"},
+    {"21", wpI, "двадцать один процент"},
+    {"21", wpR, "двадцати одного процента"},
     {"21", wpV, "двадцать один процент"},
     {"21", wpD, "двадцати одному проценту"},
+    {"21", wpT, "двадцатью одним процентом"},
+    {"21", wpP, "двадцати одном проценте"},
     {"1000000", wpI, "один миллион процентов"},
+    {"1000000", wpR, "одного миллиона процентов"},
+    {"1000000", wpV, "один миллион процентов"},
+    {"1000000", wpD, "одному миллиону процентов"},
     {"1000000", wpT, "одним миллионом процентов"},
+    {"1000000", wpP, "одном миллионе процентов"},
 };
 
 TEST(Frac2Word, NounAfterTheNumber) {
   const TNoun& percent = NounByName(Ansi("процент"));
   for (const auto& c : kWithNoun) {
     EXPECT_EQ(Utf8(Frac2Word(Ansi(c.value), c.pad, percent)), c.want) << c.value << " case " << int(c.pad);
+  }
+}
+
+TEST(Frac2Word, NounAfterAFractionIsGenitiveSingularInEveryCase) {
+  const TNoun& percent = NounByName(Ansi("процент"));
+  for (const auto& c : kFractions) {
+    EXPECT_EQ(Utf8(Frac2Word(Ansi(c.value), c.pad, percent)), std::string(c.want) + " процента")
+        << c.value << " case " << int(c.pad);
   }
 }
 

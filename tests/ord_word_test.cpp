@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ordinals/ordinals.h"
+#include "platform/errors.h"
 #include "platform/forms.h"
 #include "test_text.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using namespace svNumerals;
 using platform::TComponent;
+using testing_text::Ansi;
 using testing_text::Utf8;
 
 TEST(TOrdWord, TextFollowsTheSettingsAndOnlyValueFiresOnChange) {
@@ -52,6 +54,22 @@ TEST(TOrdWord, PublishesItsPropertiesInOrderAndRoundTrips) {
   EXPECT_TRUE(read.Life());
   EXPECT_EQ(Utf8(read.Text()), "двухтысячного");
   EXPECT_EQ(platform::WriteComponentText(read), text);
+}
+
+TEST(TOrdWord, AgreesWithItsUnitNounAndKeepsItInFormFiles) {
+  TOrdWord ord(nullptr);
+  ord.SetName("Ord1");
+  ord.SetNum(21);
+  ord.SetPadeg(wpR);
+  ord.SetUnit(Ansi("день"));
+  EXPECT_EQ(Utf8(ord.Text()), "двадцать первого дня");
+  const platform::AnsiString text = platform::WriteComponentText(ord);
+  std::unique_ptr<TComponent> copy(platform::ReadComponentText(text, nullptr));
+  EXPECT_EQ(Utf8(dynamic_cast<TOrdWord&>(*copy).Text()), "двадцать первого дня");
+  EXPECT_THROW(ord.SetUnit(Ansi("дней")), platform::EConvertError);
+  EXPECT_EQ(Utf8(ord.Text()), "двадцать первого дня");
+  const platform::AnsiString bad = Ansi("object Ord1: TOrdWord\n  Unit = 'дней'\nend\n");
+  EXPECT_THROW(platform::ReadComponentText(bad, nullptr), platform::EReadError);
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+// sumtext_command_bench: the sumtext command against the library on the same numbers, and the
+// command's peak memory on a huge line and on many lines.
+//
+//   sumtext_command_bench                  1 000 000 numbers, 5 runs of each side
+//   sumtext_command_bench --numbers 100000 --runs 3
+//   sumtext_command_bench --memory         also the peak resident size on a 1 GiB line and
+//                                          on 10 000 000 lines
+//
+// The numbers are uniform over [0, 2^63) from std::mt19937_64 with a fixed seed, one a line
+// in a file. The library side reads each line as the command does (text to integer, words,
+// and for UTF-8 the conversion), in a loop inside this process; the command side is the
+// whole run of the program on that file, start-up included, its output into /dev/null.
+// Each figure is the best of the runs.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "numerals/words.h"
+#include "platform/sysutils.h"
+#include "platform/text.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  long numbers = 1000000;
+  int runs = 5;
+  bool memory = false;
+};
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--numbers" && i + 1 < argc) {
+      options.numbers = std::atol(argv[++i]);
+    } else if (arg == "--runs" && i + 1 < argc) {
+      options.runs = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--memory") {
+      options.memory = true;
+    } else {
+      std::fprintf(stderr, "usage: sumtext_command_bench [--numbers N] [--runs N] [--memory]\n");
+      std::exit(2);
+    }
+  }
+  return options;
+}
+
+std::string RandomNumbers(long count) {
+  std::mt19937_64 random(20261221);
+  std::uniform_int_distribution<int64_t> value(0, INT64_MAX);
+  std::string text;
+  for (long i = 0; i < count; ++i) {
+    text += std::to_string(value(random));
+    text += '\n';
+  }
+  return text;
+}
+
+// Seconds of the fastest of `runs` calls of job.
+template <typename Job>
+double Best(int runs, Job job) {
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = Clock::now();
+    job();
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+// Every line through the library, the text kept in a buffer written out (here: dropped) in
+// blocks of 64 KiB as the command writes them.
+std::size_t LibraryLoop(std::string_view numbers, bool utf8) {
+  std::string out;
+  out.reserve(1 << 17);
+  std::size_t bytes = 0;
+  for (std::size_t start = 0; start < numbers.size();) {
+    const std::size_t end = numbers.find('\n', start);
+    const int64_t value = platform::StrToInt64(numbers.substr(start, end - start));
+    const platform::AnsiString words = svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, "", "", "", "");
+    if (utf8) {
+      platform::AppendAnsiAsUtf8(out, words);
+    } else {
+      out += words;
+    }
+    out += '\n';
+    if (out.size() >= (1 << 16)) {
+      bytes += out.size();
+      out.clear();
+    }
+    start = end + 1;
+  }
+  return bytes + out.size();
+}
+
+struct Child {
+  int status = -1;
+  long peakKb = 0;
+};
+
+// Runs the command with standard input from inFd and output into /dev/null; closeFd, when
+// not -1, is the write end of the input pipe, which the command must not hold.
+Child RunCommand(const std::vector<std::string>& args, int inFd, int closeFd = -1) {
+  std::vector<std::string> words{SUMTEXT_CLI_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, inFd, 0);
+  if (closeFd >= 0) posix_spawn_file_actions_addclose(&files, closeFd);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  Child child;
+  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) return child;
+  posix_spawn_file_actions_destroy(&files);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  child.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  child.peakKb = usage.ru_maxrss;
+  return child;
+}
+
+void CommandRun(const std::filesystem::path& file, const std::vector<std::string>& args) {
+  const int in = open(file.c_str(), O_RDONLY);
+  const Child child = RunCommand(args, in);
+  close(in);
+  if (child.status != 0) {
+    std::fprintf(stderr, "sumtext exited with status %d\n", child.status);
+    std::exit(1);
+  }
+}
+
+// The command's peak resident size while a thread writes the input into a pipe: `lines`
+// copies of `line`, then `tail`.
+Child FedThroughAPipe(const std::string& line, long lines, std::string_view tail) {
+  int fds[2];
+  if (pipe(fds) != 0) std::exit(1);
+  std::thread writer([&] {
+    const std::string block = [&] {
+      std::string b;
+      while (b.size() < (1 << 20)) b += line;
+      return b;
+    }();
+    const long perBlock = static_cast<long>(block.size() / line.size());
+    for (long written = 0; written < lines;) {
+      const long n = std::min(perBlock, lines - written);
+      std::string_view rest(block.data(), static_cast<std::size_t>(n) * line.size());
+      while (!rest.empty()) {
+        const ssize_t w = write(fds[1], rest.data(), rest.size());
+        if (w <= 0) return;
+        rest.remove_prefix(static_cast<std::size_t>(w));
+      }
+      written += n;
+    }
+    (void)!write(fds[1], tail.data(), tail.size());
+    close(fds[1]);
+  });
+  const Child child = RunCommand({}, fds[0], fds[1]);
+  close(fds[0]);
+  writer.join();
+  return child;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ReadOptions(argc, argv);
+  const std::string numbers = RandomNumbers(options.numbers);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("sumtext-bench-" + std::to_string(getpid()));
+  std::ofstream(file, std::ios::binary) << numbers;
+
+  const double library1251 = Best(options.runs, [&] { LibraryLoop(numbers, false); });
+  const double libraryUtf8 = Best(options.runs, [&] { LibraryLoop(numbers, true); });
+  const double command1251 = Best(options.runs, [&] { CommandRun(file, {"--encoding", "cp1251"}); });
+  const double commandUtf8 = Best(options.runs, [&] { CommandRun(file, {}); });
+  std::filesystem::remove(file);
+
+  std::printf("%ld random numbers in [0, 2^63), best of %d runs\n", options.numbers, options.runs);
+  std::printf("  %-44s %8.3f s\n", "library loop, Windows-1251 text", library1251);
+  std::printf("  %-44s %8.3f s\n", "library loop, UTF-8 text", libraryUtf8);
+  std::printf("  %-44s %8.3f s  %5.2fx the loop (target 1.5x)\n", "sumtext --encoding cp1251 < file > /dev/null",
+              command1251, command1251 / library1251);
+  std::printf("  %-44s %8.3f s  %5.2fx the UTF-8 loop (target 1.5x), %5.2fx the Windows-1251 loop\n",
+              "sumtext < file > /dev/null", commandUtf8, commandUtf8 / libraryUtf8, commandUtf8 / library1251);
+
+  if (options.memory) {
+    const Child huge = FedThroughAPipe(std::string(1 << 20, '7'), 1024, "\n5\n");
+    std::printf("peak resident size of sumtext on one line of 1 GiB:  %ld KiB (status %d: the line is too long)\n",
+                huge.peakKb, huge.status);
+    const Child many = FedThroughAPipe("1234567890123456789\n", 10000000, "");
+    std::printf("peak resident size of sumtext on 10 000 000 lines:   %ld KiB (status %d)\n", many.peakKb, many.status);
+  }
+  return 0;
+}

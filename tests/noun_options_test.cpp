@@ -1,0 +1,149 @@
+// End-to-end tests of the command's noun options: --unit, four-form --noun, --animate, the
+// ordinal with a noun, and the units listing.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the command with no input and its output and errors in files of a fresh directory.
+class NounOptions : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string dir = (std::filesystem::temp_directory_path() / "sumtext-nouns-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    dir_ = dir;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Result Run(std::vector<std::string> args) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, (dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    args.insert(args.begin(), SUMTEXT_CLI_PATH);
+    std::vector<char*> argv;
+    for (std::string& word : args) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    Result result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    result.out = ReadFile(dir_ / "out");
+    result.err = ReadFile(dir_ / "err");
+    return result;
+  }
+
+  std::filesystem::path dir_;
+};
+
+struct Case {
+  std::vector<std::string> args;
+  const char* want;
+};
+
+TEST_F(NounOptions, WriteTheNounInTheCaseGenderAndAnimacyItNeeds) {
+  const Case cases[] = {
+      {{"-c", "dat", "--unit", "рубль", "0", "21", "1000"}, "нолю рублей\nдвадцати одному рублю\nодной тысяче рублей\n"},
+      {{"-c", "acc", "--unit", "студент", "1", "2", "21", "22"},
+       "одного студента\nдвух студентов\nдвадцать одного студента\nдвадцать два студента\n"},
+      {{"--unit", "копейка", "21"}, "двадцать одна копейка\n"},
+      {{"--unit", "РАБОЧИЙ ДЕНЬ", "-c", "ins", "2"}, "двумя рабочими днями\n"},
+      {{"--unit", "евро", "--mask", "%d", "101"}, "101 евро\n"},
+      {{"ordinal", "-c", "gen", "--unit", "день", "21"}, "двадцать первого дня\n"},
+      {{"ordinal", "-c", "pre", "--unit", "страница", "5"}, "пятой странице\n"},
+      {{"ordinal", "-c", "acc", "--unit", "студент", "2"}, "второго студента\n"},
+      {{"-c", "dat", "--noun", "рублю,рублям,,рублей", "0", "5", "1000", "2000000"},
+       "нолю рублей\nпяти рублям\nодной тысяче рублей\nдвум миллионам рублей\n"},
+      {{"-c", "acc", "--animate", "--noun", "студента,студента,студентов", "1", "2", "22", "5"},
+       "одного студента\nдвух студентов\nдвадцать два студента\nпять студентов\n"},
+      {{"-c", "acc", "-g", "f", "--animate", "--noun", "студентку,студентки,студенток", "1", "2"},
+       "одну студентку\nдвух студенток\n"},
+      {{"--noun", "шт.", "1", "2", "5", "0"}, "один шт.\nдва шт.\nпять шт.\nноль шт.\n"},
+      {{"-c", "gen", "--noun", "рубля,рублей", "0", "1000"}, "ноля рублей\nодной тысячи рублей\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << c.args.back() << r.err;
+    EXPECT_EQ(r.out, c.want) << c.args.back();
+  }
+}
+
+TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
+  const Case cases[] = {
+      {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender cannot be given with --unit: the noun decides it\n"},
+      {{"--unit", "рубль", "--noun", "рубль,рубля,рублей", "1"},
+       "sumtext: --noun cannot be given with --unit: the noun decides it\n"},
+      {{"ordinal", "--unit", "студент", "--animate", "1"},
+       "sumtext: --animate cannot be given with --unit: the noun decides it\n"},
+      {{"--unit", "попугай", "1"},
+       "sumtext: --unit: 'попугай' is not a noun of the dictionary; 'sumtext units' lists the nouns it knows\n"},
+      {{"--unit", "Сутки", "1"},
+       "sumtext: --unit: 'Сутки' has only plural forms and cannot be counted by a numeral; 'sumtext units' lists "
+       "the nouns it knows\n"},
+      {{"--noun", "рубль,рубля", "5"},
+       "sumtext: --noun: 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},
+      {{"-c", "dat", "--noun", "рублю,рублям", "5"},
+       "sumtext: --noun: 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "which the dative needs\n"},
+      {{"-c", "gen", "--noun", "рубля,", "5"},
+       "sumtext: --noun: 'рубля,' has no second form (after 2-4), which the genitive needs\n"},
+      {{"-c", "acc", "--noun", ",рубля,рублей", "5"},
+       "sumtext: --noun: ',рубля,рублей' has no first form (after 1), which the accusative needs\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.want;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with(c.want)) << r.err;
+  }
+}
+
+TEST_F(NounOptions, UnitsListsEveryNounWithItsGenderAndAnimacy) {
+  const Result r = Run({"units"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("рубль\tm\tinanimate\nкопейка\tf\tinanimate\n")) << r.out;
+  for (const char* line : {"\nевро\tm\tinanimate\n", "\nчеловек\tm\tanimate\n", "\nстудентка\tf\tanimate\n",
+                           "\nрабочий день\tm\tinanimate\n"}) {
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  }
+  // Every name it lists is one that --unit takes.
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string name = line.substr(0, line.find('\t'));
+    const Result one = Run({"--unit", name, "1"});
+    EXPECT_EQ(one.status, 0) << name << one.err;
+  }
+}
+
+}  // namespace
