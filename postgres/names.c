@@ -6,7 +6,7 @@
 #include "failure.h"
 #include "sumtext/sumtext_c.h"
 
-/* Longer than any name; a longer argument is read every time. */
+/* Longer than any name there is: a longer argument is read, and refused, without being remembered. */
 #define kLongestName 64
 /* More than the arguments of any function of the extension. */
 #define kArguments 8
