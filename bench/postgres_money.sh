@@ -13,6 +13,7 @@ source "$root/postgres/test/cluster.sh"
 rows=${1:-1000000}
 runs=${2:-5}
 
+cluster_require_installed
 cluster_start
 cluster_psql -v rows="$rows" -v runs="$runs" <<'SQL'
 CREATE EXTENSION sumtext;

@@ -2,6 +2,7 @@
 # benchmarks, sourced by their scripts.
 #
 #   source postgres/test/cluster.sh
+#   cluster_require_installed   # the installed extension is the one built here
 #   cluster_start            # initdb into a temporary folder, start the server on a Unix socket
 #   cluster_psql -c 'SELECT 1'
 #   cluster_stop             # also run on exit, however the script ends
@@ -16,6 +17,18 @@ PG_CONFIG=${PG_CONFIG:-pg_config}
 PG_BINDIR=$("$PG_CONFIG" --bindir)
 CLUSTER_DIR=
 CLUSTER_OWNER=$(id -un)
+
+# Refuses to go on when the server's sumtext.so is missing or not the one built in postgres/,
+# so that a test never passes on an old installation.
+cluster_require_installed() {
+  local built installed
+  built=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/sumtext.so
+  installed=$("$PG_CONFIG" --pkglibdir)/sumtext.so
+  if ! cmp -s "$built" "$installed"; then
+    echo "$installed is missing or not $built: run make -C postgres install first" >&2
+    exit 1
+  fi
+}
 
 # Runs a command as the owner of the cluster.
 cluster_as_owner() {

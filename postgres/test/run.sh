@@ -13,13 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 extension=$(dirname "$here")
 source "$here/cluster.sh"
 
-installed=$("$PG_CONFIG" --pkglibdir)/sumtext.so
-if ! cmp -s "$extension/sumtext.so" "$installed"; then
-  echo "run.sh: $installed is missing or not the one built in $extension;" \
-       "run make -C postgres install first" >&2
-  exit 1
-fi
-
+cluster_require_installed
 cluster_start
 results=$CLUSTER_DIR/regress
 mkdir -p "$results"

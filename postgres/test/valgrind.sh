@@ -11,6 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cluster.sh"
 
+cluster_require_installed
 cluster_start
 cluster_psql -c "CREATE DATABASE sumtext_valgrind"
 cluster_psql -d sumtext_valgrind -c "CREATE EXTENSION sumtext"
