@@ -10,9 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "alloc_count.h"
-#include "icu_spellout.h"
-#include "inputs.h"
+#include "measure.h"
+#include "utf8_cases.h"
 #include "money/money.h"
 #include "numerals/fraction.h"
 #include "numerals/words.h"
@@ -25,72 +24,6 @@ namespace {
 
 using namespace svNumerals;
 using platform::AnsiString;
-
-constexpr int64_t kE17 = 100'000'000'000'000'000;
-
-const std::vector<int64_t>& EighteenDigits() {
-  static const std::vector<int64_t> values = Values(kE17, 10 * kE17);
-  return values;
-}
-
-const std::vector<int64_t>& BelowThousand() {
-  static const std::vector<int64_t> values = Values(0, 1000);
-  return values;
-}
-
-// Times one conversion an iteration over the inputs, cycled. One pass over all the inputs
-// before the timing counts the allocations of a conversion and warms the caches.
-template <class T, class Convert>
-void Measure(benchmark::State& state, const std::vector<T>& inputs, Convert convert) {
-  const uint64_t before = Allocations();
-  for (const T& input : inputs) {
-    auto text = convert(input);
-    benchmark::DoNotOptimize(text);
-  }
-  state.counters["allocs/op"] = static_cast<double>(Allocations() - before) / static_cast<double>(inputs.size());
-  Cycle<T> cycle(inputs);
-  for (auto _ : state) {
-    auto text = convert(cycle.Next());
-    benchmark::DoNotOptimize(text);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-// ICU's rule set on the inputs, each result a new UnicodeString as a caller would hold it.
-void MeasureIcu(benchmark::State& state, const std::vector<int64_t>& inputs, const char* ruleSet) {
-  std::optional<IcuSpellout> speller;
-  try {
-    speller.emplace(ruleSet);
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
-  Measure(state, inputs, [&](int64_t value) {
-    icu::UnicodeString text;
-    speller->Format(value, text);
-    return text;
-  });
-}
-
-class Registry {
- public:
-  // Registers name/Sumtext, and name/ICU when an ICU rule set is given.
-  void Add(const Comparison& c, std::function<void(benchmark::State&)> ours,
-           const std::vector<int64_t>* icuInputs = nullptr, const char* icuRuleSet = nullptr) {
-    benchmark::RegisterBenchmark((c.name + "/Sumtext").c_str(), std::move(ours))->Unit(benchmark::kNanosecond);
-    if (icuRuleSet != nullptr) {
-      benchmark::RegisterBenchmark((c.name + "/ICU").c_str(), [icuInputs, icuRuleSet](benchmark::State& state) {
-        MeasureIcu(state, *icuInputs, icuRuleSet);
-      })->Unit(benchmark::kNanosecond);
-    }
-    comparisons_.push_back(c);
-  }
-
-  std::vector<Comparison> Take() { return std::move(comparisons_); }
-
- private:
-  std::vector<Comparison> comparisons_;
-};
 
 // The number in words, in a case and with a noun fixed for each benchmark.
 AnsiString Cardinal(int64_t value, enumPad pad, const AnsiString (&noun)[3]) {
@@ -200,6 +133,7 @@ std::vector<Comparison> RegisterBenchmarks() {
   AddOrdinals(r);
   AddMoney(r);
   AddFractionsAndDates(r);
+  AddUtf8(r);
   return r.Take();
 }
 

@@ -48,11 +48,11 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
 void SummaryReporter::Finalize() {
   std::ostream& out = GetOutputStream();
   out << '\n'
-      << Row("Conversion", "Sumtext ns", "ICU ns", "ICU/Sumtext", "target", "allocs/op Sumtext / ICU");
+      << Row("Conversion", "Sumtext ns", "peer ns", "peer/Sumtext", "target", "allocs/op Sumtext / peer");
   for (const Comparison& c : comparisons_) {
     const auto ours = measured_.find(c.name + "/Sumtext");
     if (ours == measured_.end()) continue;
-    const auto peer = measured_.find(c.name + "/ICU");
+    const auto peer = measured_.find(c.name + "/" + c.peer);
     std::string icuNs = "-", ratio = "-", target = c.target > 0 ? Fixed(c.target, ">= %.0fx") : "-";
     std::string allocs = Fixed(ours->second.allocs, "%.2f");
     if (peer != measured_.end()) {

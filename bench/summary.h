@@ -1,11 +1,11 @@
 // bench/summary.h — the console report followed by a table that sets each conversion
-// beside its ICU peer.
+// beside its peer: ICU, or another way to the same text.
 //
 //   bench::SummaryReporter reporter(bench::RegisterBenchmarks());
 //   benchmark::RunSpecifiedBenchmarks(&reporter);
 //   // ... the usual lines, then:
-//   // Conversion                     Sumtext ns  ICU ns  ICU/Sumtext  target      allocs/op Sumtext / ICU
-//   // Num2Word, 18 digits, genitive        97.0  6448.4        66.5x  >= 40x met  1.00 / 6.89
+//   // Conversion                     Sumtext ns  peer ns  peer/Sumtext  target      allocs/op Sumtext / peer
+//   // Num2Word, 18 digits, genitive        97.0   6448.4         66.5x  >= 40x met  1.00 / 6.89
 //
 // Times are CPU nanoseconds per conversion, the least over repetitions, so that other load on
 // the machine weighs as little as it can.
@@ -20,11 +20,12 @@
 namespace bench {
 
 // One conversion as the table shows it. Its benchmarks are named `name`/Sumtext and, when it
-// has an ICU peer, `name`/ICU.
+// has a peer, `name`/`peer`: ICU, or another way of getting the same text.
 struct Comparison {
   std::string name;
   std::string title;
-  double target = 0;  // the least ICU/Sumtext ratio wanted; 0 for none
+  double target = 0;  // the least peer/Sumtext ratio wanted; 0 for none
+  std::string peer = "ICU";
 };
 
 class SummaryReporter : public benchmark::ConsoleReporter {

@@ -42,16 +42,21 @@ struct Utf8 {
 };
 
 // A few words in a slot of fixed size, so that writing them is one copy of the whole slot
-// whatever their length; the bytes past size are scratch that the next write covers.
-template <typename Encoding>
+// whatever their length; the bytes past size are scratch that the next write covers. One
+// word (a hundred, a scale word) fits in 31 bytes in either encoding; the last two digits
+// of a group are two words and need Encoding::kSlotText.
+template <typename Encoding, std::size_t Capacity = Encoding::kSlotText>
 struct Slot {
-  std::array<char, Encoding::kSlotText> text{};
+  std::array<char, Capacity> text{};
   uint8_t size = 0;
 };
 
 template <typename Encoding>
-constexpr Slot<Encoding> MakeSlot(std::string_view words) {
-  Slot<Encoding> slot;
+using WordSlot = Slot<Encoding, 31>;
+
+template <typename Encoding, std::size_t Capacity = Encoding::kSlotText>
+constexpr Slot<Encoding, Capacity> MakeSlot(std::string_view words) {
+  Slot<Encoding, Capacity> slot;
   std::array<char, 3 * Encoding::kSlotText> encoded{};
   const std::size_t size = Encoding::Encode(words, encoded.data());
   if (size > slot.text.size()) throw "a slot is too small for its words";  // stops the compilation
@@ -64,7 +69,7 @@ constexpr Slot<Encoding> MakeSlot(std::string_view words) {
 // 1..99 joined ("двадцать один"); entry 0 of each is empty.
 template <typename Encoding>
 struct GroupSlots {
-  std::array<Slot<Encoding>, 10> hundreds;
+  std::array<WordSlot<Encoding>, 10> hundreds;
   std::array<Slot<Encoding>, 100> lastTwo;
 };
 
@@ -73,8 +78,8 @@ struct GroupSlots {
 template <typename Encoding>
 struct CaseSlots {
   std::array<GroupSlots<Encoding>, kGenderCount> groups;  // by enumSex
-  std::array<std::array<Slot<Encoding>, 3>, 8> scales;    // by group 2..7, then by ScaleSlot
-  std::array<Slot<Encoding>, kGenderCount> zero;
+  std::array<std::array<WordSlot<Encoding>, 3>, 8> scales;  // by group 2..7, then by ScaleSlot
+  std::array<WordSlot<Encoding>, kGenderCount> zero;
 };
 
 template <typename Encoding>
@@ -82,17 +87,21 @@ constexpr CaseSlots<Encoding> MakeCaseSlots(enumPad pad) {
   CaseSlots<Encoding> words;
   for (int sex = 0; sex < kGenderCount; ++sex) {
     GroupSlots<Encoding>& g = words.groups[sex];
-    for (unsigned h = 1; h < 10; ++h) g.hundreds[h] = MakeSlot<Encoding>(HundredWord(h * 100, pad, enumSex(sex)));
+    for (unsigned h = 1; h < 10; ++h) {
+      g.hundreds[h] = MakeSlot<Encoding, 31>(HundredWord(h * 100, pad, enumSex(sex)));
+    }
     for (unsigned v = 1; v < 100; ++v) {
       std::array<char, kMaxTriadBytes> text{};
       const char* end = WriteTriad(text.data(), v, pad, enumSex(sex));
       g.lastTwo[v] = MakeSlot<Encoding>(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
     }
-    words.zero[sex] = MakeSlot<Encoding>(DigitWord(0, pad, enumSex(sex)));
+    words.zero[sex] = MakeSlot<Encoding, 31>(DigitWord(0, pad, enumSex(sex)));
   }
   constexpr unsigned kAgreeing[3] = {1, 2, 5};  // numbers that take each of the three forms
   for (int g = 2; g <= 7; ++g) {
-    for (int form = 0; form < 3; ++form) words.scales[g][form] = MakeSlot<Encoding>(ScaleWord(g, kAgreeing[form], pad));
+    for (int form = 0; form < 3; ++form) {
+      words.scales[g][form] = MakeSlot<Encoding, 31>(ScaleWord(g, kAgreeing[form], pad));
+    }
   }
   return words;
 }
@@ -124,12 +133,16 @@ static_assert(SlotsAreSound<Cp1251>() && SlotsAreSound<Utf8>());
 static_assert(7 * 3 * (1 + sizeof(Slot<Cp1251>)) + 1 + sizeof(Slot<Cp1251>) <= kWordsRoom);
 static_assert(7 * 3 * (1 + sizeof(Slot<Utf8>)) + 1 + sizeof(Slot<Utf8>) <= kUtf8WordsRoom);
 
-// Which of a scale word's three forms follows a group 1..999 (never the form after 0).
-constexpr int ScaleSlot(unsigned group) noexcept { return static_cast<int>(Agreement(group, wpI, wsMan, false).slot); }
+// Which of a scale word's three forms follows each group 1..999 (never the form after 0).
+constexpr std::array<uint8_t, 1000> kScaleForms = [] {
+  std::array<uint8_t, 1000> forms{};
+  for (unsigned g = 1; g < 1000; ++g) forms[g] = static_cast<uint8_t>(Agreement(g, wpI, wsMan, false).slot);
+  return forms;
+}();
 
 // Writes the words of a slot at out and returns their end; the whole slot is written.
-template <typename Encoding>
-char* WriteSlot(const Slot<Encoding>& slot, char* out) noexcept {
+template <typename Encoding, std::size_t Capacity>
+char* WriteSlot(const Slot<Encoding, Capacity>& slot, char* out) noexcept {
   std::memcpy(out, &slot, sizeof slot);
   return out + slot.size;
 }
@@ -144,13 +157,27 @@ char* WriteGroup(const GroupSlots<Encoding>& w, unsigned group, char* out) noexc
   return WriteSlot(w.lastTwo[lastTwo], out);
 }
 
+// The groups of three digits of a number from the units up, and how many there are up to the
+// highest that is not zero. The number is cut into three parts below 10^9 first, so that the
+// groups come from independent 32-bit divisions rather than one long chain of 64-bit ones.
+int SplitGroups(uint64_t value, std::array<unsigned, 7>& groups) noexcept {
+  constexpr uint32_t kBillion = 1'000'000'000;
+  const uint64_t high = value / kBillion;
+  const auto low = static_cast<uint32_t>(value - high * kBillion);
+  const auto top = static_cast<uint32_t>(high / kBillion);
+  const auto middle = static_cast<uint32_t>(high - uint64_t{top} * kBillion);
+  groups = {low % 1000, low / 1000 % 1000, low / 1'000'000, middle % 1000, middle / 1000 % 1000, middle / 1'000'000, top};
+  int count = 7;
+  while (count > 1 && groups[count - 1] == 0) --count;
+  return count;
+}
+
 template <typename Encoding>
 char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
   const CaseSlots<Encoding>& words = kSlots<Encoding>[pad];
   if (value < 1000) return WriteGroup(words.groups[sex], static_cast<unsigned>(value), out);
   std::array<unsigned, 7> groups;
-  int count = 0;
-  for (; value != 0; value /= 1000) groups[count++] = static_cast<unsigned>(value % 1000);
+  const int count = SplitGroups(value, groups);
   char* const start = out;
   for (int i = count - 1; i >= 0; --i) {
     const unsigned group = groups[i];
@@ -159,7 +186,7 @@ char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept
     out = WriteGroup(words.groups[i == 0 ? sex : ScaleGender(i + 1)], group, out);
     if (i == 0) break;
     *out++ = ' ';
-    out = WriteSlot(words.scales[i + 1][ScaleSlot(group)], out);
+    out = WriteSlot(words.scales[i + 1][kScaleForms[group]], out);
   }
   return out;
 }

@@ -1,6 +1,7 @@
 // Whole numbers in words, written in UTF-8 straight from the UTF-8 word slots.
 #include <array>
 
+#include "numerals/agreement.h"
 #include "numerals/detail.h"
 #include "numerals/nouns.h"
 #include "sumtext/internal/convert.h"
@@ -10,20 +11,22 @@ namespace sumtext {
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
-  const svNumerals::TNoun* unit = detail::Unit(options.unit, options.gender, options.animate);
+  const svNumerals::TNoun* unit =
+      options.unit.empty() ? nullptr : detail::Unit(options.unit, options.gender, options.animate);
   if (value < 0) {
     throw Error(ErrorKind::out_of_range, "Invalid floating point operation: a negative number has no words");
   }
   const auto magnitude = static_cast<uint64_t>(value);
   const svNumerals::enumSex numeralSex = unit != nullptr ? unit->gender : sex;
-  const svNumerals::TAgreement agreement =
-      svNumerals::Agree(magnitude, pad, numeralSex, unit != nullptr ? unit->animate : options.animate);
+  const svNumerals::TAgreement agreement = svNumerals::detail::Agreement(
+      magnitude, pad, numeralSex, unit != nullptr ? unit->animate : options.animate);
   std::array<char, svNumerals::detail::kUtf8WordsRoom> text;
   const char* end = svNumerals::detail::WriteUtf8Numeral(text.data(), magnitude, agreement, numeralSex);
   const auto size = static_cast<std::size_t>(end - text.data());
   const std::string_view noun = unit != nullptr ? svNumerals::NounFor(*unit, agreement) : std::string_view();
-  // A Windows-1251 letter is at most three bytes of UTF-8, so the string grows at most once.
-  out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + 3 * noun.size()));
+  // A Windows-1251 letter is at most three bytes of UTF-8, and the converter writes one byte
+  // of scratch past them, so the string grows at most once.
+  out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + 3 * noun.size() + 1));
   out.append(text.data(), size);
   if (noun.empty()) return;
   out += ' ';

@@ -1,24 +1,52 @@
 // Options of the UTF-8 interface in the library's terms.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "sumtext/internal/convert.h"
 
 namespace sumtext::detail {
+namespace {
 
-svNumerals::enumPad Pad(Case grammatical_case) {
-  const auto value = static_cast<unsigned>(grammatical_case);
-  if (value >= svNumerals::kCaseCount) {
-    throw Error(ErrorKind::invalid_argument, std::to_string(value) + " is not a case; the cases are 0 to 5");
-  }
-  return static_cast<svNumerals::enumPad>(value);
+struct NamedNoun {
+  std::string name;  // UTF-8, as the dictionary spells it
+  const svNumerals::TNoun* noun;
+};
+
+// The dictionary by the UTF-8 names of its nouns, sorted, so that a unit named as the
+// dictionary spells it is found without converting or upper-casing anything.
+const std::vector<NamedNoun>& NounsByName() {
+  static const std::vector<NamedNoun> table = [] {
+    std::vector<NamedNoun> nouns;
+    for (const svNumerals::TNoun& noun : svNumerals::Nouns()) nouns.push_back({platform::AnsiToUtf8(noun.Name()), &noun});
+    std::sort(nouns.begin(), nouns.end(), [](const NamedNoun& a, const NamedNoun& b) { return a.name < b.name; });
+    return nouns;
+  }();
+  return table;
 }
 
-svNumerals::enumSex Sex(Gender gender) {
-  const auto value = static_cast<unsigned>(gender);
-  if (value >= svNumerals::kGenderCount) {
-    throw Error(ErrorKind::invalid_argument, std::to_string(value) + " is not a gender; the genders are 0 to 2");
-  }
-  return static_cast<svNumerals::enumSex>(value);
+// A caller mostly names one unit over and over, so the entry found last is tried first.
+const svNumerals::TNoun* SpelledAsInTheDictionary(std::string_view name) noexcept {
+  thread_local const NamedNoun* last = nullptr;
+  if (last != nullptr && last->name == name) return last->noun;
+  const auto& table = NounsByName();
+  const auto it = std::lower_bound(table.begin(), table.end(), name,
+                                   [](const NamedNoun& entry, std::string_view n) { return entry.name < n; });
+  if (it == table.end() || it->name != name) return nullptr;
+  last = &*it;
+  return it->noun;
+}
+
+}  // namespace
+
+void RefuseCase(Case grammatical_case) {
+  throw Error(ErrorKind::invalid_argument,
+              std::to_string(static_cast<unsigned>(grammatical_case)) + " is not a case; the cases are 0 to 5");
+}
+
+void RefuseGender(Gender gender) {
+  throw Error(ErrorKind::invalid_argument,
+              std::to_string(static_cast<unsigned>(gender)) + " is not a gender; the genders are 0 to 2");
 }
 
 const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate) {
@@ -26,14 +54,17 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
   const auto refuse = [&](std::string_view why) {
     throw Error(ErrorKind::invalid_argument, "unit " + Quoted(name, why));
   };
-  platform::AnsiString ansi;
-  try {
-    ansi = platform::Utf8ToAnsi(name);
-  } catch (const platform::EConvertError&) {
-    refuse("is not a noun of the dictionary");
+  const svNumerals::TNoun* noun = SpelledAsInTheDictionary(name);
+  if (noun == nullptr) {
+    platform::AnsiString ansi;
+    try {
+      ansi = platform::Utf8ToAnsi(name);
+    } catch (const platform::EConvertError&) {
+      refuse("is not a noun of the dictionary");
+    }
+    noun = svNumerals::FindNoun(ansi);
+    if (noun == nullptr) refuse(platform::AnsiToUtf8(svNumerals::WhyNoNoun(ansi)));
   }
-  const svNumerals::TNoun* noun = svNumerals::FindNoun(ansi);
-  if (noun == nullptr) refuse(platform::AnsiToUtf8(svNumerals::WhyNoNoun(ansi)));
   if (gender.has_value()) refuse("has its own gender, so no gender can be given with it");
   if (animate) refuse("has its own animacy, so animate cannot be given with it");
   return noun;

@@ -15,10 +15,22 @@
 
 namespace sumtext::detail {
 
+[[noreturn]] void RefuseCase(Case grammatical_case);
+[[noreturn]] void RefuseGender(Gender gender);
+
 // The library's case and gender; Error (invalid_argument) for a value that is none of the
 // members.
-svNumerals::enumPad Pad(Case grammatical_case);
-svNumerals::enumSex Sex(Gender gender);
+inline svNumerals::enumPad Pad(Case grammatical_case) {
+  const auto value = static_cast<unsigned>(grammatical_case);
+  if (value >= svNumerals::kCaseCount) RefuseCase(grammatical_case);
+  return static_cast<svNumerals::enumPad>(value);
+}
+
+inline svNumerals::enumSex Sex(Gender gender) {
+  const auto value = static_cast<unsigned>(gender);
+  if (value >= svNumerals::kGenderCount) RefuseGender(gender);
+  return static_cast<svNumerals::enumSex>(value);
+}
 
 // The noun of the dictionary a unit names; nullptr for an empty name, and Error
 // (invalid_argument) for a name the dictionary lacks. With a unit, a gender or animate given
