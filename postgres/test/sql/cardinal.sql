@@ -20,8 +20,8 @@ FROM (VALUES (0::bigint, 'nom', 'm'),
 SELECT "case", sumtext_cardinal(9223372036854775807, "case")
 FROM (VALUES ('dat'), ('ins')) AS t("case");
 
--- The defaults: nominative, masculine, no unit.
-SELECT sumtext_cardinal(21), sumtext_cardinal(21, 'gen'), sumtext_cardinal(2, gender => 'f');
+-- The defaults: nominative, masculine, no unit; arguments by name, the reserved word quoted.
+SELECT sumtext_cardinal(21), sumtext_cardinal(21, "case" => 'gen'), sumtext_cardinal(2, gender => 'f');
 
 -- A unit left NULL is no unit; a NULL anywhere else gives NULL.
 SELECT sumtext_cardinal(5, unit => NULL) AS no_unit,
