@@ -12,7 +12,8 @@ namespace {
 // The Windows-1251 words as they are.
 struct Cp1251 {
   static constexpr std::size_t kSlotText = 31;  // the longest slot, "восемьюдесятью восемью", is 22
-  static constexpr std::size_t Encode(std::string_view words, char* out) {
+  static constexpr std::size_t Encode(std::string_view words, char* out, std::size_t room) {
+    if (words.size() > room) throw "a slot is too small for its words";  // stops the compilation
     std::copy(words.begin(), words.end(), out);
     return words.size();
   }
@@ -21,14 +22,16 @@ struct Cp1251 {
 // The same words in UTF-8: every Cyrillic letter takes two bytes.
 struct Utf8 {
   static constexpr std::size_t kSlotText = 47;
-  static constexpr std::size_t Encode(std::string_view words, char* out) {
+  static constexpr std::size_t Encode(std::string_view words, char* out, std::size_t room) {
     std::size_t n = 0;
     for (const char c : words) {
       const auto b = static_cast<unsigned char>(c);
       const char32_t cp = b < 0x80 ? b : platform::detail::kCp1251High[b - 0x80];
-      if (cp < 0x80) {
+      const std::size_t length = cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+      if (n + length > room) throw "a slot is too small for its words";  // stops the compilation
+      if (length == 1) {
         out[n++] = static_cast<char>(cp);
-      } else if (cp < 0x800) {
+      } else if (length == 2) {
         out[n++] = static_cast<char>(0xC0 | (cp >> 6));
         out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
       } else {
@@ -57,11 +60,7 @@ using WordSlot = Slot<Encoding, 31>;
 template <typename Encoding, std::size_t Capacity = Encoding::kSlotText>
 constexpr Slot<Encoding, Capacity> MakeSlot(std::string_view words) {
   Slot<Encoding, Capacity> slot;
-  std::array<char, 3 * Encoding::kSlotText> encoded{};
-  const std::size_t size = Encoding::Encode(words, encoded.data());
-  if (size > slot.text.size()) throw "a slot is too small for its words";  // stops the compilation
-  std::copy(encoded.begin(), encoded.begin() + static_cast<std::ptrdiff_t>(size), slot.text.begin());
-  slot.size = static_cast<uint8_t>(size);
+  slot.size = static_cast<uint8_t>(Encoding::Encode(words, slot.text.data(), slot.text.size()));
   return slot;
 }
 
@@ -106,17 +105,21 @@ constexpr CaseSlots<Encoding> MakeCaseSlots(enumPad pad) {
   return words;
 }
 
+// One constant for each case, so that no single one makes the compiler evaluate too much.
+template <typename Encoding, enumPad Pad>
+constexpr CaseSlots<Encoding> kCaseSlots = MakeCaseSlots<Encoding>(Pad);
+
 template <typename Encoding>
-constexpr std::array<CaseSlots<Encoding>, kCaseCount> kSlots = {
-    MakeCaseSlots<Encoding>(wpI), MakeCaseSlots<Encoding>(wpR), MakeCaseSlots<Encoding>(wpV),
-    MakeCaseSlots<Encoding>(wpD), MakeCaseSlots<Encoding>(wpT), MakeCaseSlots<Encoding>(wpP),
+constexpr std::array<const CaseSlots<Encoding>*, kCaseCount> kSlots = {
+    &kCaseSlots<Encoding, wpI>, &kCaseSlots<Encoding, wpR>, &kCaseSlots<Encoding, wpV>,
+    &kCaseSlots<Encoding, wpD>, &kCaseSlots<Encoding, wpT>, &kCaseSlots<Encoding, wpP>,
 };
 
 // The slots hold what the tables give: words that fit, never blank at either end.
 template <typename Encoding>
 constexpr bool SlotsAreSound() {
-  for (const CaseSlots<Encoding>& c : kSlots<Encoding>) {
-    for (const GroupSlots<Encoding>& g : c.groups) {
+  for (const CaseSlots<Encoding>* c : kSlots<Encoding>) {
+    for (const GroupSlots<Encoding>& g : c->groups) {
       for (unsigned v = 1; v < 100; ++v) {
         if (g.lastTwo[v].size == 0 || g.lastTwo[v].text[0] == ' ') return false;
       }
@@ -174,7 +177,7 @@ int SplitGroups(uint64_t value, std::array<unsigned, 7>& groups) noexcept {
 
 template <typename Encoding>
 char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
-  const CaseSlots<Encoding>& words = kSlots<Encoding>[pad];
+  const CaseSlots<Encoding>& words = *kSlots<Encoding>[pad];
   if (value < 1000) return WriteGroup(words.groups[sex], static_cast<unsigned>(value), out);
   std::array<unsigned, 7> groups;
   const int count = SplitGroups(value, groups);
@@ -199,13 +202,13 @@ char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
 
 char* WriteUtf8Numeral(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept {
   const auto& slots = kSlots<Utf8>;
-  if (value == 0) return WriteSlot(slots[agreement.numeralPad].zero[sex], out);
+  if (value == 0) return WriteSlot(slots[agreement.numeralPad]->zero[sex], out);
   if (!agreement.lastOneGenitive) return WriteWordsIn<Utf8>(out, value, agreement.numeralPad, sex);
   if (value > 1) {
     out = WriteWordsIn<Utf8>(out, value - 1, agreement.numeralPad, sex);
     *out++ = ' ';
   }
-  return WriteSlot(slots[wpR].groups[sex].lastTwo[1], out);
+  return WriteSlot(slots[wpR]->groups[sex].lastTwo[1], out);
 }
 
 }  // namespace svNumerals::detail

@@ -100,11 +100,15 @@ extern "C" {
 
 ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_options* options, char* buffer, size_t size) {
   const sumtext_cardinal_options o = options != nullptr ? *options : sumtext_cardinal_options{};
-  return Run([&] {
-    return sumtext::cardinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
-                                     .gender = GenderOf(o.gender),
-                                     .animate = o.animate != 0,
-                                     .unit = TextOf(o.unit)});
+  return Run([&]() -> const std::string& {
+    // The words go through one string per thread, which soon needs no more allocations.
+    thread_local std::string words;
+    words.clear();
+    sumtext::cardinal_to(words, value, {.grammatical_case = CaseOf(o.grammatical_case),
+                                        .gender = GenderOf(o.gender),
+                                        .animate = o.animate != 0,
+                                        .unit = TextOf(o.unit)});
+    return words;
   }, buffer, size);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 #include "platform/text.h"
-#include "sumtext/sumtext.h"
+#include "sumtext/internal/convert.h"
 
 namespace sumtext {
 namespace {
@@ -54,7 +54,7 @@ Enum Lookup(std::string_view name, const Names<Enum, N> (&table)[M], const char*
     });
     if (named) return entry.member;
   }
-  throw Error(ErrorKind::invalid_argument, "'" + std::string(name) + "' " + why);
+  throw Error(ErrorKind::invalid_argument, detail::Quoted(name, why));
 }
 
 }  // namespace

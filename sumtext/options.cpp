@@ -79,10 +79,25 @@ platform::AnsiString InputText(std::string_view utf8, const char* why) {
 }
 
 std::string Quoted(std::string_view text, std::string_view why) {
+  static constexpr char kHex[] = "0123456789abcdef";
   std::string message;
   message.reserve(text.size() + why.size() + 3);
   message += '\'';
-  message += text;
+  // The message is UTF-8 whatever the input: a byte that is not part of a valid sequence is
+  // quoted as \xNN.
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t cp = 0;
+    const std::size_t length = platform::detail::DecodeUtf8(text, pos, cp);
+    if (length == 0 || cp == 0) {
+      const auto b = static_cast<unsigned char>(text[pos++]);
+      message += "\\x";
+      message += kHex[b >> 4];
+      message += kHex[b & 15];
+      continue;
+    }
+    message.append(text, pos, length);
+    pos += length;
+  }
   message += "' ";
   message += why;
   return message;

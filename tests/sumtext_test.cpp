@@ -205,6 +205,9 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
        "unit 'день' has its own animacy"},
       {[] { sumtext::money("12а"); }, ErrorKind::invalid_input, "'12а' is not a valid amount"},
       {[] { sumtext::money("1中"); }, ErrorKind::invalid_input, "'1中' is not a valid amount"},
+      // Bytes that are not UTF-8 are quoted as escapes, so that every message is UTF-8.
+      {[] { sumtext::money("1\xff\xd0"); }, ErrorKind::invalid_input, "'1\\xff\\xd0' is not a valid amount"},
+      {[] { sumtext::cardinal(1, {.unit = "\xd1\x80\xd1"}); }, ErrorKind::invalid_argument, "unit 'р\\xd1' is not"},
       {[] { sumtext::money(""); }, ErrorKind::invalid_input, "'' is not a valid amount"},
       {[] { sumtext::money("1.2.3"); }, ErrorKind::invalid_input, "'1.2.3' is not a valid amount"},
       {[] { sumtext::money("-0.01"); }, ErrorKind::out_of_range, "'-0.01' is below zero"},

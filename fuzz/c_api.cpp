@@ -1,0 +1,130 @@
+// Fuzzes the C interface: every conversion and name lookup with arbitrary options, inputs and
+// buffer sizes.
+//
+// Input: the function byte, the buffer size byte, six option ints (case, gender or format,
+// animate or lower, period, omit zero minor units, negative), then four NUL-separated texts:
+// the number, amount or date text (a whole number's value is read from its first 8 bytes),
+// the unit or name, the currency and the separator.
+//
+// Every call returns either the length of a text, which is then in the buffer exactly when it
+// fits, valid UTF-8 without a NUL, and the same when asked again into a buffer of its size;
+// or one of the four error codes, with a message in the thread's last error that is valid
+// UTF-8 and not empty. Nothing escapes as an exception, nothing crashes.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fuzz/check.h"
+#include "platform/text.h"
+#include "sumtext/sumtext_c.h"
+
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t cp = 0;
+    const std::size_t len = platform::detail::DecodeUtf8(text, pos, cp);
+    if (len == 0 || cp == 0) return false;
+    pos += len;
+  }
+  return true;
+}
+
+// A text field as C sees it: NULL for an empty field when asked, cut at its first NUL anyway.
+struct CText {
+  std::string text;
+  bool null;
+  const char* get() const { return null ? nullptr : text.c_str(); }
+};
+
+struct Call {
+  int function;
+  int64_t value;
+  int options[6];
+  CText input, unit, currency, separator;
+};
+
+ptrdiff_t Run(const Call& c, char* buffer, size_t size) {
+  switch (c.function) {
+    case 0: {
+      const sumtext_cardinal_options o = {c.options[0], c.options[1], c.options[2], c.unit.get()};
+      return sumtext_cardinal(c.value, &o, buffer, size);
+    }
+    case 1: {
+      const sumtext_ordinal_options o = {c.options[0], c.options[1], c.options[2], c.unit.get()};
+      return sumtext_ordinal(c.value, &o, buffer, size);
+    }
+    case 2: {
+      const sumtext_money_options o = {c.options[0], c.options[1],       c.currency.get(), c.separator.get(),
+                                       c.options[2], c.options[3],       c.options[4],     c.options[5]};
+      return sumtext_money(c.input.get(), &o, buffer, size);
+    }
+    case 3: {
+      const sumtext_fraction_options o = {c.options[0], c.unit.get()};
+      return sumtext_fraction(c.input.get(), &o, buffer, size);
+    }
+    case 4: {
+      const sumtext_date_options o = {c.options[0]};
+      return sumtext_date(c.input.get(), &o, buffer, size);
+    }
+    case 5: return sumtext_cardinal(c.value, nullptr, buffer, size);
+    case 6: return sumtext_money(c.input.get(), nullptr, buffer, size);
+    default: return 0;
+  }
+}
+
+void CheckError(ptrdiff_t code) {
+  fuzz::Require(code == SUMTEXT_EINVAL || code == SUMTEXT_EINPUT || code == SUMTEXT_ERANGE || code == SUMTEXT_ENOMEM,
+                "a negative result is one of the error codes");
+  const std::string_view message = sumtext_last_error();
+  fuzz::Require(!message.empty() && IsUtf8(message), "the last error is a UTF-8 message", message);
+}
+
+void CheckName(int member) {
+  if (member < 0) return CheckError(member);
+  fuzz::Require(member <= 5, "a name gives a member of its enumeration");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Input in(data, size);
+  Call c{};
+  c.function = in.Take<uint8_t>() % 10;
+  const std::size_t bufferSize = in.Take<uint8_t>();
+  for (int& option : c.options) option = in.Take<int8_t>();  // small values reach every member and beyond
+  const std::vector<std::string_view> fields = in.Fields(4);
+  CText* texts[] = {&c.input, &c.unit, &c.currency, &c.separator};
+  for (std::size_t i = 0; i < 4; ++i) {
+    texts[i]->text = std::string(fields[i].substr(0, fields[i].find('\0')));
+    texts[i]->null = fields[i] == "\x01";  // one byte 1 stands for NULL
+  }
+  std::memcpy(&c.value, c.input.text.data(), std::min<std::size_t>(c.input.text.size(), sizeof c.value));
+
+  if (c.function >= 7) {
+    const char* name = c.unit.get();
+    CheckName(c.function == 7 ? sumtext_parse_case(name)
+              : c.function == 8 ? sumtext_parse_gender(name)
+                                : sumtext_parse_money_format(name));
+    return 0;
+  }
+
+  std::vector<char> buffer(bufferSize + 1, '\x7f');
+  const ptrdiff_t result = Run(c, bufferSize == 0 ? nullptr : buffer.data(), bufferSize);
+  if (result < 0) {
+    CheckError(result);
+    return 0;
+  }
+  fuzz::Require(buffer[bufferSize] == '\x7f', "nothing is written past the buffer");
+  const auto length = static_cast<std::size_t>(result);
+  if (length >= bufferSize) {
+    fuzz::Require(bufferSize == 0 || buffer[0] == '\0', "a text that does not fit leaves an empty string");
+    buffer.assign(length + 1, '\x7f');
+    fuzz::Require(Run(c, buffer.data(), length + 1) == result, "the same call gives the same length");
+  }
+  const std::string_view text(buffer.data(), length);
+  fuzz::Require(buffer[length] == '\0', "the text ends with a NUL", text);
+  fuzz::Require(text.find('\0') == std::string_view::npos && IsUtf8(text), "the text is valid UTF-8", text);
+  fuzz::Require(!text.empty(), "a conversion gives words", text);
+  return 0;
+}
