@@ -50,6 +50,13 @@ void AddCardinals(Registry& r) {
           Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpI, rouble); });
         },
         &EighteenDigits(), "%spellout-cardinal-masculine");
+  // A dictionary noun: the agreement table picks the form and the numeral's case.
+  r.Add({"Num2Word_18digits_unit", "Num2Word, 18 digits, dictionary noun, dative"},
+        [](benchmark::State& state) {
+          static const svNumerals::TNoun& noun = svNumerals::NounByName(platform::Utf8ToAnsi("рубль"));
+          Measure(state, EighteenDigits(), [](int64_t v) { return TCustomWord::Num2Word(v, wpD, noun); });
+        },
+        &EighteenDigits(), "%spellout-cardinal-masculine-dative");
 }
 
 const std::vector<int64_t>& BelowTwentyThousand() {
@@ -70,7 +77,32 @@ const std::vector<long double>& AmountsBelowBillion() {
   return amounts;
 }
 
+// The same amounts as decimal text with two decimals, as the command reads them.
+const std::vector<std::string>& AmountTextsBelowBillion() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> out;
+    for (const long double v : AmountsBelowBillion()) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2Lf", v);
+      out.emplace_back(text);
+    }
+    return out;
+  }();
+  return texts;
+}
+
 void AddMoney(Registry& r) {
+  for (const auto format : {mfAccounting, mfContract}) {
+    const bool contract = format == mfContract;
+    r.Add({contract ? "Money2Word_text_contract" : "Money2Word_text",
+           contract ? "Money2Word of text, below 10^9, contract format" : "Money2Word of text, below 10^9, accounting"},
+          [format](benchmark::State& state) {
+            MoneyOptions options;
+            options.format = format;
+            Measure(state, AmountTextsBelowBillion(),
+                    [&options](const std::string& v) { return TRurWord::Money2Word(std::string_view(v), wpI, options); });
+          });
+  }
   for (const bool digits : {false, true}) {
     r.Add({digits ? "Rur2Word_kopecks_digits" : "Rur2Word_kopecks_words",
            digits ? "Rur2Word, below 10^9, kopecks as digits" : "Rur2Word, below 10^9, kopecks in words"},

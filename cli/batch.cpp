@@ -34,6 +34,8 @@ class Batch {
       return Fail(where, index, Quote(text, IsUtf8(encoding_)) + " is too long: more than " +
                                     std::to_string(LineReader::kMaxLine) + " bytes");
     }
+    // Nothing is a number in any mode; said at once, without the cost of an exception.
+    if (text.empty()) return Fail(where, index, "'' is not a number");
     std::string_view number;
     try {
       number = Decode(encoding_, text, scratch_);

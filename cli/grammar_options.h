@@ -33,7 +33,7 @@ inline constexpr OptionDef kNounOption{
     "whole thousands; forms the case does not need\n"
     "may be left out: рубль,рубля,рублей (nom),\n"
     "рубля,рублей (gen), рублю,рублям,,рублей (dat);\n"
-    "one form alone follows every number: шт."};
+    "one form alone follows every number: -g f --noun шт."};
 inline constexpr OptionDef kUnitOption{
     "unit", 0, "NOUN",
     "a noun of the dictionary (sumtext units), in the\n"

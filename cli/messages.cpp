@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <exception>
+
 namespace sumtext::cli {
 namespace {
 
@@ -18,21 +20,22 @@ Messages::Messages(int fd, Output* output)
     : flushFirst_(output != nullptr && SameFile(fd, output->Fd()) ? output : nullptr),
       out_(fd, flushFirst_ != nullptr || isatty(fd) != 0) {}
 
-void Messages::Report(std::string_view text) {
-  if (flushFirst_ != nullptr) flushFirst_->Flush();
+void Messages::Report(std::string_view text) noexcept {
   std::string& line = out_.Line();
-  line += "sumtext: ";
-  line += text;
   try {
+    // The output shares the file; when it cannot be written, its next write says so.
+    if (flushFirst_ != nullptr) flushFirst_->Flush();
+    line += "sumtext: ";
+    line += text;
     out_.EndLine();
-  } catch (const WriteError&) {
+  } catch (const std::exception&) {
   }
 }
 
-void Messages::Write(std::string_view text) {
+void Messages::Write(std::string_view text) noexcept {
   try {
     out_.Write(text);
-  } catch (const WriteError&) {
+  } catch (const std::exception&) {
   }
 }
 

@@ -7,7 +7,8 @@
 // Messages are buffered like the output, so a batch of bad lines costs few writes. When
 // standard error and standard output are the same file (2>&1, a terminal), the output so far
 // is written before each message, so every message stands after the lines before it. A
-// message that cannot be written is dropped: there is nowhere left to say so.
+// message that cannot be written is dropped: there is nowhere left to say so. A failed write
+// of the output before a message is left for the output's own next write to raise.
 #pragma once
 
 #include <string>
@@ -25,9 +26,9 @@ class Messages {
   Messages& operator=(const Messages&) = delete;
 
   // Writes "sumtext: " text "\n".
-  void Report(std::string_view text);
+  void Report(std::string_view text) noexcept;
   // Writes text as it is.
-  void Write(std::string_view text);
+  void Write(std::string_view text) noexcept;
   void Flush() noexcept;
 
  private:

@@ -24,6 +24,7 @@ constexpr OptionDef kSeparatorOption{"separator", 0, "SEP",
                                      "between groups of digits in the contract format\n(default a no-break space)"};
 constexpr OptionDef kLowerOption{"lower", 0, "", "no capital first letter"};
 constexpr OptionDef kNoPeriodOption{"no-period", 0, "", "no closing full stop"};
+constexpr OptionDef kPeriodOption{"period", 0, "", "a closing full stop after the contract format too"};
 constexpr OptionDef kZeroOption{"zero-kopecks", 0, "HOW", "keep (default: 00 копеек) or omit"};
 constexpr OptionDef kNegativeOption{"negative", 0, "HOW",
                                     "refuse (default) or minus: amounts below zero\nwith «минус»"};
@@ -66,7 +67,8 @@ class MoneyConverter : public Converter {
     options_.format = FormatOption(settings);
     options_.separator = separator_;
     options_.capital = !settings.Has(kLowerOption.longName);
-    options_.period = !settings.Has(kNoPeriodOption.longName);
+    if (settings.Has(kNoPeriodOption.longName)) options_.period = false;
+    if (settings.Has(kPeriodOption.longName)) options_.period = true;
     options_.zeroMinor = Choice(settings, kZeroOption, "keep", "omit");
     options_.negative = Choice(settings, kNegativeOption, "refuse", "minus") ? svNumerals::ngRefuse
                                                                               : svNumerals::ngMinus;
@@ -88,14 +90,14 @@ class MoneyConverter : public Converter {
 };
 
 constexpr OptionDef kOptions[] = {kCaseOption,      kCurrencyOption, kFormatOption, kKopecksOption, kSeparatorOption,
-                                  kLowerOption,     kNoPeriodOption, kZeroOption,   kNegativeOption};
+                                  kLowerOption,     kNoPeriodOption, kPeriodOption, kZeroOption,   kNegativeOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<MoneyConverter>(settings); }
 
 }  // namespace
 
 const Mode& MoneyMode() {
-  static constexpr Mode kMode{"money amounts in words: roubles and other currencies", "AMOUNT", kOptions, &Make};
+  static constexpr Mode kMode{"amounts of money, in roubles or another currency", "AMOUNT", kOptions, &Make};
   return kMode;
 }
 

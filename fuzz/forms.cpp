@@ -3,12 +3,13 @@
 // Input: form text.
 //
 // The reader builds the tree into an owner that already holds two components. A text it
-// accepts becomes one more component of that owner; written out, the tree reads back, and
-// writing that copy gives the same text again. A text it refuses raises EReadError and leaves
+// accepts becomes one more component of that owner; written out, the tree reads back, also
+// with CR or CR LF line ends, and writing that copy gives the same text again. A text it refuses raises EReadError and leaves
 // the owner exactly as it was; the leak checker sees anything half-read that stays behind.
 // One handler raises, so a form that assigns it before changing Value fails inside a
 // property's write accessor.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/check.h"
@@ -51,6 +52,19 @@ TComponent* Read(std::string_view text, TComponent* owner, const char* property)
   return nullptr;
 }
 
+// The text with every LF replaced by ending.
+std::string WithLineEnds(std::string_view text, std::string_view ending) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') {
+      out += ending;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // A tree that was read is one more component of its owner and survives writing and reading.
 void CheckRead(TComponent* root, TComponent& owner, const Snapshot& before) {
   fuzz::Require(root != nullptr && root->Owner() == &owner, "the tree read belongs to the owner");
@@ -62,6 +76,12 @@ void CheckRead(TComponent* root, TComponent& owner, const Snapshot& before) {
   const AnsiString again = platform::WriteComponentText(*copy);
   delete copy;
   fuzz::Require(again == written, "a form read and written again is the same text", again);
+  for (const std::string_view ending : {"\r", "\r\n"}) {
+    TComponent* other = Read(WithLineEnds(written, ending), nullptr, "a written form reads back with CR or CRLF line ends");
+    const AnsiString same = platform::WriteComponentText(*other);
+    delete other;
+    fuzz::Require(same == written, "the line ends do not change what a form reads as", same);
+  }
   delete root;
   fuzz::Require(Snapshot(owner) == before, "deleting the tree read restores the owner", written);
 }

@@ -1,6 +1,7 @@
 // Amounts read from decimal text and from long doubles, rounded to the minor unit.
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "money/currency_nouns.h"
@@ -145,6 +146,25 @@ std::string DecimalText(long double value) {
   return std::string(buffer, result.ptr);
 }
 
+// Most amounts are some number of hundredths: when the nearest long double to r/100 is the
+// value itself, the value's shortest text is that of r/100 (its rounding interval, narrower
+// than a hundredth below 2^57, holds no other number with two decimals or fewer), so the
+// hundredths give the amount without writing any text.
+constexpr long double kHundredthsLimit = 9e16L;  // r stays within int64_t
+
+std::optional<MoneyAmount> FromHundredths(long double value, int minorDigits) {
+  if (!(std::fabs(value) < kHundredthsLimit) || minorDigits > 2) return std::nullopt;
+  const long double hundredths = std::round(value * 100);
+  if (hundredths / 100 != value) return std::nullopt;
+  const int64_t r = static_cast<int64_t>(std::fabs(hundredths));
+  const int64_t divisor = PowerOfTen(2 - minorDigits);
+  const int64_t scaled = divisor == 1 ? r : (r + divisor / 2) / divisor;  // half away from zero
+  const int64_t scale = PowerOfTen(minorDigits);
+  MoneyAmount a{scaled / scale, scaled % scale};
+  if (value < 0) a = {-a.units, -a.minor};
+  return a;
+}
+
 }  // namespace
 
 MoneyAmount TRurWord::ReadAmount(std::string_view Text, enumCurrency Currency) {
@@ -156,6 +176,7 @@ MoneyAmount TRurWord::RoundAmount(long double Value, enumCurrency Currency) {
   const int minorDigits = detail::UnitsOf(Currency).facts.minorDigits;
   if (!std::isfinite(Value)) NotAnAmount(platform::ShortestFloatText(Value));
   if (std::fabs(Value) >= kTooLarge) OutOfRange(platform::ShortestFloatText(Value));
+  if (const auto amount = FromHundredths(Value, minorDigits)) return *amount;
   const std::string text = DecimalText(Value);
   return Round(FloatDigits(text), minorDigits, text);
 }

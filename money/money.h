@@ -7,9 +7,9 @@
 //   contract.format = mfContract;
 //   contract.separator = " ";
 //   TRurWord::Money2Word("85000", wpI, contract);         // "85 000 (восемьдесят пять тысяч) рублей 00 копеек."
-//   MoneyOptions signed_;
-//   signed_.negative = ngMinus;
-//   TRurWord::Money2Word("-1.5", wpI, signed_);           // "Минус один рубль 50 копеек."
+//   MoneyOptions withSign;
+//   withSign.negative = ngMinus;
+//   TRurWord::Money2Word("-1.5", wpI, withSign);          // "Минус один рубль 50 копеек."
 //   TRurWord::ReadAmount("2.675", crRUB);                 // {2, 68}: rounded half away from zero
 //
 //   TRurWord::Rur2Word(1234.56L, wpI, true);   // "Одна тысяча двести тридцать четыре рубля 56 копеек."
@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "money/currency.h"
@@ -41,7 +42,7 @@ namespace svNumerals {
 // How an amount is laid out; 1234.56 roubles in the nominative:
 //   mfAccounting  Одна тысяча двести тридцать четыре рубля 56 копеек.
 //   mfWords       Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек.
-//   mfContract    1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек.
+//   mfContract    1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек
 enum enumMoneyFormat : uint8_t {
   mfAccounting,  // whole units in words, minor units in digits
   mfWords,       // both in words
@@ -60,7 +61,9 @@ struct MoneyOptions {
   enumMoneyFormat format = mfAccounting;
   std::string_view separator = "\xA0";  // between groups of three digits in mfContract; Windows-1251
   bool capital = true;                  // the first letter in upper case
-  bool period = true;                   // a closing full stop
+  // A closing full stop; unset, the format's own: after accounting and words, which stand as a
+  // sentence, not after contract, which stands inside one.
+  std::optional<bool> period;
   bool zeroMinor = true;                // "00 копеек" kept (true) or left out when there are none
   enumNegative negative = ngRefuse;
 };
@@ -107,6 +110,7 @@ class SUMTEXT_API TRurWord : public TCustomWord {
   void SetSeparator(AnsiString Value) { FSeparator = std::move(Value); }
   bool Capital() const noexcept { return FCapital; }
   void SetCapital(bool Value) noexcept { FCapital = Value; }
+  // False leaves the full stop out; true, the default, writes the format's own (none after contract).
   bool Period() const noexcept { return FPeriod; }
   void SetPeriod(bool Value) noexcept { FPeriod = Value; }
   bool ZeroMinor() const noexcept { return FZeroMinor; }

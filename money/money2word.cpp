@@ -49,14 +49,19 @@ void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNou
   }
 }
 
-void CheckAmount(int64_t units, int64_t minor, int minorDigits) {
+// Whole and minor units make one amount when they share a sign and the minor units stay
+// below one whole unit.
+void CheckAmount(int64_t units, int64_t minor, const CurrencyFacts& facts) {
   int64_t limit = 1;
-  for (int i = 0; i < minorDigits; ++i) limit *= 10;
-  const bool mixed = (units < 0 && minor > 0) || (units > 0 && minor < 0);
-  if (units == INT64_MIN || mixed || minor <= -limit || minor >= limit) {
-    throw platform::EConvertError("'" + platform::IntToStr(units) + "', '" + platform::IntToStr(minor) +
-                                  "' is out of range: whole and minor units of one sign, the minor below " +
-                                  platform::IntToStr(limit));
+  for (int i = 0; i < facts.minorDigits; ++i) limit *= 10;
+  if (units == INT64_MIN) throw platform::EConvertError("'" + platform::IntToStr(units) + "' is out of range");
+  if (minor <= -limit || minor >= limit) {
+    throw platform::EConvertError("'" + platform::IntToStr(minor) + "' minor units are out of range for " +
+                                  std::string(facts.code) + ": they stay below " + platform::IntToStr(limit));
+  }
+  if ((units < 0 && minor > 0) || (units > 0 && minor < 0)) {
+    throw platform::EConvertError("'" + platform::IntToStr(units) + "' and '" + platform::IntToStr(minor) +
+                                  "' are not one amount: whole and minor units take one sign");
   }
 }
 
@@ -65,7 +70,7 @@ void CheckAmount(int64_t units, int64_t minor, int minorDigits) {
 AnsiString TRurWord::Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const MoneyOptions& Options) {
   const detail::CurrencyUnits& currency = detail::UnitsOf(Options.currency);
   const int minorDigits = currency.facts.minorDigits;
-  CheckAmount(Units, Minor, minorDigits);
+  CheckAmount(Units, Minor, currency.facts);
   const bool negative = Units < 0 || Minor < 0;
   if (negative && Options.negative != ngMinus) throw platform::EInvalidOp();
   const int64_t units = negative ? -Units : Units;
@@ -87,7 +92,7 @@ AnsiString TRurWord::Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const
   }
   detail::TrimFrom(out, 0);
   if (Options.capital && !out.empty()) out[0] = platform::AnsiUpperChar(out[0]);
-  if (Options.period) out += '.';
+  if (Options.period.value_or(Options.format != mfContract)) out += '.';
   return out;
 }
 

@@ -67,7 +67,7 @@ MoneyOptions TRurWord::Options() const noexcept {
   options.format = FFormat == mfAccounting && !FNumDecimal ? mfWords : FFormat;
   if (!FSeparator.empty()) options.separator = FSeparator;
   options.capital = FCapital;
-  options.period = FPeriod;
+  if (!FPeriod) options.period = false;
   options.zeroMinor = FZeroMinor;
   options.negative = FNegative;
   return options;

@@ -134,8 +134,9 @@ AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const 
                                  const AnsiString& WordFor234, const AnsiString& WordFor05_9,
                                  const AnsiString& MaskStr) {
   // The usual call, words without a noun, made at its final size at once.
-  if (MaskStr.empty() && Value > 0 && detail::IsValid(Pad, Sex) &&
-      detail::AgreeingForm(static_cast<unsigned>(Value % 100), WordFor1, WordFor234, WordFor05_9).empty()) {
+  const bool noNoun = (WordFor1.empty() && WordFor234.empty() && WordFor05_9.empty()) ||
+                      detail::AgreeingForm(static_cast<unsigned>(Value % 100), WordFor1, WordFor234, WordFor05_9).empty();
+  if (MaskStr.empty() && Value > 0 && detail::IsValid(Pad, Sex) && noNoun) {
     std::array<char, detail::kWordsRoom> text;
     return AnsiString(text.data(), detail::WriteWords(text.data(), static_cast<uint64_t>(Value), Pad, Sex));
   }

@@ -6,6 +6,8 @@
 //   TCustomWord::Num2Word(1000, wpV, wsMan, "", "", "", "");           // "одну тысячу"
 //   TCustomWord::Num2Word(5, wpI, wsWoman, "копейка"_cp1251, "копейки"_cp1251, "копеек"_cp1251, "%2.2d");
 //                                                                      // "05 копеек"
+//   TCustomWord::Num2Word(1000, wpD, wsMan, "рублю"_cp1251, "рублям"_cp1251, "", "", "рублей"_cp1251);
+//                                                                      // "одной тысяче рублей"
 //   TCustomWord::Triad2Word("две тысячи"_cp1251, "005", wpI, wsMan);   // "две тысячи пять"
 //   TCustomWord::SelNumWord("22", "рубль"_cp1251, "рубля"_cp1251, "рублей"_cp1251);  // "рубля"
 //

@@ -91,9 +91,11 @@ AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life)
 namespace svNumerals {
 
 // An ordinal is an adjective: its noun stands in the singular of the case, whatever the number.
+// An ordinal names one of a series — a year, an hour — so the prepositional is the one that
+// follows «в»: «в двадцать первом году», «в пятом часу».
 AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, const TNoun& Noun) {
   AnsiString out = Num2Ord(Value, Pad, Noun.gender, Noun.animate);
-  const std::string_view noun = IsValid(Pad) ? Noun.singular[Pad] : std::string_view();
+  const std::string_view noun = !IsValid(Pad) ? std::string_view() : Pad == wpP ? Noun.Locative() : Noun.singular[Pad];
   if (noun.empty()) return out;
   out.reserve(out.size() + 1 + noun.size());
   out += ' ';

@@ -1,18 +1,39 @@
 #include "platform/class_registry.h"
 
 #include <algorithm>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
 
+#include "platform/class_registry_detail.h"
 #include "platform/errors.h"
 #include "platform/ident.h"
+#include "platform/ident_detail.h"
 
 namespace platform {
 namespace {
 
-// The registered classes in the order of registration. A function-local static, so that
-// registrations made during static initialisation of any file find it built.
-std::vector<const TComponentClass*>& Registry() {
-  static std::vector<const TComponentClass*> classes;
-  return classes;
+// The registered classes by name. Lookups share the lock and registrations take it alone, so
+// forms may be read on many threads while another registers classes. A function-local
+// static, so that registrations made during static initialisation of any file find it built.
+struct Registry {
+  std::shared_mutex lock;
+  std::unordered_map<std::string_view, const TComponentClass*, detail::IdentHash, detail::IdentEqual> classes;
+
+  static Registry& Instance() {
+    static Registry registry;
+    return registry;
+  }
+
+  // The class of that name, or null; the caller holds the lock.
+  const TComponentClass* Find(std::string_view name) const {
+    const auto it = classes.find(name);
+    return it == classes.end() ? nullptr : it->second;
+  }
+};
+
+[[noreturn]] void ThrowNameTaken(const TComponentClass& cls) {
+  throw EComponentError("A class named " + cls.ClassName() + " is already registered");
 }
 
 const TPropInfo& PropOf(const TPropInfo& prop) { return prop; }
@@ -62,19 +83,42 @@ const TPropInfo* TComponentClass::FindProperty(std::string_view name) const noex
 }
 
 void RegisterClass(const TComponentClass& cls) {
-  const TComponentClass* known = GetClass(cls.ClassName());
-  if (known == &cls) return;
-  if (known != nullptr) throw EComponentError("A class named " + cls.ClassName() + " is already registered");
-  Registry().push_back(&cls);
+  const TComponentClass* const one[] = {&cls};
+  detail::RegisterClasses(one);
+}
+
+void detail::RegisterClasses(std::span<const TComponentClass* const> classes) {
+  Registry& registry = Registry::Instance();
+  const std::unique_lock lock(registry.lock);
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    const TComponentClass* cls = classes[i];
+    if (cls == nullptr) throw EComponentError("Cannot register a null component class");
+    const TComponentClass* known = registry.Find(cls->ClassName());
+    if (known != nullptr && known != cls) ThrowNameTaken(*cls);
+    const auto sameNameOtherClass = [cls](const TComponentClass* other) {
+      return other != cls && SameIdent(other->ClassName(), cls->ClassName());
+    };
+    if (std::ranges::any_of(classes.first(i), sameNameOtherClass)) ThrowNameTaken(*cls);
+  }
+  std::vector<const TComponentClass*> added;
+  try {
+    for (const TComponentClass* cls : classes) {
+      if (registry.classes.emplace(cls->ClassName(), cls).second) added.push_back(cls);
+    }
+  } catch (...) {
+    for (const TComponentClass* cls : added) registry.classes.erase(cls->ClassName());
+    throw;
+  }
 }
 
 const TComponentClass* GetClass(std::string_view name) {
-  const auto& classes = Registry();
-  const auto it = std::ranges::find_if(classes, [name](const TComponentClass* c) { return SameIdent(c->ClassName(), name); });
-  return it == classes.end() ? nullptr : *it;
+  Registry& registry = Registry::Instance();
+  const std::shared_lock lock(registry.lock);
+  return registry.Find(name);
 }
 
 const TComponentClass& FindClass(std::string_view name) {
+  if (name.empty()) throw EComponentError("A class name is expected");
   const TComponentClass* cls = GetClass(name);
   if (cls == nullptr) throw EComponentError("Class " + std::string(name) + " not found");
   return *cls;

@@ -28,6 +28,8 @@
 //
 // Each class object lives in a function-local static, so a class is built on first use,
 // after its parent, whatever the order of static initialisation; the registry is one too.
+// The registry may be searched on many threads while another registers classes; a class
+// object must outlive its registration, as a static does.
 // A class's published list is its parent's with its own properties appended, except that
 // a property named like an inherited one takes that one's place.
 #pragma once

@@ -11,15 +11,23 @@
 // holds when a derived constructor throws: the base destructor takes the half-built
 // component out of its owner, and nothing is left behind.
 //
+// Adding a component, finding one by name, renaming one and taking out the first or the
+// last take constant time (amortized), so an owner of a million components is built, read
+// and destroyed in linear time. Destroying a tree uses no recursion, whatever its depth.
+//
 // Each component class tells its class reference through ClassType() (see
 // platform/class_registry.h for how a class is declared); TComponent publishes Name.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/class_registry.h"
 #include "platform/export.h"
+#include "platform/ident_detail.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -35,7 +43,7 @@ class SUMTEXT_API TComponent {
   virtual const TComponentClass& ClassType() const;
 
   TComponent* Owner() const noexcept { return owner_; }
-  int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
+  int ComponentCount() const noexcept { return static_cast<int>(components_.size() - first_); }
   // Raises EComponentError when index is not within 0..ComponentCount()-1.
   TComponent* Components(int index) const;
   // The owned component of that name, ignoring ASCII case; nullptr for none or an empty name.
@@ -57,9 +65,19 @@ class SUMTEXT_API TComponent {
 
  private:
   void CheckNameFree(std::string_view name, const TComponent* except) const;
+  // Takes component out of the list and the name index; never fails.
+  void Detach(TComponent* component) noexcept;
+  void CompactList() noexcept;
+  void DestroyComponents() noexcept;
+  void HandOverComponents() noexcept;
 
   TComponent* owner_ = nullptr;
+  // The owned components are components_[first_..]; the slots before first_ belong to
+  // components already taken from the front, and are reclaimed once they are the majority.
   std::vector<TComponent*> components_;
+  std::size_t first_ = 0;
+  std::size_t slot_ = 0;  // this component's slot in its owner's components_
+  std::unordered_map<std::string, TComponent*, detail::IdentHash, detail::IdentEqual> names_;  // the named ones
   AnsiString name_;
 };
 

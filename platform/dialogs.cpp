@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -19,10 +20,17 @@ constexpr std::array<TModalResult, 12> kResults = {
     mrYes, mrNo, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrHelp, mrClose,
 };
 
-TMessagePresenter& CurrentPresenter() {
-  static TMessagePresenter presenter = &DefaultMessagePresenter;
-  return presenter;
-}
+// The presenter in force, guarded so that MessageDlg may run on any thread while another
+// replaces it. Calls take a copy and run it outside the lock.
+struct Presenter {
+  std::mutex lock;
+  TMessagePresenter current = &DefaultMessagePresenter;
+
+  static Presenter& Instance() {
+    static Presenter presenter;
+    return presenter;
+  }
+};
 
 // Every line break of the text, in any of the CR/LF pairings, as a single LF.
 std::string WithLfBreaks(std::string_view text) {
@@ -56,12 +64,19 @@ TModalResult DefaultMessagePresenter(std::string_view Msg, TMsgDlgType DlgType, 
 
 TMessagePresenter SetMessagePresenter(TMessagePresenter presenter) {
   if (!presenter) presenter = &DefaultMessagePresenter;
-  return std::exchange(CurrentPresenter(), std::move(presenter));
+  Presenter& shared = Presenter::Instance();
+  const std::lock_guard lock(shared.lock);
+  return std::exchange(shared.current, std::move(presenter));
 }
 
 TModalResult MessageDlg(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons& Buttons, int HelpCtx) {
   // A copy, so a presenter that replaces itself while it runs is not destroyed under its feet.
-  const TMessagePresenter presenter = CurrentPresenter();
+  TMessagePresenter presenter;
+  {
+    Presenter& shared = Presenter::Instance();
+    const std::lock_guard lock(shared.lock);
+    presenter = shared.current;
+  }
   return presenter(Msg, DlgType, Buttons, HelpCtx);
 }
 

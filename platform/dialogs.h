@@ -16,6 +16,10 @@
 // with a user interface installs a presenter that shows a real dialog; the default one
 // writes the message as UTF-8 to standard error and returns mrNone at once, so nothing
 // waits for a user who is not there.
+//
+// MessageDlg and SetMessagePresenter may be called on any thread. A dialog runs its
+// presenter on the caller's thread, the one in force when it began, even if another thread
+// replaces it meanwhile; a presenter used so must itself be safe on those threads.
 #pragma once
 
 #include <cstdint>

@@ -1,15 +1,13 @@
 // Building component trees from form text and form files.
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/errors.h"
 #include "platform/forms.h"
+#include "platform/form_file_detail.h"
 #include "platform/ident.h"
 #include "platform/properties.h"
 #include "platform/sysutils.h"
@@ -22,17 +20,59 @@ struct Line {
   int number;             // counted from 1
 };
 
-// The non-blank lines of the text.
+// The non-blank lines of the text. A line ends at LF, CR or CR LF.
 std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
-  int number = 0;
+  int number = 1;
   for (std::size_t pos = 0; pos <= text.size(); ++number) {
-    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
     const std::string_view line = TrimView(text.substr(pos, end - pos));
-    if (!line.empty()) lines.push_back({line, number + 1});
-    pos = end + 1;
+    if (!line.empty()) lines.push_back({line, number});
+    pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;
+}
+
+// Quoted input longer than this is cut in messages, so that a huge bad value does not make
+// a huge message.
+constexpr std::size_t kMaxQuoted = 64;
+
+// The position of the quote that closes the run opened at open, or the end of the message
+// for a run left open. Quotes doubled inside a run belong to it.
+std::size_t ClosingQuote(std::string_view message, std::size_t open) {
+  std::size_t pos = open + 1;
+  while (pos < message.size()) {
+    if (message[pos] != '\'') {
+      ++pos;
+    } else if (pos + 1 < message.size() && message[pos + 1] == '\'') {
+      pos += 2;
+    } else {
+      break;
+    }
+  }
+  return pos;
+}
+
+// The inside of a quoted run, cut after kMaxQuoted characters; a doubled quote is kept or
+// left out whole.
+std::string CutQuoted(std::string_view inside) {
+  if (inside.size() <= kMaxQuoted) return std::string(inside);
+  std::size_t cut = 0;
+  while (cut < kMaxQuoted) cut += inside[cut] == '\'' ? 2 : 1;
+  return std::string(inside.substr(0, cut)) + "...";
+}
+
+// The message with every quoted run of more than kMaxQuoted characters cut short.
+std::string ShortenQuotes(std::string_view message) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t open; (open = message.find('\'', pos)) != std::string_view::npos;) {
+    const std::size_t close = ClosingQuote(message, open);
+    out.append(message.substr(pos, open + 1 - pos)).append(CutQuoted(message.substr(open + 1, close - open - 1)));
+    pos = std::min(close + 1, message.size());
+    if (close < message.size()) out += '\'';
+  }
+  return out.append(message.substr(pos));
 }
 
 // The first word of a line and the rest after the blanks that follow it.
@@ -43,7 +83,22 @@ std::pair<std::string_view, std::string_view> SplitKeyword(std::string_view line
 }
 
 [[noreturn]] void Fail(std::string_view where, int line, std::string_view message) {
-  throw EReadError("Error reading " + std::string(where) + " at line " + IntToStr(line) + ": " + std::string(message));
+  throw EReadError("Error reading " + std::string(where) + " at line " + IntToStr(line) + ": " + ShortenQuotes(message));
+}
+
+// Runs step, turning whatever it raises into the EReadError of that place: a handler or a
+// constructor may raise anything, and the reader's caller gets one kind of error for a form.
+template <class Step>
+decltype(auto) AtLine(std::string_view where, int line, Step&& step) {
+  try {
+    return step();
+  } catch (const Exception& e) {
+    Fail(where, line, e.Message());
+  } catch (const std::exception& e) {
+    Fail(where, line, e.what());
+  } catch (...) {
+    Fail(where, line, "an exception of unknown type");
+  }
 }
 
 bool IsHeader(const Line& line) {
@@ -83,13 +138,10 @@ class FormParser {
     if (++depth_ > kMaxDepth) {
       Fail(header.Label(), headerLine.number, "components nested more than " + IntToStr(kMaxDepth) + " levels deep");
     }
-    TComponent* component = Create(header, headerLine.number, owner);
+    TComponent* component =
+        AtLine(header.Label(), headerLine.number, [&] { return FindClass(header.className).Create(owner); });
     std::unique_ptr<TComponent> guard(owner == nullptr ? component : nullptr);
-    try {
-      component->SetName(header.name);
-    } catch (const Exception& e) {
-      Fail(header.Label(), headerLine.number, e.Message());
-    }
+    AtLine(header.Label(), headerLine.number, [&] { component->SetName(header.name); });
     ReadBody(*component, header.Label());
     guard.release();
     --depth_;
@@ -101,15 +153,11 @@ class FormParser {
     if (!SameIdent(keyword, "object") || rest.empty()) Fail("form", line.number, "'object' expected");
     const std::size_t colon = rest.find(':');
     if (colon == std::string_view::npos) return {{}, rest};
-    return {TrimView(rest.substr(0, colon)), TrimView(rest.substr(colon + 1))};
-  }
-
-  TComponent* Create(const Header& header, int line, TComponent* owner) const {
-    try {
-      return FindClass(header.className).Create(owner);
-    } catch (const Exception& e) {
-      Fail(header.Label(), line, e.Message());
+    const Header header{TrimView(rest.substr(0, colon)), TrimView(rest.substr(colon + 1))};
+    if (header.className.empty()) {
+      Fail(header.name.empty() ? "form" : header.name, line.number, "a class name is expected after ':'");
     }
+    return header;
   }
 
   void ReadBody(TComponent& component, std::string_view label) {
@@ -134,15 +182,13 @@ class FormParser {
     if (equals == std::string_view::npos) Fail(label, line.number, "'=' expected in " + std::string(line.text));
     const std::string_view name = TrimView(line.text.substr(0, equals));
     const std::string where = std::string(label) + "." + std::string(name);
-    try {
+    AtLine(where, line.number, [&] {
       SetPropText(component, GetPropInfo(component, name), TrimView(line.text.substr(equals + 1)), handlers_);
-    } catch (const Exception& e) {
-      Fail(where, line.number, e.Message());
-    }
+    });
   }
 
   // Reading recurses once a level, so the depth is bounded to keep the stack safe.
-  static constexpr int kMaxDepth = 256;
+  static constexpr int kMaxDepth = kMaxFormDepth;
 
   std::vector<Line> lines_;
   int depth_ = 0;
@@ -166,11 +212,7 @@ TComponent* ReadComponentText(std::string_view text, TComponent* owner, const TH
 }
 
 TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner, const THandlerTable& handlers) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EReadError("Cannot open file " + path.string() + ": " + std::strerror(errno));
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw EReadError("Cannot read file " + path.string());
-  return ReadComponentText(text, owner, handlers);
+  return ReadComponentText(detail::ReadFormFile(path), owner, handlers);
 }
 
 }  // namespace platform

@@ -1,12 +1,8 @@
 // Writing component trees as form text and form files.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/form_file_detail.h"
 #include "platform/forms.h"
 #include "platform/properties.h"
 
@@ -28,58 +24,41 @@ bool StoredText(const TComponent& component, const TPropInfo& prop, AnsiString& 
   }
 }
 
+[[noreturn]] void ThrowTooDeep(const TComponent& component) {
+  const std::string& name = component.Name().empty() ? component.ClassType().ClassName() : component.Name();
+  throw EWriteError("Cannot write " + name + ": components nested more than " + std::to_string(kMaxFormDepth) +
+                    " levels deep");
+}
+
+// The block of component at nesting level depth (the root is level 1). The recursion is
+// bounded by the nesting limit that the reader shares.
 void WriteObject(AnsiString& out, const TComponent& component, int depth) {
-  Indent(out, depth);
+  if (depth > kMaxFormDepth) ThrowTooDeep(component);
+  Indent(out, depth - 1);
   out += "object ";
   if (!component.Name().empty()) out += component.Name() + ": ";
   out += component.ClassType().ClassName() + "\n";
   for (const TPropInfo* prop : component.ClassType().Properties()) {
     AnsiString text;
     if (!StoredText(component, *prop, text)) continue;
-    Indent(out, depth + 1);
+    Indent(out, depth);
     out += prop->Name() + " = " + text + "\n";
   }
   for (int i = 0; i < component.ComponentCount(); ++i) WriteObject(out, *component.Components(i), depth + 1);
-  Indent(out, depth);
+  Indent(out, depth - 1);
   out += "end\n";
-}
-
-[[noreturn]] void ThrowWriteError(const std::filesystem::path& path, int error) {
-  throw EWriteError("Cannot write file " + path.string() + ": " + std::strerror(error));
-}
-
-// Writes all of text to fd and flushes it to disk; returns 0 or the errno of the failure.
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? errno : EIO;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 }  // namespace
 
 AnsiString WriteComponentText(const TComponent& root) {
   AnsiString out;
-  WriteObject(out, root, 0);
+  WriteObject(out, root, 1);
   return out;
 }
 
 void WriteComponentFile(const std::filesystem::path& path, const TComponent& root) {
-  const AnsiString text = WriteComponentText(root);
-  std::filesystem::path temp = path;
-  temp += ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowWriteError(path, errno);
-  int error = WriteAll(fd, text);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    ThrowWriteError(path, error);
-  }
+  detail::SaveFormFile(path, WriteComponentText(root));
 }
 
 }  // namespace platform

@@ -14,8 +14,11 @@
 // A form file holds one object block per component: the header "object Name: Class"
 // ("object Class" for an unnamed one), one "Name = value" line per stored property in the
 // order the class publishes them, the blocks of the components it owns in their order, and
-// "end". Lines are indented by two spaces a level and end in LF; the reader also takes CRLF
-// and blank lines. Values have the text forms of platform/properties.h.
+// "end". Lines are indented by two spaces a level and end in LF; the reader also takes CR
+// and CR LF line ends (each counts as one line) and blank lines. Values have the text forms
+// of platform/properties.h. Components nest at most kMaxFormDepth levels (the root is the
+// first): the writer raises EWriteError naming the component that lies deeper, the reader
+// EReadError.
 //
 // Written are the stored properties whose value is not the default (see
 // TPropInfo::IsDefaultValue); a property whose read accessor raises a platform::Exception
@@ -25,9 +28,13 @@
 // the properties in file order through their write accessors, events by handler name from
 // the table. Any fault raises EReadError "Error reading Word1.Padeg at line 4: 'wpX' is not
 // a member of enumPad", naming the component, the property where there is one, and the line;
-// then the owner is left exactly as it was and nothing read is kept.
+// then the owner is left exactly as it was and nothing read is kept. This holds for whatever
+// a constructor or an event handler raises while the form is read, too.
+//
+// Forms may be read and written on many threads at once, each thread with its own trees.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "platform/component.h"
@@ -37,17 +44,31 @@
 
 namespace platform {
 
+// The deepest nesting of components a form may have, the root being level 1.
+inline constexpr int kMaxFormDepth = 256;
+// The largest form file the reader takes, in bytes.
+inline constexpr std::size_t kMaxFormFileSize = std::size_t{64} << 20;
+
 SUMTEXT_API AnsiString WriteComponentText(const TComponent& root);
 
 // Builds the root and everything in it as new components; the root is owned by owner
 // (null: by the caller) and returned.
 SUMTEXT_API TComponent* ReadComponentText(std::string_view text, TComponent* owner, const THandlerTable& handlers = {});
 
-// The same through a file. Writing goes to a temporary file beside path, flushed to disk and
-// then renamed over path, so a failed write raises EWriteError and leaves any old file as it
-// was. A file that cannot be read raises EReadError.
+// The same through a file.
+//
+// Writing goes to a new file of a name no other file has, beside path, which is flushed to
+// disk and renamed over path; then the directory is flushed. A failed write raises
+// EWriteError and leaves any old file as it was, and saves of one path running at once
+// leave one of them whole. The new file keeps the old one's mode and, where the process may
+// set them, its owner and group; a symbolic link is followed, so the file it points to is
+// replaced and the link stays.
+//
+// Reading takes a regular file of at most kMaxFormFileSize bytes. A missing file, a
+// directory, a device, a FIFO or a larger file raises EReadError naming the path and why,
+// at once: nothing waits on a FIFO or reads a device without end.
 SUMTEXT_API void WriteComponentFile(const std::filesystem::path& path, const TComponent& root);
 SUMTEXT_API TComponent* ReadComponentFile(const std::filesystem::path& path, TComponent* owner,
-                              const THandlerTable& handlers = {});
+                                          const THandlerTable& handlers = {});
 
 }  // namespace platform

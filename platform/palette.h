@@ -7,8 +7,11 @@
 //
 // Pages keep the order in which they first appeared, and each page its classes in the order
 // they were registered. Registering a class again on the same page leaves it where it is.
-// The palette lives as long as the program; the pages never move, so pointers and
-// references to them stay valid.
+//
+// The palette may be read on any number of threads while another registers components.
+// Each registration publishes a new palette as a whole; what a reader has in hand (the
+// pages, a page, its class list) stays valid and unchanged for the life of the program,
+// and the next call of PalettePages or FindPalettePage sees the registrations made since.
 #pragma once
 
 #include <deque>

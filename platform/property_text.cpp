@@ -160,13 +160,47 @@ AnsiString GetPropText(const TComponent& component, std::string_view name) {
   return GetPropText(component, GetPropInfo(component, name));
 }
 
+namespace {
+
+// What a value of the kind is, for the message that refuses a string in its place.
+std::string ExpectedValue(const TPropInfo& prop) {
+  switch (prop.Kind()) {
+    case TTypeKind::Enumeration: return "a member of " + std::string(prop.EnumType()->name);
+    case TTypeKind::Boolean: return "a valid Boolean value";
+    case TTypeKind::Float: return "a valid floating point value";
+    case TTypeKind::Method: return "a handler name";
+    default: return "a valid integer value";
+  }
+}
+
+// A quoted string, or a #nn code, given where no string belongs; the text is shown as it is,
+// quotes and all.
+void RefuseString(const TPropInfo& prop, std::string_view text) {
+  if (prop.Kind() == TTypeKind::String || text.empty() || (text.front() != kQuote && text.front() != '#')) return;
+  throw EConvertError("the string " + std::string(text) + " is not " + ExpectedValue(prop));
+}
+
+// A floating-point value that reads well but that the component refuses, say a money
+// amount too large for the whole roubles: the message names the value as it was given.
+void SetFloatText(TComponent& component, const TPropInfo& prop, std::string_view text) {
+  const long double value = ParseFloat(text);
+  try {
+    prop.SetFloat(component, value);
+  } catch (const EConvertError& e) {
+    throw EConvertError("the value " + std::string(text) + " is refused: " + e.Message());
+  }
+}
+
+}  // namespace
+
 void SetPropText(TComponent& component, const TPropInfo& prop, std::string_view text, const THandlerTable& handlers) {
+  RefuseString(prop, text);
   switch (prop.Kind()) {
     case TTypeKind::Int64:
     case TTypeKind::Byte: return prop.SetOrd(component, StrToInt64(text));
     case TTypeKind::Enumeration: return prop.SetOrd(component, ParseEnum(*prop.EnumType(), text));
     case TTypeKind::Boolean: return prop.SetOrd(component, ParseBoolean(text));
-    case TTypeKind::Float: return prop.SetFloat(component, ParseFloat(text));
+    case TTypeKind::Float: return SetFloatText(component, prop, text);
     case TTypeKind::String: return prop.SetStr(component, UnquoteString(text));
     case TTypeKind::Method: return prop.SetMethod(component, FindHandler(handlers, text));
   }

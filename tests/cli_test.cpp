@@ -316,9 +316,9 @@ TEST_F(Cli, MoneyModeWritesTheExactAmountOrFails) {
 
 TEST_F(Cli, MoneyModeFormatsAndOptions) {
   EXPECT_EQ(Run({"money", "--format", "contract", "--separator", " ", "-c", "gen", "1234.56"}).out,
-            "1 234 (одной тысячи двухсот тридцати четырех) рублей 56 копеек.\n");
+            "1 234 (одной тысячи двухсот тридцати четырех) рублей 56 копеек\n");
   EXPECT_EQ(Run({"money", "--format", "contract", "85000"}).out,
-            "85\u00A0000 (восемьдесят пять тысяч) рублей 00 копеек.\n");
+            "85\u00A0000 (восемьдесят пять тысяч) рублей 00 копеек\n");
   EXPECT_EQ(Run({"money", "--format", "words", "--lower", "--no-period", "1 234,05"}).out,
             "одна тысяча двести тридцать четыре рубля пять копеек\n");
   EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "45", "--currency", "rub"}).out, "Сорок пять рублей.\n");

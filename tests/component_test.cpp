@@ -28,6 +28,14 @@ class TProbe : public TComponent {
   std::string tag_;
 };
 
+// Deletes its partner, another component, when it is destroyed.
+class TPartner : public TProbe {
+ public:
+  using TProbe::TProbe;
+  ~TPartner() override { delete partner; }
+  TComponent* partner = nullptr;
+};
+
 // A constructor that gives up after the base has put the component in its owner's list.
 class TRefusing : public TComponent {
  public:
@@ -173,6 +181,102 @@ TEST(Ownership, InvalidMovesRaiseAndChangeNothing) {
   EXPECT_EQ(Names(second), (std::vector<std::string>{"TWIN"}));
 }
 
+// The owner's list after a series of removals, each by the position it then has; the list
+// is checked against a plain model after every step, names and lookups included.
+TEST(Ownership, RemovalsAnywhereKeepTheOrderTheNamesAndTheIndexes) {
+  struct Case { const char* what; int count; std::vector<int> removals; };
+  const Case kCases[] = {
+      {"first to last", 40, std::vector<int>(40, 0)},
+      {"last to first", 5, {4, 3, 2, 1, 0}},
+      {"the middle", 6, {2, 2, 1}},
+      {"many from the front, then the middle and the back", 50,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 13, 0, 10}},
+  };
+  for (const Case& c : kCases) {
+    TComponent owner(nullptr);
+    std::vector<TComponent*> model;
+    for (int i = 0; i < c.count; ++i) {
+      model.push_back(new TComponent(&owner));
+      model.back()->SetName(std::string("C").append(std::to_string(i)));
+    }
+    for (const int at : c.removals) {
+      TComponent* gone = model[static_cast<std::size_t>(at)];
+      const std::string name = gone->Name();
+      if (at % 2 == 0) {
+        delete gone;
+      } else {
+        owner.RemoveComponent(gone);
+        delete gone;
+      }
+      model.erase(model.begin() + at);
+      EXPECT_EQ(owner.FindComponent(name), nullptr) << c.what << ": " << name;
+      ASSERT_EQ(owner.ComponentCount(), static_cast<int>(model.size())) << c.what;
+      for (std::size_t i = 0; i < model.size(); ++i) {
+        ASSERT_EQ(owner.Components(static_cast<int>(i)), model[i]) << c.what << " at " << i;
+        ASSERT_EQ(owner.FindComponent(model[i]->Name()), model[i]) << c.what;
+      }
+    }
+    // What remains still moves out and back in, at the end.
+    if (!model.empty()) {
+      TComponent other(nullptr);
+      other.InsertComponent(model.front());
+      owner.InsertComponent(model.front());
+      EXPECT_EQ(owner.Components(owner.ComponentCount() - 1), model.front()) << c.what;
+      EXPECT_EQ(owner.FindComponent(model.front()->Name()), model.front()) << c.what;
+    }
+  }
+}
+
+TEST(Ownership, DeepTreesAreDeletedDepthFirstWithoutRecursion) {
+  std::vector<std::string> log;
+  auto* root = new TProbe(nullptr, log, "root");
+  auto* a = new TProbe(root, log, "a");
+  auto* a1 = new TProbe(a, log, "a1");
+  new TProbe(a1, log, "a1x");
+  new TProbe(a1, log, "a1y");
+  new TProbe(a, log, "a2");
+  new TProbe(new TProbe(root, log, "b"), log, "b1");
+  delete root;
+  EXPECT_EQ(log, (std::vector<std::string>{"root", "a", "a1", "a1x", "a1y", "a2", "b", "b1"}));
+
+  // A destructor may delete a sibling that is still waiting for its turn, at any depth.
+  log.clear();
+  root = new TProbe(nullptr, log, "root");
+  auto* middle = new TProbe(root, log, "middle");
+  auto* partner = new TPartner(middle, log, "partner");
+  partner->partner = new TProbe(middle, log, "other");
+  new TProbe(middle, log, "last");
+  delete root;
+  EXPECT_EQ(log, (std::vector<std::string>{"root", "middle", "other", "partner", "last"}));  // its own body first
+
+  // A chain this deep overflows the stack of a destructor that recurses.
+  auto* top = new TComponent(nullptr);
+  TComponent* bottom = top;
+  for (int i = 0; i < 100000; ++i) bottom = new TComponent(bottom);
+  EXPECT_EQ(bottom->ComponentCount(), 0);
+  EXPECT_THROW(bottom->InsertComponent(top), EComponentError) << "the chain is checked when the component owns others";
+  delete top;
+}
+
+TEST(Names, RenamingKeepsTheNameIndexInStep) {
+  TComponent owner(nullptr);
+  auto* a = new TComponent(&owner);
+  a->SetName("Alpha");
+  a->SetName("ALPHA");  // only the case changes: still its own name
+  EXPECT_EQ(owner.FindComponent("alpha"), a);
+  a->SetName("Beta");
+  EXPECT_EQ(owner.FindComponent("Alpha"), nullptr);
+  EXPECT_EQ(owner.FindComponent("beta"), a);
+  auto* b = new TComponent(&owner);
+  b->SetName("Alpha");  // free again
+  EXPECT_THROW(b->SetName("BETA"), EComponentError);
+  EXPECT_EQ(owner.FindComponent("Alpha"), b);
+  a->SetName("");
+  EXPECT_EQ(owner.FindComponent("Beta"), nullptr);
+  b->SetName("Beta");
+  EXPECT_EQ(owner.FindComponent("beta"), b);
+}
+
 // --- Names ---
 
 TEST(Names, IdentifiersAndTheEmptyNameAreAccepted) {
@@ -234,11 +338,14 @@ TEST(ClassRegistry, FindsRegisteredClassesByNameIgnoringCase) {
   EXPECT_EQ(GetClass("TWidget"), &TWidget::ClassInfo());
   EXPECT_EQ(&FindClass("tgadget"), &TGadget::ClassInfo());
   EXPECT_EQ(GetClass("TNoSuch"), nullptr);
-  try {
-    FindClass("TNoSuch");
-    ADD_FAILURE() << "unknown class found";
-  } catch (const EComponentError& e) {
-    EXPECT_STREQ(e.what(), "Class TNoSuch not found");
+  for (const auto& [name, message] : {std::pair{"TNoSuch", "Class TNoSuch not found"},
+                                      std::pair{"", "A class name is expected"}}) {
+    try {
+      FindClass(name);
+      ADD_FAILURE() << "unknown class found: " << name;
+    } catch (const EComponentError& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
   }
 }
 

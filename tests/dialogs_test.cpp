@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/errors.h"
 #include "recording_presenter.h"
@@ -50,6 +54,29 @@ TEST_F(MessageDialog, AnEmptyPresenterRestoresTheDefaultWhichWritesUtf8ToStandar
   EXPECT_EQ(got, mrNone) << "the default presenter waits for no one";
   EXPECT_EQ(err, "Information\nПервая строка\nвторая\nтретья\n");
   EXPECT_TRUE(shown_.empty());
+}
+
+// Dialogs shown on several threads while another thread keeps replacing the presenter:
+// each dialog is shown by one whole presenter, the one before or the one after.
+TEST_F(MessageDialog, ThePresenterMayBeReplacedWhileOtherThreadsShowDialogs) {
+  const TMessagePresenter yes = [](std::string_view, TMsgDlgType, const TMsgDlgButtons&, int) { return mrYes; };
+  const TMessagePresenter no = [](std::string_view, TMsgDlgType, const TMsgDlgButtons&, int) { return mrNo; };
+  SetMessagePresenter(yes);
+  std::atomic<bool> done{false};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([&] {
+      while (!done) {
+        const TModalResult got = MessageDlg("?", mtConfirmation, {mbYes, mbNo}, 0);
+        if (got != mrYes && got != mrNo) ++wrong;
+      }
+    });
+  }
+  for (int i = 0; i < 2000; ++i) SetMessagePresenter(i % 2 == 0 ? no : yes);
+  done = true;
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(ModalResult, EachButtonHasItsOwnResult) {

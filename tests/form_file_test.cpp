@@ -3,22 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/class_registry.h"
 #include "platform/component.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/properties.h"
 #include "platform/sysutils.h"
@@ -85,6 +92,31 @@ class TSample : public TComponent {
 };
 
 const TClassRegistration kRegisterSample(TSample::ClassInfo());
+
+// A component whose floating-point setter refuses what it cannot hold, as a money amount
+// refuses what has no whole roubles.
+class TLimited : public TComponent {
+ public:
+  using TComponent::TComponent;
+  static const TComponentClass& ClassInfo() {
+    static const TComponentClass info("TLimited", &TComponent::ClassInfo(), &NewComponent<TLimited>, {
+        Prop::Float("Limit", &TLimited::Limit, &TLimited::SetLimit),
+    });
+    return info;
+  }
+  const TComponentClass& ClassType() const override { return ClassInfo(); }
+
+  long double Limit() const { return limit_; }
+  void SetLimit(long double value) {
+    if (std::isnan(value)) throw EConvertError("'NAN' is not a valid integer value");
+    limit_ = value;
+  }
+
+ private:
+  long double limit_ = 0;
+};
+
+const TClassRegistration kRegisterLimited(TLimited::ClassInfo());
 
 TSample* NewSample(TComponent* owner, std::string_view name) {
   auto* sample = new TSample(owner);
@@ -273,7 +305,7 @@ const BadForm kBadForms[] = {
      "Property Colour does not exist"},
     {"no equals sign", "object Root: TSample\n  Small 5\nend\n", "Root", 2, "'=' expected"},
     {"string for integer", "object Root: TSample\n  Number = 'abc'\nend\n", "Root.Number", 2,
-     "''abc'' is not a valid integer value"},
+     "the string 'abc' is not a valid integer value"},
     {"integer out of range", "object Root: TSample\n  Number = 9223372036854775808\nend\n", "Root.Number", 2,
      "'9223372036854775808'"},
     {"byte out of range", "object Root: TSample\n  Small = 256\nend\n", "Root.Small", 2, "256 is out of range"},
@@ -294,6 +326,13 @@ const BadForm kBadForms[] = {
     {"unknown handler", "object Root: TSample\n  OnChange = Nobody\nend\n", "Root.OnChange", 2, "'Nobody'"},
     {"text after the end", "object Root: TSample\nend\nobject More: TSample\nend\n", "Root", 3,
      "text after the final end"},
+    {"no class name", "object Root:\nend\n", "Root", 1, "a class name is expected after ':'"},
+    {"string for enum", "object Root: TSample\n  Pad = 'tpR'\nend\n", "Root.Pad", 2,
+     "the string 'tpR' is not a member of enumTestPad"},
+    {"char code for Boolean", "object Root: TSample\n  Flag = #84\nend\n", "Root.Flag", 2,
+     "the string #84 is not a valid Boolean value"},
+    {"float the setter refuses", "object Root: TLimited\n  Limit = nan\nend\n", "Root.Limit", 2,
+     "the value nan is refused: 'NAN' is not a valid integer value"},
 };
 
 TEST(FormText, BadFormsRaiseNamingTheLineAndPropertyAndLeaveTheOwnerAlone) {
@@ -322,6 +361,113 @@ TEST(FormText, TheBadEnumMessageReadsInFull) {
   } catch (const EReadError& e) {
     EXPECT_STREQ(e.what(), "Error reading Word1.Pad at line 4: 'wpX' is not a member of enumTestPad");
   }
+}
+
+TEST(FormText, LongBadValuesAreCutInMessages) {
+  const std::string digits = "tp" + std::string(100000, '9');
+  const std::string quotes = "'" + std::string(63, 'a') + "''" + std::string(100, 'b');  // never closed
+  struct Case { std::string line; std::string message; };
+  const Case kCases[] = {
+      {"Pad = " + digits, "Error reading Root.Pad at line 2: '" + digits.substr(0, 64) +
+                              "...' is not a member of enumTestPad"},
+      // The doubled quote that straddles the cut is kept whole.
+      {"Caption = " + quotes, "Error reading Root.Caption at line 2: Invalid string constant: " +
+                                  quotes.substr(0, 66) + "..."},
+  };
+  for (const Case& c : kCases) {
+    try {
+      ReadComponentText("object Root: TSample\n  " + c.line + "\nend\n", nullptr);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
+}
+
+// Whatever a handler raises while a form is read comes out as the reader's error, and the
+// owner keeps only what it had.
+TEST(FormText, AHandlerThatRaisesFailsTheReadNamingTheComponentAndLine) {
+  const THandlerTable handlers{
+      {"Runtime", TNotifyEvent([](TComponent*) { throw std::runtime_error("handler gave up"); })},
+      {"Strange", TNotifyEvent([](TComponent*) { throw 42; })},
+      {"Aborts", TNotifyEvent([](TComponent*) { Abort(); })},
+  };
+  struct Case { const char* handler; const char* message; };
+  constexpr Case kCases[] = {
+      {"Runtime", "Error reading Inner.Number at line 5: handler gave up"},
+      {"Strange", "Error reading Inner.Number at line 5: an exception of unknown type"},
+      {"Aborts", "Error reading Inner.Number at line 5: Operation aborted"},
+  };
+  for (const Case& c : kCases) {
+    TComponent owner(nullptr);
+    TSample* existing = NewSample(&owner, "Existing");
+    const std::string text = std::string("object Root: TSample\n  object Inner: TSample\n    OnChange = ") +
+                             c.handler + "\n\n    Number = 5\n  end\nend\n";
+    try {
+      ReadComponentText(text, &owner, handlers);
+      ADD_FAILURE() << c.handler << ": no error";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    ASSERT_EQ(owner.ComponentCount(), 1) << c.handler;
+    EXPECT_EQ(owner.Components(0), existing) << c.handler;
+  }
+}
+
+// The same form with each kind of line end: the same tree, and the same line in an error.
+TEST(FormText, LfCrAndCrLfEachEndOneLine) {
+  const std::vector<std::string> lines = {"object Root: TSample", "  Number = 7", "", "  object Kid: TSample",
+                                          "    Pad = tpX", "  end", "end"};
+  for (const std::string ending : {"\n", "\r", "\r\n"}) {
+    std::string text;
+    for (const std::string& line : lines) text += line + ending;
+    try {
+      ReadComponentText(text, nullptr);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Error reading Kid.Pad at line 5: 'tpX' is not a member of enumTestPad");
+    }
+    std::replace(text.begin(), text.end(), 'X', 'R');
+    const std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+    ASSERT_EQ(read->ComponentCount(), 1);
+    EXPECT_EQ(GetPropText(*read, "Number"), "7");
+    EXPECT_EQ(GetPropText(*read->Components(0), "Pad"), "tpR");
+  }
+  // LF then CR is two line ends, not one.
+  try {
+    ReadComponentText("object Root: TSample\n\r  Pad = tpX\nend\n", nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Error reading Root.Pad at line 3: 'tpX' is not a member of enumTestPad");
+  }
+}
+
+// A chain of components, each owning the next, depth levels in all.
+std::unique_ptr<TComponent> Chain(int depth) {
+  auto root = std::make_unique<TComponent>(nullptr);
+  TComponent* last = root.get();
+  for (int level = 2; level <= depth; ++level) {
+    last = new TComponent(last);
+    last->SetName(std::string("L").append(std::to_string(level)));
+  }
+  return root;
+}
+
+TEST(FormText, WriterAndReaderShareOneNestingLimit) {
+  const std::unique_ptr<TComponent> deepest = Chain(kMaxFormDepth);
+  const AnsiString text = WriteComponentText(*deepest);
+  const std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+  EXPECT_EQ(WriteComponentText(*read), text);
+
+  const std::unique_ptr<TComponent> tooDeep = Chain(kMaxFormDepth + 1);
+  try {
+    WriteComponentText(*tooDeep);
+    ADD_FAILURE() << "wrote a tree too deep to read";
+  } catch (const EWriteError& e) {
+    EXPECT_STREQ(e.what(), "Cannot write L257: components nested more than 256 levels deep");
+  }
+  const std::unique_ptr<TComponent> far = Chain(100000);  // the writer stops where the limit is
+  EXPECT_THROW(WriteComponentText(*far), EWriteError);
 }
 
 TEST(FormText, NestingIsBoundedSoADeepFormCannotExhaustTheStack) {
@@ -447,6 +593,163 @@ TEST_F(FormFile, MissingPlacesRaiseNamingThePath) {
     EXPECT_NE(e.Message().find(nowhere.string()), std::string::npos) << e.what();
   }
   EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+// Nothing but a regular file of a size a form can have is read, and nothing waits: a FIFO
+// without a writer or a device without end is refused at once.
+TEST_F(FormFile, WhatIsNotAFormFileIsRefusedWithTheReason) {
+  const std::filesystem::path fifo = dir_ / "pipe.sfm";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path huge = dir_ / "huge.sfm";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, kMaxFormFileSize + 1);  // sparse: costs no disk
+  struct Case { std::filesystem::path path; const char* reason; };
+  const Case kCases[] = {
+      {dir_, "it is a directory, not a form file"},
+      {"/dev/zero", "it is a device, not a form file"},
+      {fifo, "it is a FIFO, not a form file"},
+      {huge, "larger than a form file may be (67108864 bytes)"},
+  };
+  for (const Case& c : kCases) {
+    TComponent owner(nullptr);
+    try {
+      ReadComponentFile(c.path, &owner);
+      ADD_FAILURE() << c.path << ": read";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), "Cannot read file " + c.path.string() + ": " + c.reason);
+    }
+    EXPECT_EQ(owner.ComponentCount(), 0);
+  }
+  std::filesystem::resize_file(huge, kMaxFormFileSize);  // at the limit it is read, and found no form
+  EXPECT_THROW(ReadComponentFile(huge, nullptr), EReadError);
+}
+
+TEST_F(FormFile, AFileWithCrLineEndsReadsLineByLine) {
+  const std::filesystem::path path = dir_ / "mac.sfm";
+  std::ofstream(path, std::ios::binary) << "object Root: TSample\r  Number = 3\r  Pad = tpT\rend\r";
+  const std::unique_ptr<TComponent> read(ReadComponentFile(path, nullptr));
+  EXPECT_EQ(GetPropText(*read, "Number"), "3");
+  EXPECT_EQ(GetPropText(*read, "Pad"), "tpT");
+}
+
+// Saving replaces the contents, not the file's standing: its mode, its owner, and a link to it.
+TEST_F(FormFile, SavingKeepsTheModeTheOwnerAndSymbolicLinks) {
+  TSample sample(nullptr);
+  sample.SetName("Saved");
+  const std::filesystem::path path = dir_ / "private.sfm";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
+  WriteComponentFile(path, sample);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+  }
+  EXPECT_EQ(Contents(path), WriteComponentText(sample));
+
+  // A relative link into a subdirectory, and a link to that link.
+  std::filesystem::create_directory(dir_ / "real");
+  const std::filesystem::path target = dir_ / "real" / "form.sfm";
+  std::ofstream(target) << "old";
+  std::filesystem::create_symlink("real/form.sfm", dir_ / "link.sfm");
+  std::filesystem::create_symlink("link.sfm", dir_ / "second.sfm");
+  for (const char* link : {"link.sfm", "second.sfm"}) {
+    sample.caption = link;
+    WriteComponentFile(dir_ / link, sample);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / link)) << link;
+    EXPECT_EQ(Contents(target), WriteComponentText(sample)) << link;
+  }
+  std::vector<std::string> entries = Entries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"link.sfm", "private.sfm", "real", "second.sfm"}));
+}
+
+// Saves of one path from many threads at once: each succeeds, a reader meanwhile always
+// finds one of the forms whole, and what is left is one of them, with no temporary file
+// beside it.
+TEST_F(FormFile, ConcurrentSavesOfOnePathLeaveOneWholeForm) {
+  constexpr int kThreads = 8;
+  constexpr int kSaves = 100;
+  const std::filesystem::path path = dir_ / "shared.sfm";
+  std::vector<std::unique_ptr<TSample>> forms;
+  std::vector<std::string> texts;
+  for (int i = 0; i < kThreads; ++i) {
+    forms.push_back(std::make_unique<TSample>(nullptr));
+    forms.back()->SetName(std::string("Form").append(std::to_string(i)));
+    forms.back()->caption = std::string(static_cast<std::size_t>(1000 * (i + 1)), static_cast<char>('a' + i));
+    texts.push_back(WriteComponentText(*forms.back()));
+  }
+  WriteComponentFile(path, *forms.front());
+  std::atomic<int> failures{0};
+  std::atomic<int> torn{0};
+  std::atomic<bool> saving{true};
+  std::thread reader([&] {
+    while (saving) {
+      try {
+        delete ReadComponentFile(path, nullptr);
+      } catch (const EReadError&) {
+        ++torn;
+      }
+    }
+  });
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      for (int n = 0; n < kSaves; ++n) {
+        try {
+          WriteComponentFile(path, *forms[static_cast<std::size_t>(i)]);
+        } catch (const EWriteError&) {
+          ++failures;
+        }
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  saving = false;
+  reader.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), Contents(path)), texts.end());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"shared.sfm"});
+}
+
+// Forms read on many threads while another thread registers classes: every read finds its
+// classes, and each class registered is found once it is.
+TEST(FormThreads, FormsReadWhileClassesAreRegistered) {
+  constexpr int kReaders = 8;
+  constexpr int kClasses = 300;
+  static std::deque<TComponentClass> added;
+  const std::size_t first = added.size();
+  for (int i = 0; i < kClasses; ++i) {
+    added.emplace_back("TThreaded" + std::to_string(first + static_cast<std::size_t>(i)), &TSample::ClassInfo(),
+                       &NewComponent<TSample>, std::vector<TPropInfo>{});
+  }
+  std::atomic<bool> done{false};
+  std::atomic<int> failures{0};
+  std::vector<std::thread> readers;
+  for (int r = 0; r < kReaders; ++r) {
+    readers.emplace_back([&] {
+      const std::string text = "object Root: TSample\n  Number = 5\n  object Kid: TLimited\n  end\nend\n";
+      while (!done) {
+        const std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+        if (read->ComponentCount() != 1 || GetClass("TSample") != &TSample::ClassInfo()) ++failures;
+        GetClass(added.back().ClassName());
+      }
+    });
+  }
+  for (std::size_t i = first; i < added.size(); ++i) {
+    RegisterClass(added[i]);
+    if (GetClass(added[i].ClassName()) != &added[i]) ++failures;
+  }
+  done = true;
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

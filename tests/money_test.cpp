@@ -127,7 +127,7 @@ struct TextCase {
 TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZero) {
   const TextCase cases[] = {
       {"1234.56", {1234, 56}},       {"1234,56", {1234, 56}},         {"1 234 567,89", {1234567, 89}},
-      {"1\xA0" "234.5", {1234, 50}}, {"12 345\xA0" "678", {12345678, 0}}, {"+5", {5, 0}},
+      {"1\xA0\x32\x33\x34.5", {1234, 50}}, {"12 345\xA0\x36\x37\x38", {12345678, 0}}, {"+5", {5, 0}},
       {".5", {0, 50}},               {"5.", {5, 0}},                  {"007", {7, 0}},
       {"2.675", {2, 68}},            {"1.005", {1, 1}},               {"0.995", {1, 0}},
       {"0.994999", {0, 99}},         {"-0.005", {0, -1}},             {"-0.004", {0, 0}},
@@ -141,7 +141,7 @@ TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZe
 TEST(ReadAmount, RejectsOtherTextQuotingIt) {
   const char* bad[] = {"", "-", "+", ".", ",", "1.2.3", "1,2.3", "1e5", "0x10", "12 34", "1234 567",
                        "1  234", " 1", "1 ", "1 23", "--1", "+-1", "1_000", "1 234,5 6", "inf", "nan",
-                       "5-", "1\xC2\xA0" "234"};
+                       "5-", "1\xC2\xA0\x32\x33\x34"};
   for (const char* text : bad) {
     try {
       TRurWord::ReadAmount(text, crRUB);
@@ -175,13 +175,13 @@ TEST(Money2Word, LaysOutEachFormatWithTheNounAgreeingWithTheNumber) {
   const FormatCase cases[] = {
       {"1234.56", wpI, mfAccounting, "Одна тысяча двести тридцать четыре рубля 56 копеек."},
       {"1234.56", wpI, mfWords, "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек."},
-      {"1234.56", wpI, mfContract, "1\u00A0234 (одна тысяча двести тридцать четыре) рубля 56 копеек."},
-      {"1234.56", wpR, mfContract, "1\u00A0234 (одной тысячи двухсот тридцати четырех) рублей 56 копеек."},
-      {"85000", wpI, mfContract, "85\u00A0000 (восемьдесят пять тысяч) рублей 00 копеек."},
-      {"21000", wpD, mfContract, "21\u00A0000 (двадцати одной тысяче) рублей 00 копеек."},
-      {"21", wpT, mfContract, "21 (двадцатью одним) рублем 00 копеек."},
-      {"2.01", wpI, mfContract, "2 (два) рубля 01 копейка."},
-      {"0.5", wpI, mfContract, "0 (ноль) рублей 50 копеек."},
+      {"1234.56", wpI, mfContract, "1\u00A0234 (одна тысяча двести тридцать четыре) рубля 56 копеек"},
+      {"1234.56", wpR, mfContract, "1\u00A0234 (одной тысячи двухсот тридцати четырех) рублей 56 копеек"},
+      {"85000", wpI, mfContract, "85\u00A0000 (восемьдесят пять тысяч) рублей 00 копеек"},
+      {"21000", wpD, mfContract, "21\u00A0000 (двадцати одной тысяче) рублей 00 копеек"},
+      {"21", wpT, mfContract, "21 (двадцатью одним) рублем 00 копеек"},
+      {"2.01", wpI, mfContract, "2 (два) рубля 01 копейка"},
+      {"0.5", wpI, mfContract, "0 (ноль) рублей 50 копеек"},
       {"1000000.11", wpP, mfWords, "Одном миллионе рублей одиннадцати копейках."},
       {"1.01", wpV, mfWords, "Один рубль одну копейку."},
       {"0", wpD, mfWords, "Нолю рублей нолю копеек."},
@@ -215,11 +215,11 @@ TEST(Money2Word, WritesEveryCurrencyInItsOwnUnits) {
       {crCNY, "4.04", wpV, mfAccounting, "Четыре юаня 04 фэня."},
       {crGBP, "5.05", wpI, mfAccounting, "Пять фунтов стерлингов 05 пенсов."},
       {crCHF, "1000", wpP, mfAccounting, "Одной тысяче швейцарских франков 00 сантимов."},
-      {crJPY, "1001.5", wpI, mfContract, "1\u00A0002 (одна тысяча две) иены."},
+      {crJPY, "1001.5", wpI, mfContract, "1\u00A0002 (одна тысяча две) иены"},
       {crJPY, "0.49", wpD, mfWords, "Нолю иен."},
       {crKZT, "11.11", wpI, mfAccounting, "Одиннадцать тенге 11 тиынов."},
       {crBYN, "2", wpI, mfAccounting, "Два белорусских рубля 00 копеек."},
-      {crBYN, "2", wpI, mfContract, "2 (два) белорусских рубля 00 копеек."},
+      {crBYN, "2", wpI, mfContract, "2 (два) белорусских рубля 00 копеек"},
       {crUAH, "21", wpD, mfAccounting, "Двадцати одной гривне 00 копеек."},
       {crTRY, "2", wpI, mfWords, "Две турецкие лиры ноль курушей."},
       {crINR, "22.22", wpI, mfWords, "Двадцать две индийские рупии двадцать две пайсы."},
@@ -262,18 +262,19 @@ TEST(Money2Word, OptionsChangeTheCapitalTheStopTheZeroMinorUnitsTheSeparatorAndT
       {"45", With([](MoneyOptions& o) { o.zeroMinor = false; }), "Сорок пять рублей."},
       {"45.10", With([](MoneyOptions& o) { o.zeroMinor = false; }), "Сорок пять рублей 10 копеек."},
       {"85000", With([](MoneyOptions& o) { o.zeroMinor = false, o.format = mfContract; }),
-       "85\u00A0000 (восемьдесят пять тысяч) рублей."},
+       "85\u00A0000 (восемьдесят пять тысяч) рублей"},
       {"0", With([](MoneyOptions& o) { o.zeroMinor = false, o.format = mfWords; }), "Ноль рублей."},
       {"2.675", With([](MoneyOptions& o) { o.capital = false, o.period = false; }), "два рубля 68 копеек"},
       {"1234567", With([](MoneyOptions& o) { o.format = mfContract, o.separator = "."; }),
-       "1.234.567 (один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь) рублей 00 копеек."},
+       "1.234.567 (один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь) рублей 00 копеек"},
       {"1234", With([](MoneyOptions& o) { o.format = mfContract, o.separator = ""; }),
-       "1234 (одна тысяча двести тридцать четыре) рубля 00 копеек."},
+       "1234 (одна тысяча двести тридцать четыре) рубля 00 копеек"},
       {"-1.5", With([](MoneyOptions& o) { o.negative = ngMinus; }), "Минус один рубль 50 копеек."},
       {"-0.5", With([](MoneyOptions& o) { o.negative = ngMinus, o.capital = false; }), "минус ноль рублей 50 копеек."},
       {"-0.004", With([](MoneyOptions& o) { o.negative = ngMinus; }), "Ноль рублей 00 копеек."},
+      {"5", With([](MoneyOptions& o) { o.format = mfContract, o.period = true; }), "5 (пять) рублей 00 копеек."},
       {"-1234.56", With([](MoneyOptions& o) { o.negative = ngMinus, o.format = mfContract; }),
-       "Минус 1\u00A0234 (одна тысяча двести тридцать четыре) рубля 56 копеек."},
+       "Минус 1\u00A0234 (одна тысяча двести тридцать четыре) рубля 56 копеек"},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8(TRurWord::Money2Word(std::string_view(c.amount), wpI, c.options)), c.want) << c.amount;
 }
@@ -283,10 +284,31 @@ TEST(Money2Word, RefusesNegativeAmountsAndUnitsThatDoNotMakeOneAmount) {
   EXPECT_THROW(TRurWord::Money2Word(0, -1, wpI), platform::EInvalidOp);
   const MoneyOptions minus = With([](MoneyOptions& o) { o.negative = ngMinus; });
   EXPECT_EQ(Utf8(TRurWord::Money2Word(-2, -2, wpI, minus)), "Минус два рубля 02 копейки.");
-  const std::pair<int64_t, int64_t> bad[] = {{1, -1}, {-1, 1}, {0, 100}, {0, -100}, {INT64_MIN, 0}};
-  for (const auto& [units, minor] : bad) {
-    EXPECT_THROW(TRurWord::Money2Word(units, minor, wpI, minus), platform::EConvertError) << units << " " << minor;
+  struct Bad {
+    int64_t units, minor;
+    const char* message;
+  };
+  const Bad bad[] = {
+      {1, -1, "'1' and '-1' are not one amount: whole and minor units take one sign"},
+      {-1, 1, "'-1' and '1' are not one amount: whole and minor units take one sign"},
+      {0, 100, "'100' minor units are out of range for RUB: they stay below 100"},
+      {0, -100, "'-100' minor units are out of range for RUB: they stay below 100"},
+      {INT64_MIN, 0, "'-9223372036854775808' is out of range"},
+  };
+  for (const auto& b : bad) {
+    try {
+      TRurWord::Money2Word(b.units, b.minor, wpI, minus);
+      ADD_FAILURE() << b.message;
+    } catch (const platform::EConvertError& e) {
+      EXPECT_EQ(e.Message(), b.message);
+    }
   }
+  MoneyOptions yen = minus;
+  yen.currency = crJPY;
+  EXPECT_THROW(TRurWord::Money2Word(5, 1, wpI, yen), platform::EConvertError);
+  const std::string largest = Utf8(TRurWord::Money2Word(INT64_MAX, 99, wpI, minus));
+  EXPECT_TRUE(largest.starts_with("Девять квинтиллионов ") && largest.ends_with(" восемьсот семь рублей 99 копеек."))
+      << largest;
   MoneyOptions unknown;
   unknown.currency = static_cast<enumCurrency>(200);
   EXPECT_THROW(TRurWord::Money2Word("1", wpI, unknown), platform::EConvertError);

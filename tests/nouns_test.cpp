@@ -172,13 +172,16 @@ TEST(CountedNoun, ACaseOutOfRangeGivesNoWordsButTheGenitivePluralAfterZero) {
   EXPECT_EQ(Counted(0, bad, "рубль"), "рублей");
 }
 
+// The prepositional of an ordinal is the one after «в»: the locative where the noun has one.
 TEST(OrdinalWithNoun, AgreesAsAnAdjectiveWithTheSingularNoun) {
   const Case cases[] = {
       {21, wpR, "день", "двадцать первого дня"},
       {5, wpP, "страница", "пятой странице"},
       {1, wpV, "студент", "первого студента"},
       {1, wpV, "студентка", "первую студентку"},
-      {2026, wpP, "год", "две тысячи двадцать шестом годе"},
+      {2026, wpP, "год", "две тысячи двадцать шестом году"},
+      {5, wpP, "час", "пятом часу"},
+      {1, wpP, "день", "первом дне"},
       {3, wpI, "евро", "третий евро"},
   };
   for (const Case& c : cases) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/class_registry.h"
@@ -68,6 +71,41 @@ TEST(Palette, AFailedRegistrationChangesNothing) {
     EXPECT_EQ(GetClass("TPaletteDelta"), nullptr) << c.what << ": registered before the failure";
   }
   EXPECT_EQ(NamesOn("Taken"), std::vector<std::string>{"TPaletteAlpha"});
+}
+
+// Readers of the palette on several threads while another registers classes one by one:
+// a page a reader holds never changes under it, and each one read holds the classes in
+// the order of registration, some first ones of them.
+TEST(Palette, ReadersOnOtherThreadsSeeWholePalettes) {
+  static std::deque<TComponentClass> classes;
+  for (int i = 0; i < 200; ++i) {
+    classes.emplace_back("TPaletteThreaded" + std::to_string(i), &TComponent::ClassInfo(), &NewComponent<TComponent>,
+                         std::vector<TPropInfo>{});
+  }
+  std::atomic<bool> done{false};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> readers;
+  for (int r = 0; r < 4; ++r) {
+    readers.emplace_back([&] {
+      while (!done) {
+        const TPalettePage* page = FindPalettePage("Busy");
+        if (page == nullptr) continue;
+        const std::size_t seen = page->classes.size();
+        for (std::size_t i = 0; i < seen; ++i) {
+          if (page->classes[i] != &classes[i]) ++wrong;
+        }
+        if (page->classes.size() != seen) ++wrong;
+        for (const TPalettePage& p : PalettePages()) {
+          if (p.name.empty()) ++wrong;
+        }
+      }
+    });
+  }
+  for (const TComponentClass& cls : classes) RegisterComponents("Busy", {&cls});
+  done = true;
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(NamesOn("Busy").size(), classes.size());
 }
 
 }  // namespace

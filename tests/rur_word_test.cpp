@@ -153,10 +153,10 @@ TEST(TRurWordOptions, NumDecimalFalseWritesTheAccountingFormatInWords) {
   sum.SetNumDecimal(false);
   EXPECT_EQ(Utf8(sum.Text()), "Два рубля пятьдесят копеек.");
   sum.SetFormat(mfContract);
-  EXPECT_EQ(Utf8(sum.Text()), "2 (два) рубля 50 копеек.");
+  EXPECT_EQ(Utf8(sum.Text()), "2 (два) рубля 50 копеек");
   sum.SetZeroMinor(false);
   sum.SetNum(3);
-  EXPECT_EQ(Utf8(sum.Text()), "3 (три) рубля.");
+  EXPECT_EQ(Utf8(sum.Text()), "3 (три) рубля");
 }
 
 }  // namespace

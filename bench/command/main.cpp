@@ -12,7 +12,6 @@
 // whole run of the program on that file, start-up included, its output into /dev/null.
 // Each figure is the best of the runs.
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fcntl.h>
@@ -93,10 +92,12 @@ std::size_t LibraryLoop(std::string_view numbers, bool utf8) {
   std::string out;
   out.reserve(1 << 17);
   std::size_t bytes = 0;
+  const platform::AnsiString none;  // no noun, no mask
   for (std::size_t start = 0; start < numbers.size();) {
     const std::size_t end = numbers.find('\n', start);
     const int64_t value = platform::StrToInt64(numbers.substr(start, end - start));
-    const platform::AnsiString words = svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, "", "", "", "");
+    const platform::AnsiString words =
+        svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
     if (utf8) {
       platform::AppendAnsiAsUtf8(out, words);
     } else {
@@ -118,8 +119,9 @@ struct Child {
 };
 
 // Runs the command with standard input from inFd and output into /dev/null; closeFd, when
-// not -1, is the write end of the input pipe, which the command must not hold.
-Child RunCommand(const std::vector<std::string>& args, int inFd, int closeFd = -1) {
+// not -1, is the write end of the input pipe, which the command must not hold. With
+// watchMemory the peak resident size is read as it runs.
+Child RunCommand(const std::vector<std::string>& args, int inFd, int closeFd = -1, bool watchMemory = false) {
   std::vector<std::string> words{SUMTEXT_CLI_PATH};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -135,11 +137,19 @@ Child RunCommand(const std::vector<std::string>& args, int inFd, int closeFd = -
   Child child;
   if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) return child;
   posix_spawn_file_actions_destroy(&files);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  child.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  child.peakKb = usage.ru_maxrss;
+  // The high-water mark of the program's own memory, read while it runs: the rusage of a
+  // spawned child would count the memory of this process, which it shares until exec.
+  const std::string status = "/proc/" + std::to_string(pid) + "/status";
+  int exit = 0;
+  while (watchMemory && waitpid(pid, &exit, WNOHANG) == 0) {
+    std::ifstream in(status);
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("VmHWM:")) child.peakKb = std::max(child.peakKb, std::atol(line.c_str() + 6));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!watchMemory) waitpid(pid, &exit, 0);
+  child.status = WIFEXITED(exit) ? WEXITSTATUS(exit) : -1;
   return child;
 }
 
@@ -178,7 +188,7 @@ Child FedThroughAPipe(const std::string& line, long lines, std::string_view tail
     (void)!write(fds[1], tail.data(), tail.size());
     close(fds[1]);
   });
-  const Child child = RunCommand({}, fds[0], fds[1]);
+  const Child child = RunCommand({}, fds[0], fds[1], true);
   close(fds[0]);
   writer.join();
   return child;

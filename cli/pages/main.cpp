@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/pages/pages.h"
+#include "sumtext/version.h"
 
 int main(int argc, char** argv) {
   const std::string_view what = argc == 2 ? argv[1] : "";

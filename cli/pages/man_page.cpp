@@ -38,7 +38,9 @@ std::string Paragraphs(std::string_view text) {
     std::string paragraph(text.substr(start, end - start));
     for (char& c : paragraph) c = c == '\n' ? ' ' : c;
     while (!paragraph.empty() && paragraph.back() == ' ') paragraph.pop_back();
-    out += ".PP\n" + Roff(paragraph) + "\n";
+    out += ".PP\n";
+    out += Roff(paragraph);
+    out += '\n';
     start = end + 2;
   }
   return out;
@@ -51,40 +53,60 @@ void AppendOption(std::string& out, const OptionDef& def) {
     out += def.shortName;
     out += "\\fR, ";
   }
-  out += "\\fB\\-\\-" + Roff(def.longName) + "\\fR";
-  if (def.TakesValue()) out += " \\fI" + Roff(def.valueName) + "\\fR";
+  out += "\\fB\\-\\-";
+  out += Roff(def.longName);
+  out += "\\fR";
+  if (def.TakesValue()) {
+    out += " \\fI";
+    out += Roff(def.valueName);
+    out += "\\fR";
+  }
   out += '\n';
   std::string help(def.help);
   for (char& c : help) c = c == '\n' ? ' ' : c;
-  out += Roff(help) + "\n";
+  out += Roff(help);
+  out += '\n';
 }
 
 }  // namespace
 
 std::string ManualPage(std::string_view version) {
-  std::string out = ".TH SUMTEXT 1 \"\" \"sumtext " + Roff(version) + "\" \"User Commands\"\n";
+  std::string out = ".TH SUMTEXT 1 \"\" \"sumtext ";
+  out += Roff(version);
+  out += "\" \"User Commands\"\n";
   out += ".SH NAME\nsumtext \\- write numbers in Russian words\n";
   out += ".SH SYNOPSIS\n.B sumtext\n[\\fIMODE\\fR] [\\fIOPTION\\fR...] [\\fINUMBER\\fR...]\n";
   out += ".br\n.B sumtext help\n[\\fIMODE\\fR]\n";
-  out += ".SH DESCRIPTION\n" + Paragraphs(DescriptionHelp());
-  out += ".SH MODES\nThe default mode is \\fB" + Roff(DefaultMode().name) + "\\fR.\n";
+  out += ".SH DESCRIPTION\n";
+  out += Paragraphs(DescriptionHelp());
+  out += ".SH MODES\nThe default mode is \\fB";
+  out += Roff(DefaultMode().name);
+  out += "\\fR.\n";
   for (const ModeEntry& entry : Modes()) {
     const Mode& mode = entry.mode();
-    out += ".TP\n\\fB" + Roff(entry.name) + "\\fR";
-    if (!mode.IsListing()) out += " [\\fI" + Roff(mode.operand) + "\\fR...]";
+    out += ".TP\n\\fB";
+    out += Roff(entry.name);
+    out += "\\fR";
+    if (!mode.IsListing()) {
+      out += " [\\fI";
+      out += Roff(mode.operand);
+      out += "\\fR...]";
+    }
     out += '\n';
     out += Roff(mode.summary);
-    if (mode.IsListing()) out += " (takes no numbers)";
-    out += ".\n";
+    out += mode.IsListing() ? " (takes no numbers).\n" : ".\n";
   }
   for (const ModeEntry& entry : Modes()) {
     if (entry.mode().options.empty()) continue;
-    out += ".SS Options of " + Roff(entry.name) + "\n";
+    out += ".SS Options of ";
+    out += Roff(entry.name);
+    out += '\n';
     for (const OptionDef& def : entry.mode().options) AppendOption(out, def);
   }
   out += ".SS Options of every mode\nOptions may stand anywhere among the numbers; \\fB\\-\\-\\fR ends them.\n";
   for (const OptionDef& def : CommonOptions()) AppendOption(out, def);
-  out += ".SH \"INPUT, OUTPUT AND EXIT STATUS\"\n" + Paragraphs(StatusHelp());
+  out += ".SH \"INPUT, OUTPUT AND EXIT STATUS\"\n";
+  out += Paragraphs(StatusHelp());
   out += ".SH EXAMPLES\n.nf\n";
   out += Roff("sumtext -c gen --noun рубля,рублей 21     # двадцати одного рубля\n");
   out += Roff("sumtext money 1234.56\n");

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/errors.h"
 #include "platform/text.h"
+#include "sumtext/sumtext.h"
 
 namespace example {
 
@@ -29,6 +31,18 @@ inline void Check(std::string_view got, std::string_view want, const char* where
   if (got == want || platform::AnsiToUtf8(got) == want) return;
   std::fprintf(stderr, "%s: gives \"%s\", the example says \"%.*s\"\n", where, platform::AnsiToUtf8(got).c_str(),
                static_cast<int>(want.size()), want.data());
+  ++failures;
+}
+
+// A statement the example says raises Exception.
+template <class Exception, class Statement>
+void CheckThrows(Statement statement, const char* where) {
+  try {
+    statement();
+  } catch (const Exception&) {
+    return;
+  }
+  std::fprintf(stderr, "%s: raises nothing, the example says it raises an exception\n", where);
   ++failures;
 }
 

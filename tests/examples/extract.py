@@ -14,7 +14,12 @@ A one-line statement followed by a comment that opens with a quoted text,
     std::string s = sumtext::ordinal(3, ...);                   // "третья"
 
 is checked: its value (or the variable it declares) must be that text, in UTF-8 or as
-Windows-1251. The quoted text is read as the body of a C++ string literal, so "a\nb" holds a
+Windows-1251. A statement whose comment opens with an exception of the library,
+
+    platform::StrToInt64("12a");   // EConvertError: not a number
+    sumtext::cardinal(-1);         // throws sumtext::Error
+
+is checked to raise it. The quoted text is read as the body of a C++ string literal, so "a\nb" holds a
 line break. A program that fails a check, throws or returns non-zero fails its test.
 """
 import os
@@ -23,6 +28,7 @@ import sys
 
 FENCE = re.compile(r"^(\s*)```+\s*([\w+-]*)\s*(.*)$")
 CLAIM = re.compile(r'^(?P<code>\s*(?P<stmt>[^/]*?;))\s*//\s*"(?P<text>[^"]*)"(?![\w"])')
+THROWS = re.compile(r'^(?P<code>\s*(?P<stmt>[^/]*?;))\s*//\s*(?:throws\s+)?(?P<type>(?:platform::)?E[A-Z]\w*|sumtext::Error)\b')
 DECLARATION = re.compile(r"^\s*(?:const\s+)?(?:auto|[\w:]+(?:<[^;=]*>)?)\s*&?\s+(?P<name>\w+)\s*=\s*\S")
 
 
@@ -53,6 +59,12 @@ def balanced(code):
 
 def checked(line, where):
     """The line, with the check of its claim when it makes one."""
+    t = THROWS.match(line)
+    if t and balanced(t.group("stmt")) and not DECLARATION.match(t.group("stmt")):
+        kind = t.group("type")
+        kind = kind if "::" in kind else "platform::" + kind
+        indent = t.group("stmt")[: len(t.group("stmt")) - len(t.group("stmt").lstrip())]
+        return [f'{indent}example::CheckThrows<{kind}>([&] {{ {t.group("stmt").strip()} }}, "{where}");']
     m = CLAIM.match(line)
     if not m or not balanced(m.group("stmt")) or m.group("stmt").lstrip().startswith(("return", "using")):
         return [line]

@@ -1,0 +1,100 @@
+// Owners of many components and deep trees: building, reading, writing and destroying them
+// should cost the same per component at ten thousand as at a million. Each benchmark runs at
+// 10^4, 10^5 and 10^6 components and reports the time per component and the fitted order
+// (BigO); a linear cost shows as an even "per component" column and an RMS of a few percent.
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "numerals/words.h"
+#include "platform/component.h"
+#include "platform/forms.h"
+
+namespace {
+
+using platform::TComponent;
+
+// A form of n named words under one root, as a designer writes it.
+std::string SiblingForm(int64_t n) {
+  std::string text = "object Form: TComponent\n";
+  for (int64_t i = 0; i < n; ++i) {
+    text += "  object Word" + std::to_string(i) + ": TWord\n    Value = " + std::to_string(i + 1) + "\n  end\n";
+  }
+  return text + "end\n";
+}
+
+std::unique_ptr<TComponent> Siblings(int64_t n) {
+  auto root = std::make_unique<TComponent>(nullptr);
+  for (int64_t i = 0; i < n; ++i) {
+    auto* word = new svNumerals::TWord(root.get());
+    word->SetName("Word" + std::to_string(i));
+    word->SetNum(i + 1);
+  }
+  return root;
+}
+
+void PerComponent(benchmark::State& state) {
+  state.SetComplexityN(state.range(0));
+  state.counters["per component"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Creating named components in code, and destroying their owner.
+void BuildSiblings(benchmark::State& state) {
+  for (auto _ : state) {
+    std::unique_ptr<TComponent> root = Siblings(state.range(0));
+    benchmark::DoNotOptimize(root.get());
+  }
+  PerComponent(state);
+}
+
+// Reading a form of that many siblings; the tree is destroyed outside the timing.
+void ReadSiblingForm(benchmark::State& state) {
+  const std::string text = SiblingForm(state.range(0));
+  for (auto _ : state) {
+    std::unique_ptr<TComponent> root(platform::ReadComponentText(text, nullptr));
+    state.PauseTiming();
+    root.reset();
+    state.ResumeTiming();
+  }
+  PerComponent(state);
+}
+
+void WriteSiblingForm(benchmark::State& state) {
+  const std::unique_ptr<TComponent> root = Siblings(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::WriteComponentText(*root));
+  PerComponent(state);
+}
+
+// Removing every component of an owner, first to last, as a designer deleting a selection.
+void RemoveSiblingsFromTheFront(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TComponent> root = Siblings(state.range(0));
+    state.ResumeTiming();
+    while (root->ComponentCount() > 0) delete root->Components(0);
+  }
+  PerComponent(state);
+}
+
+// A chain of components each owning the next, built and destroyed.
+void DeepChain(benchmark::State& state) {
+  for (auto _ : state) {
+    auto root = std::make_unique<TComponent>(nullptr);
+    TComponent* last = root.get();
+    for (int64_t i = 0; i < state.range(0); ++i) last = new TComponent(last);
+    benchmark::DoNotOptimize(last);
+  }
+  PerComponent(state);
+}
+
+#define COMPONENT_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+
+BENCHMARK(BuildSiblings)->COMPONENT_SIZES;
+BENCHMARK(ReadSiblingForm)->COMPONENT_SIZES;
+BENCHMARK(WriteSiblingForm)->COMPONENT_SIZES;
+BENCHMARK(RemoveSiblingsFromTheFront)->COMPONENT_SIZES;
+BENCHMARK(DeepChain)->COMPONENT_SIZES;
+
+}  // namespace

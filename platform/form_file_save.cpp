@@ -1,0 +1,114 @@
+// Saving form files: a new file written beside the old one and renamed over it.
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/errors.h"
+#include "platform/form_file_detail.h"
+
+namespace platform::detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Symbolic links followed this many times at most, as the system itself does.
+constexpr int kMaxLinks = 40;
+// Attempts at a free temporary name before giving up.
+constexpr int kMaxNameTries = 100;
+
+[[noreturn]] void ThrowWriteError(const fs::path& path, int error) {
+  throw EWriteError("Cannot write file " + path.string() + ": " + std::strerror(error));
+}
+
+// The file that path names in the end: symbolic links are followed, so that saving through
+// a link replaces the file it points to and leaves the link in place. The result may not
+// exist yet.
+fs::path FinalTarget(const fs::path& path) {
+  fs::path target = path;
+  for (int links = 0;; ++links) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+    if (links == kMaxLinks) ThrowWriteError(path, ELOOP);
+    std::error_code error;
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) ThrowWriteError(path, error.value());
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+}
+
+// A suffix that no other save, in this process or another, is likely to pick at once.
+std::string RandomSuffix() {
+  static constexpr char kChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
+  std::string suffix(12, ' ');
+  for (char& c : suffix) c = kChars[random() % (sizeof kChars - 1)];
+  return suffix;
+}
+
+// Creates a new file beside target, under a name no other file has, and returns its
+// descriptor; temp receives the name. The mode asked for is 0666, less the umask.
+int CreateTemporary(const fs::path& target, fs::path& temp) {
+  for (int tries = 0; tries < kMaxNameTries; ++tries) {
+    temp = target;
+    temp += ".tmp" + RandomSuffix();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Gives the new file the owner (where this process may) and the mode of the old one.
+int KeepIdentity(int fd, const fs::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) != 0) return errno == ENOENT ? 0 : errno;
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return errno;
+  return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Writes all of text to fd and flushes it to disk; returns 0 or the errno of the failure.
+int WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : EIO;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Flushes the directory, so that the rename survives a crash. A file system that cannot
+// sync directories says EINVAL; there is nothing more to do then.
+int SyncDirectory(const fs::path& file) {
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+}  // namespace
+
+void SaveFormFile(const fs::path& path, std::string_view text) {
+  const fs::path target = FinalTarget(path);
+  fs::path temp;
+  const int fd = CreateTemporary(target, temp);
+  if (fd < 0) ThrowWriteError(path, errno);
+  int error = KeepIdentity(fd, target);
+  if (error == 0) error = WriteAll(fd, text);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    ThrowWriteError(path, error);
+  }
+  error = SyncDirectory(target);
+  if (error != 0) ThrowWriteError(path, error);
+}
+
+}  // namespace platform::detail
