@@ -18,6 +18,7 @@ FROM (VALUES (0::numeric, 'nom'),
 SELECT amount, sumtext_money(amount)
 FROM (VALUES (2.675::numeric), (1.005), (0.994999999999999999999), (0.995), (1.0100000)) AS t(amount);
 SELECT sumtext_money(99999999999999999.99);
+SELECT sumtext_money(9223372036854775807.994);
 SELECT sumtext_money(9223372036854775807.995);
 
 -- Kopecks in words.
