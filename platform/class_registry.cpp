@@ -5,9 +5,9 @@
 #include <shared_mutex>
 #include <unordered_map>
 
-#include "platform/class_registry_detail.h"
 #include "platform/errors.h"
 #include "platform/ident.h"
+#include "platform/internal/class_registry.h"
 
 namespace platform {
 namespace {
