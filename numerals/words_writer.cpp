@@ -1,9 +1,10 @@
 // The fast writer of a positive number in words, from slots of words prepared at compile time.
-// One writer serves two table sets (numerals/internal/encodings.h): the Windows-1251 words of
+// One writer serves two table sets (numerals/internal/writers.h): the Windows-1251 words of
 // the tables as they are, and the same words transcoded to UTF-8 at compile time.
 #include <array>
 #include <cstring>
 
+#include "numerals/internal/word_tables.h"
 #include "numerals/internal/writers.h"
 
 namespace svNumerals::detail {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "numerals/enums.h"
-#include "numerals/internal/encodings.h"
+#include "numerals/internal/writers.h"
 #include "ordinals/internal/ordinal_forms.h"
 #include "ordinals/ordinal.h"
 

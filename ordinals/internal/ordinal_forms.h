@@ -29,7 +29,7 @@ inline constexpr std::size_t kMaxOrdinalBytes = 64;
 int OrdinalScaleRow(int group) noexcept;
 
 // Writes the ordinal of a row to out (room for kMaxOrdinalBytes) in the encoding (Cp1251 or
-// Utf8 of numerals/internal/encodings.h) and returns its end; the bytes after it are scratch.
+// Utf8 of numerals/internal/writers.h) and returns its end; the bytes after it are scratch.
 template <typename Encoding>
 char* WriteOrdinalAs(char* out, int row, enumPad pad, enumSex sex, bool life) noexcept;
 

@@ -1,4 +1,5 @@
-// Reading and saving the bytes of form files; the form reader and writer share these.
+// platform/internal/form_file.h — reading and saving the bytes of form files; the form reader
+// and writer share these.
 #pragma once
 
 #include <filesystem>
