@@ -49,29 +49,47 @@ bool ReadWhole(std::string_view whole, uint64_t& value, bool& overflow) {
   return groupDigits > 0 && (!grouped || groupDigits == 3);
 }
 
+// Zero of the fraction words, in each encoding.
+template <typename Encoding>
+constexpr std::array<detail::EncodedText<Encoding, 16>, kCaseCount> kZero = [] {
+  std::array<detail::EncodedText<Encoding, 16>, kCaseCount> zero;
+  for (int pad = 0; pad < kCaseCount; ++pad) zero[pad] = detail::Encoded<Encoding, 16>(detail::DigitWord(0, enumPad(pad), wsWoman));
+  return zero;
+}();
+
 // The words of a part, a feminine numeral and its fraction word: «двадцать пять сотых».
-void AppendPart(platform::AnsiString& out, uint64_t value, const TNoun& word, enumPad pad) {
+template <typename Encoding>
+void AppendPart(std::string& out, uint64_t value, const TNoun& word, enumPad pad) {
   if (value == 0) {
-    out += detail::DigitWord(0, pad, wsWoman);
+    out += kZero<Encoding>[pad].view();
   } else {
-    std::array<char, detail::kWordsRoom> text;
-    out.append(text.data(), detail::WriteWords(text.data(), value, pad, wsWoman));
+    std::array<char, detail::kWordsRoomIn<Encoding>> text;
+    out.append(text.data(), detail::WriteWordsAs<Encoding>(text.data(), value, pad, wsWoman));
   }
   out += ' ';
-  out += detail::FractionWordFor(value, word, pad);
-}
-
-// The words of a number with decimals, both parts.
-platform::AnsiString FractionWords(const TDecimal& d, enumPad pad, std::size_t room) {
-  platform::AnsiString out;
-  out.reserve(160 + room);  // most texts fit; a longer one grows once or twice
-  AppendPart(out, d.whole, detail::kWholeWord, pad);
-  out += ' ';
-  AppendPart(out, d.fraction, detail::kDecimalWords[d.decimals - 1], pad);
-  return out;
+  detail::AppendAs<Encoding>(out, detail::FractionWordFor(value, word, pad));
 }
 
 }  // namespace
+
+namespace detail {
+
+template <typename Encoding>
+void AppendFractionAs(std::string& out, uint64_t whole, uint32_t fraction, int decimals, enumPad pad,
+                      const TNoun* unit) {
+  out.reserve(out.size() + 160 * (std::is_same_v<Encoding, Utf8> ? 2 : 1));  // most texts fit
+  AppendPart<Encoding>(out, whole, kWholeWord, pad);
+  out += ' ';
+  AppendPart<Encoding>(out, fraction, kDecimalWords[decimals - 1], pad);
+  if (unit == nullptr) return;
+  out += ' ';
+  AppendAs<Encoding>(out, unit->singular[wpR]);
+}
+
+template void AppendFractionAs<Cp1251>(std::string&, uint64_t, uint32_t, int, enumPad, const TNoun*);
+template void AppendFractionAs<Utf8>(std::string&, uint64_t, uint32_t, int, enumPad, const TNoun*);
+
+}  // namespace detail
 
 TDecimal ParseDecimal(std::string_view Value) {
   const std::size_t point = Value.find_first_of(".,");
@@ -96,17 +114,17 @@ platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad) {
   const TDecimal d = ParseDecimal(Value);
   if (!IsValid(Pad)) return {};
   if (d.decimals == 0) return Num2Word(static_cast<int64_t>(d.whole), Pad, wsMan, "", "", "", "");
-  return FractionWords(d, Pad, 0);
+  platform::AnsiString out;
+  detail::AppendFractionAs<detail::Cp1251>(out, d.whole, d.fraction, d.decimals, Pad, nullptr);
+  return out;
 }
 
 platform::AnsiString Frac2Word(std::string_view Value, enumPad Pad, const TNoun& Unit) {
   const TDecimal d = ParseDecimal(Value);
   if (!IsValid(Pad)) return {};
   if (d.decimals == 0) return Num2Word(static_cast<int64_t>(d.whole), Pad, Unit);
-  const std::string_view noun = Unit.singular[wpR];
-  platform::AnsiString out = FractionWords(d, Pad, 1 + noun.size());
-  out += ' ';
-  out += noun;
+  platform::AnsiString out;
+  detail::AppendFractionAs<detail::Cp1251>(out, d.whole, d.fraction, d.decimals, Pad, &Unit);
   return out;
 }
 

@@ -1,9 +1,12 @@
 // Dates and years in words: the day and the year as ordinals, the month in the genitive.
 #include "ordinals/date.h"
 
+#include <array>
 #include <string>
+#include <type_traits>
 
 #include "numerals/nouns.h"
+#include "ordinals/internal/ordinal_forms.h"
 #include "ordinals/ordinal.h"
 #include "platform/errors.h"
 
@@ -16,6 +19,21 @@ using platform::Word;
 // The month after a day is always in the genitive: двадцать первое декабря, к первому мая.
 constexpr Word kMonths[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                             "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
+// The months and the «одна » that a year leaves out, in each encoding.
+template <typename Encoding>
+struct DateWords {
+  std::array<detail::EncodedText<Encoding, 24>, 12> months;
+  detail::EncodedText<Encoding, 24> one;
+};
+
+template <typename Encoding>
+constexpr DateWords<Encoding> kDateWords = [] {
+  DateWords<Encoding> words;
+  for (int m = 0; m < 12; ++m) words.months[m] = detail::Encoded<Encoding, 24>(kMonths[m].view());
+  words.one = detail::Encoded<Encoding, 24>(Word("одна ").view());
+  return words;
+}();
 
 
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -68,11 +86,21 @@ TDate ReadShape(std::string_view text) {
   return d;
 }
 
+// Appends an ordinal.
+template <typename Encoding>
+void AppendOrdinal(std::string& out, int value, enumPad pad, enumSex sex) {
+  std::array<char, detail::kOrdinalRoomIn<Encoding>> text;
+  const char* end = detail::WriteOrdinalNumberAs<Encoding>(text.data(), static_cast<uint64_t>(value), pad, sex, false);
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+}
+
 // Appends the ordinal of a year: 1999 is «тысяча девятьсот девяносто девятый», without «одна».
-void AppendYearOrdinal(AnsiString& out, int year, enumPad pad) {
-  const AnsiString words = Num2Ord(year, pad, wsMan, false);
-  static constexpr Word kOne("одна ");
-  out += std::string_view(words).substr(words.starts_with(kOne.view()) ? kOne.size() : 0);
+template <typename Encoding>
+void AppendYearOrdinal(std::string& out, int year, enumPad pad) {
+  const std::size_t start = out.size();
+  AppendOrdinal<Encoding>(out, year, pad, wsMan);
+  const std::string_view one = kDateWords<Encoding>.one.view();
+  if (std::string_view(out).substr(start).starts_with(one)) out.erase(start, one.size());
 }
 
 // Room for the words of any date, reserved at once so the text never grows.
@@ -103,24 +131,36 @@ TDate ParseDate(std::string_view Date) {
   return d;
 }
 
+namespace detail {
+
+template <typename Encoding>
+void AppendDateAs(std::string& out, const TDate& d, enumPad pad) {
+  out.reserve(out.size() + kDateRoom * (std::is_same_v<Encoding, Utf8> ? 2 : 1));
+  if (d.month == 0) {
+    AppendYearOrdinal<Encoding>(out, d.year, pad);
+    out += ' ';
+    AppendAs<Encoding>(out, YearNoun(pad));
+    return;
+  }
+  AppendOrdinal<Encoding>(out, d.day, pad, wsNone);
+  out += ' ';
+  out += kDateWords<Encoding>.months[d.month - 1].view();
+  out += ' ';
+  AppendYearOrdinal<Encoding>(out, d.year, wpR);
+  out += ' ';
+  AppendAs<Encoding>(out, Year().singular[wpR]);
+}
+
+template void AppendDateAs<Cp1251>(std::string&, const TDate&, enumPad);
+template void AppendDateAs<Utf8>(std::string&, const TDate&, enumPad);
+
+}  // namespace detail
+
 AnsiString Date2Word(std::string_view Date, enumPad Pad) {
   const TDate d = ParseDate(Date);
   if (!IsValid(Pad)) return {};
   AnsiString out;
-  out.reserve(kDateRoom);
-  if (d.month == 0) {
-    AppendYearOrdinal(out, d.year, Pad);
-    out += ' ';
-    out += YearNoun(Pad);
-    return out;
-  }
-  out += Num2Ord(d.day, Pad, wsNone, false);
-  out += ' ';
-  out += kMonths[d.month - 1].view();
-  out += ' ';
-  AppendYearOrdinal(out, d.year, wpR);
-  out += ' ';
-  out += Year().singular[wpR];
+  detail::AppendDateAs<detail::Cp1251>(out, d, Pad);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <random>
@@ -9,6 +10,8 @@
 
 #include "numerals/nouns.h"
 #include "numerals/words.h"
+#include "numerals/fraction.h"
+#include "ordinals/date.h"
 #include "ordinals/ordinal.h"
 #include "platform/text.h"
 #include "sumtext/sumtext.h"
@@ -167,6 +170,76 @@ TEST(Utf8Api, OrdinalsAreTheWindows1251WordsInUtf8) {
                   platform::AnsiToUtf8(svNumerals::Num2Ord(value, pad, noun)))
             << value << " " << p << " " << name;
       }
+    }
+  }
+}
+
+// The UTF-8 fractions and dates come from the same writers in the other encoding; they must
+// give the very words of the Windows-1251 ones.
+TEST(Utf8Api, FractionsAreTheWindows1251WordsInUtf8) {
+  std::vector<std::string> texts;
+  std::mt19937_64 random(31);
+  const std::vector<uint64_t> wholes = {0, 1, 2, 5, 11, 21, 22, 100, 1000, 1001, 2000000, 9223372036854775807};
+  for (const uint64_t whole : wholes) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      uint32_t limit = 1;
+      for (int i = 0; i < decimals; ++i) limit *= 10;
+      std::vector<uint32_t> fractions = {0, 1, 2, 5, 11, 21, limit - 1};
+      for (int i = 0; i < 4; ++i) fractions.push_back(static_cast<uint32_t>(random() % limit));
+      for (const uint32_t f : fractions) {
+        std::string digits = std::to_string(f % limit);
+        if (decimals == 0) {
+          texts.push_back(std::to_string(whole));
+          break;
+        }
+        texts.push_back(std::to_string(whole) + "," + std::string(decimals - digits.size(), '0') + digits);
+      }
+    }
+  }
+  for (int i = 0; i < 200; ++i) texts.push_back(std::to_string(random() >> (1 + random() % 63)) + "." + std::to_string(random() % 1000));
+  for (const std::string& text : texts) {
+    for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+      const auto pad = static_cast<svNumerals::enumPad>(p);
+      EXPECT_EQ(sumtext::fraction(text, {.grammatical_case = static_cast<Case>(p)}),
+                platform::AnsiToUtf8(svNumerals::Frac2Word(text, pad)))
+          << text << " " << p;
+    }
+  }
+  for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
+    if (noun.singular[svNumerals::wpR].empty()) continue;  // a noun with only a plural is no unit
+    const std::string name = platform::AnsiToUtf8(noun.Name());
+    for (const char* text : {"0", "1", "2", "5", "21", "0,1", "1,5", "2,25", "21,001"}) {
+      for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+        const auto pad = static_cast<svNumerals::enumPad>(p);
+        EXPECT_EQ(sumtext::fraction(text, {.grammatical_case = static_cast<Case>(p), .unit = name}),
+                  platform::AnsiToUtf8(svNumerals::Frac2Word(text, pad, noun)))
+            << text << " " << p << " " << name;
+      }
+    }
+  }
+}
+
+TEST(Utf8Api, DatesAreTheWindows1251WordsInUtf8) {
+  std::vector<std::string> texts;
+  for (const int year : {1, 2, 999, 1000, 1001, 1900, 1999, 2000, 2001, 2024, 2026, 3000, 9999}) {
+    char buffer[16];
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 28; day += 9) {
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", year, month, day);
+        texts.push_back(buffer);
+      }
+    }
+    std::snprintf(buffer, sizeof buffer, "31.12.%04d", year);
+    texts.push_back(buffer);
+  }
+  for (int day = 1; day <= 31; ++day) texts.push_back(std::to_string(day) + ".01.2026");
+  texts.push_back("29.02.2024");
+  for (int year = 1; year <= 9999; year += year < 2100 ? 1 : 37) texts.push_back(std::to_string(year));
+  for (const std::string& text : texts) {
+    for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+      EXPECT_EQ(sumtext::date(text, static_cast<Case>(p)),
+                platform::AnsiToUtf8(svNumerals::Date2Word(text, static_cast<svNumerals::enumPad>(p))))
+          << text << " " << p;
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "numerals/internal/agreement.h"
@@ -68,5 +69,12 @@ inline constexpr std::array<TNoun, 6> kDecimalWords = {
 constexpr std::string_view FractionWordFor(uint64_t value, const TNoun& word, enumPad pad) noexcept {
   return FormOf(word, Agreement(value, pad, wsWoman, false));
 }
+
+// Appends the words of a number with decimals in the encoding (Cp1251 or Utf8 of
+// numerals/internal/writers.h): both parts, each a feminine numeral and its fraction word,
+// then the unit, when there is one, in the genitive singular.
+template <typename Encoding>
+void AppendFractionAs(std::string& out, uint64_t whole, uint32_t fraction, int decimals, enumPad pad,
+                      const TNoun* unit);
 
 }  // namespace svNumerals::detail

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -78,6 +79,17 @@ constexpr EncodedText<Encoding, Capacity> Encoded(std::string_view cp1251) {
   EncodedText<Encoding, Capacity> slot;
   slot.size = static_cast<uint8_t>(Encoding::Encode(cp1251, slot.text.data(), slot.text.size()));
   return slot;
+}
+
+// Appends Windows-1251 text that no table holds (a noun of the dictionary, a word the user
+// gave) in the encoding.
+template <typename Encoding>
+void AppendAs(std::string& out, std::string_view cp1251) {
+  if constexpr (std::is_same_v<Encoding, Utf8>) {
+    platform::AppendAnsiAsUtf8(out, cp1251);
+  } else {
+    out += cp1251;
+  }
 }
 
 // Room WriteWords needs: the words of any 64-bit number and the scratch it writes past them.

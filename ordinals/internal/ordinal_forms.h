@@ -1,12 +1,15 @@
-// ordinals/internal/ordinal_forms.h — ordinal stems and endings shared by the ordinal writers.
+// ordinals/internal/ordinal_forms.h — ordinal stems and endings shared by the ordinal writers,
+// and the writers of ordinals and dates in either encoding. Internal.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "numerals/enums.h"
 #include "numerals/internal/writers.h"
+#include "ordinals/date.h"
 #include "platform/text.h"
 
 namespace svNumerals::detail {
@@ -41,5 +44,10 @@ inline constexpr std::size_t kOrdinalRoomIn = 2 * kWordsRoomIn<Encoding> + kMaxO
 // kOrdinalRoomIn<Encoding>) and returns its end; the bytes after it are scratch.
 template <typename Encoding>
 char* WriteOrdinalNumberAs(char* out, uint64_t value, enumPad pad, enumSex sex, bool life) noexcept;
+
+// Appends a date or a year that ParseDate has read, as Date2Word writes it, in the encoding.
+// The case must be valid.
+template <typename Encoding>
+void AppendDateAs(std::string& out, const TDate& date, enumPad pad);
 
 }  // namespace svNumerals::detail
