@@ -3,6 +3,7 @@
 
 #include "money/amount.h"
 #include "money/internal/currency_nouns.h"
+#include "money/internal/money_writer.h"
 #include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 #include "platform/errors.h"
@@ -11,7 +12,9 @@
 namespace svNumerals {
 namespace {
 
-constexpr platform::Word kMinus = "минус";
+// «минус» in each encoding.
+template <typename Encoding>
+constexpr auto kMinus = detail::Encoded<Encoding, 16>(platform::Word("минус").view());
 
 // Room for the words of any amount with its minor units, so the text grows once.
 constexpr std::size_t kReserve = 640;
@@ -24,28 +27,55 @@ void Space(AnsiString& out) {
   if (!out.empty() && out.back() != ' ') out += ' ';
 }
 
-// The decimal digits of value, groups of three parted by separator: "85 000".
+// The decimal digits of value, groups of three parted by the Windows-1251 separator: "85 000".
+template <typename Encoding>
 void AppendGrouped(AnsiString& out, int64_t value, std::string_view separator) {
   const std::string digits = std::to_string(value);
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+    if (i > 0 && (digits.size() - i) % 3 == 0) detail::AppendAs<Encoding>(out, separator);
     out += digits[i];
   }
 }
 
 // "1 234 (одна тысяча двести тридцать четыре) рубля": the number in words in the case,
 // then the unit that agrees with it.
+template <typename Encoding>
 void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNoun& unit,
                          std::string_view separator) {
-  AppendGrouped(out, units, separator);
+  AppendGrouped<Encoding>(out, units, separator);
   out += " (";
   const TAgreement agreement = Agree(static_cast<uint64_t>(units), pad, unit.gender, unit.animate);
-  detail::AppendNumber(out, {units, agreement.numeralPad, unit.gender, {}, "", unit.animate});
+  detail::AppendNumberAs<Encoding>(out, {units, agreement.numeralPad, unit.gender, {}, "", unit.animate});
   out += ')';
   const std::string_view noun = NounFor(unit, agreement);
   if (!noun.empty()) {
     out += ' ';
-    out += noun;
+    detail::AppendAs<Encoding>(out, noun);
+  }
+}
+
+// The first letter of the text in upper case. In UTF-8 the letter is turned into its
+// Windows-1251 byte and back, so both encodings give the same capitals.
+template <typename Encoding>
+void Capitalize(AnsiString& out) {
+  if constexpr (std::is_same_v<Encoding, detail::Cp1251>) {
+    out[0] = platform::AnsiUpperChar(out[0]);
+  } else {
+    const auto lead = static_cast<unsigned char>(out[0]);
+    if (lead < 0x80) {
+      out[0] = platform::AnsiUpperChar(out[0]);
+      return;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (out.size() < length) return;
+    AnsiString letter;
+    try {
+      letter = platform::Utf8ToAnsi(std::string_view(out).substr(0, length));
+    } catch (const platform::EConvertError&) {
+      return;  // not a letter of the code page, which has no case to change
+    }
+    letter[0] = platform::AnsiUpperChar(letter[0]);
+    out.replace(0, length, platform::AnsiToUtf8(letter));
   }
 }
 
@@ -67,7 +97,10 @@ void CheckAmount(int64_t units, int64_t minor, const CurrencyFacts& facts) {
 
 }  // namespace
 
-AnsiString Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const MoneyOptions& Options) {
+namespace detail {
+
+template <typename Encoding>
+void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, const MoneyOptions& Options) {
   const detail::CurrencyUnits& currency = detail::UnitsOf(Options.currency);
   const int minorDigits = currency.facts.minorDigits;
   CheckAmount(Units, Minor, currency.facts);
@@ -76,23 +109,33 @@ AnsiString Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const MoneyOpti
   const int64_t units = negative ? -Units : Units;
   const int64_t minor = negative ? -Minor : Minor;
 
-  AnsiString out;
-  out.reserve(kReserve);
-  if (negative) out += kMinus.view();
+  out.clear();
+  out.reserve(kReserve * (std::is_same_v<Encoding, Utf8> ? 2 : 1));
+  if (negative) out += kMinus<Encoding>.view();
   Space(out);
   if (Options.format == mfContract) {
-    AppendContractUnits(out, units, Pad, *currency.whole, Options.separator);
+    AppendContractUnits<Encoding>(out, units, Pad, *currency.whole, Options.separator);
   } else {
-    detail::AppendCounted(out, units, Pad, *currency.whole, "");
+    detail::AppendCountedAs<Encoding>(out, units, Pad, *currency.whole, "");
   }
   if (minorDigits > 0 && (minor != 0 || Options.zeroMinor)) {
     Space(out);
     const std::string_view mask = Options.format == mfWords ? "" : kMinorMasks[minorDigits];
-    detail::AppendCounted(out, minor, Pad, *currency.minor, mask);
+    detail::AppendCountedAs<Encoding>(out, minor, Pad, *currency.minor, mask);
   }
   detail::TrimFrom(out, 0);
-  if (Options.capital && !out.empty()) out[0] = platform::AnsiUpperChar(out[0]);
+  if (Options.capital && !out.empty()) Capitalize<Encoding>(out);
   if (Options.period.value_or(Options.format != mfContract)) out += '.';
+}
+
+template void WriteMoneyAs<Cp1251>(AnsiString&, int64_t, int64_t, enumPad, const MoneyOptions&);
+template void WriteMoneyAs<Utf8>(AnsiString&, int64_t, int64_t, enumPad, const MoneyOptions&);
+
+}  // namespace detail
+
+AnsiString Money2Word(int64_t Units, int64_t Minor, enumPad Pad, const MoneyOptions& Options) {
+  AnsiString out;
+  detail::WriteMoneyAs<detail::Cp1251>(out, Units, Minor, Pad, Options);
   return out;
 }
 

@@ -31,9 +31,8 @@ struct Counted {
   bool nounAfterDigits;  // whether the digits of a mask are followed by the noun
 };
 
-// The digits laid into a format string or an edit mask, then the noun if it is asked for.
-void AppendDigits(AnsiString& out, const Counted& c) {
-  out.reserve(out.size() + c.mask.size() + 24 + 1 + c.noun.size());
+// The digits laid into a format string or an edit mask.
+void AppendMasked(AnsiString& out, const Counted& c) {
   if (c.mask.find('%') != std::string_view::npos) {
     const platform::FormatArg arg(c.value);
     platform::FormatTo(out, c.mask, std::span<const platform::FormatArg>(&arg, 1));
@@ -42,19 +41,35 @@ void AppendDigits(AnsiString& out, const Counted& c) {
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), c.value);
     out += platform::FormatMaskText(c.mask, std::string_view(digits.data(), end));
   }
+}
+
+// The digits laid into the mask, then the noun if it is asked for. A mask may hold letters,
+// so in UTF-8 the digits are laid into it first and the whole converted.
+template <typename Encoding>
+void AppendDigits(AnsiString& out, const Counted& c) {
+  out.reserve(out.size() + c.mask.size() + 24 + 1 + c.noun.size());
+  if constexpr (std::is_same_v<Encoding, Cp1251>) {
+    AppendMasked(out, c);
+  } else {
+    AnsiString masked;
+    AppendMasked(masked, c);
+    AppendAs<Encoding>(out, masked);
+  }
   if (!c.nounAfterDigits) return;
   out += ' ';
-  out += c.noun;
+  AppendAs<Encoding>(out, c.noun);
 }
 
 // Zero in words with its noun.
+template <typename Encoding>
 void AppendZero(AnsiString& out, const Counted& c) {
-  const std::string_view zero = DigitWord(0, c.agreement.numeralPad, c.sex);
   const std::size_t start = out.size();
-  out.reserve(start + zero.size() + 1 + c.noun.size());
-  out += zero;
+  if (IsValid(c.agreement.numeralPad, c.sex)) {
+    std::array<char, kWordsRoomIn<Encoding>> text;
+    out.append(text.data(), WriteNumeralAs<Encoding>(text.data(), 0, c.agreement, c.sex));
+  }
   out += ' ';
-  out += c.noun;
+  AppendAs<Encoding>(out, c.noun);
   TrimFrom(out, start);
 }
 
@@ -62,72 +77,71 @@ void AppendZero(AnsiString& out, const Counted& c) {
 // in a bad case nothing but the trimmed noun; in a bad gender the groups above the units in
 // words, a space where the units group stood, and the noun, all trimmed. This is what joining
 // the groups one by one gives, empty words and their separating spaces included.
+template <typename Encoding>
 void AppendOutOfRange(AnsiString& out, const Counted& c) {
   const std::size_t start = out.size();
   const auto value = static_cast<uint64_t>(c.value);
   const uint64_t above = value - value % 1000;
   if (IsValid(c.pad) && above != 0) {
-    std::array<char, kWordsRoom> text;
-    out.append(text.data(), WriteWords(text.data(), above, c.pad, wsMan));  // the units group is zero
+    std::array<char, kWordsRoomIn<Encoding>> text;
+    out.append(text.data(), WriteWordsAs<Encoding>(text.data(), above, c.pad, wsMan));  // the units group is zero
     if (value % 1000 != 0) out += ' ';
   }
   out += ' ';
-  out += platform::TrimView(c.noun);
+  AppendAs<Encoding>(out, platform::TrimView(c.noun));
   TrimFrom(out, start);
-}
-
-// The numeral of a positive number in a valid case and gender, written on the stack at
-// text; returns the end. The animate accusative writes all but a final "один" in the
-// accusative and that one as "одного".
-char* WriteNumeral(char* text, uint64_t value, const TAgreement& a, enumSex sex) noexcept {
-  if (!a.lastOneGenitive) return WriteWords(text, value, a.numeralPad, sex);
-  char* end = text;
-  if (value > 1) {
-    end = WriteWords(text, value - 1, a.numeralPad, sex);
-    *end++ = ' ';
-  }
-  const std::string_view one = DigitWord(1, wpR, sex);
-  return std::copy(one.begin(), one.end(), end);
 }
 
 // A positive number in words in a valid case and gender: the words have no blank at either
 // end, so the text is the words, one space and the trimmed noun. They are written on the
 // stack first, so out grows once, to its final size.
+template <typename Encoding>
 void AppendWords(AnsiString& out, const Counted& c) {
-  std::array<char, kWordsRoom + 32> text;
-  const char* end = WriteNumeral(text.data(), static_cast<uint64_t>(c.value), c.agreement, c.sex);
+  std::array<char, kWordsRoomIn<Encoding>> text;
+  const char* end = WriteNumeralAs<Encoding>(text.data(), static_cast<uint64_t>(c.value), c.agreement, c.sex);
   const auto size = static_cast<std::size_t>(end - text.data());
   const std::string_view noun = platform::TrimView(c.noun);
-  out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + noun.size()));
+  // A Windows-1251 letter is at most three bytes of UTF-8, and the converter writes one byte
+  // of scratch past them, so the string grows at most once.
+  constexpr std::size_t kGrowth = std::is_same_v<Encoding, Utf8> ? 3 : 1;
+  out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + kGrowth * noun.size() + 1));
   out.append(text.data(), size);
   if (noun.empty()) return;
   out += ' ';
-  out += noun;
+  AppendAs<Encoding>(out, noun);
 }
 
+template <typename Encoding>
 void Append(AnsiString& out, const Counted& c) {
-  if (!c.mask.empty()) return AppendDigits(out, c);
+  if (!c.mask.empty()) return AppendDigits<Encoding>(out, c);
   // Words exist for non-negative numbers only: as for the logarithm of a negative number.
   if (c.value < 0) throw platform::EInvalidOp();
-  if (c.value == 0) return AppendZero(out, c);
-  if (!IsValid(c.pad, c.sex)) return AppendOutOfRange(out, c);
-  AppendWords(out, c);
+  if (c.value == 0) return AppendZero<Encoding>(out, c);
+  if (!IsValid(c.pad, c.sex)) return AppendOutOfRange<Encoding>(out, c);
+  AppendWords<Encoding>(out, c);
 }
 
 }  // namespace
 
-void AppendNumber(AnsiString& out, const NumberRequest& r) {
+template <typename Encoding>
+void AppendNumberAs(AnsiString& out, const NumberRequest& r) {
   const TAgreement agreement = Agreement(Magnitude(r.value), r.pad, r.sex, r.animate);
   // Given forms follow a mask only when there is a form after 1.
   const bool nounAfterDigits = !r.noun.wordFor1.empty();
-  Append(out, {r.value, r.pad, r.sex, r.mask, agreement, FormFor(r.noun, agreement.slot), nounAfterDigits});
+  Append<Encoding>(out, {r.value, r.pad, r.sex, r.mask, agreement, FormFor(r.noun, agreement.slot), nounAfterDigits});
 }
 
-void AppendCounted(AnsiString& out, int64_t value, enumPad pad, const TNoun& noun, std::string_view mask) {
+template <typename Encoding>
+void AppendCountedAs(AnsiString& out, int64_t value, enumPad pad, const TNoun& noun, std::string_view mask) {
   const TAgreement agreement = Agreement(Magnitude(value), pad, noun.gender, noun.animate);
   const std::string_view form = FormOf(noun, agreement);
-  Append(out, {value, pad, noun.gender, mask, agreement, form, !form.empty()});
+  Append<Encoding>(out, {value, pad, noun.gender, mask, agreement, form, !form.empty()});
 }
+
+template void AppendNumberAs<Cp1251>(AnsiString&, const NumberRequest&);
+template void AppendNumberAs<Utf8>(AnsiString&, const NumberRequest&);
+template void AppendCountedAs<Cp1251>(AnsiString&, int64_t, enumPad, const TNoun&, std::string_view);
+template void AppendCountedAs<Utf8>(AnsiString&, int64_t, enumPad, const TNoun&, std::string_view);
 
 }  // namespace detail
 
@@ -153,13 +167,13 @@ AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& W
 AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const TNounForms& Noun, bool Animate,
                     std::string_view MaskStr) {
   AnsiString out;
-  detail::AppendNumber(out, {Value, Pad, Sex, Noun, MaskStr, Animate});
+  detail::AppendNumberAs<detail::Cp1251>(out, {Value, Pad, Sex, Noun, MaskStr, Animate});
   return out;
 }
 
 AnsiString Num2Word(int64_t Value, enumPad Pad, const TNoun& Noun, std::string_view MaskStr) {
   AnsiString out;
-  detail::AppendCounted(out, Value, Pad, Noun, MaskStr);
+  detail::AppendCountedAs<detail::Cp1251>(out, Value, Pad, Noun, MaskStr);
   return out;
 }
 

@@ -169,15 +169,19 @@ char* WriteWordsAs(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept
 template char* WriteWordsAs<Cp1251>(char*, uint64_t, enumPad, enumSex) noexcept;
 template char* WriteWordsAs<Utf8>(char*, uint64_t, enumPad, enumSex) noexcept;
 
-char* WriteUtf8Numeral(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept {
-  const auto& slots = kSlots<Utf8>;
+template <typename Encoding>
+char* WriteNumeralAs(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept {
+  const auto& slots = kSlots<Encoding>;
   if (value == 0) return WriteSlot(slots[agreement.numeralPad]->zero[sex], out);
-  if (!agreement.lastOneGenitive) return WriteWordsIn<Utf8>(out, value, agreement.numeralPad, sex);
+  if (!agreement.lastOneGenitive) return WriteWordsIn<Encoding>(out, value, agreement.numeralPad, sex);
   if (value > 1) {
-    out = WriteWordsIn<Utf8>(out, value - 1, agreement.numeralPad, sex);
+    out = WriteWordsIn<Encoding>(out, value - 1, agreement.numeralPad, sex);
     *out++ = ' ';
   }
   return WriteSlot(slots[wpR]->groups[sex].lastTwo[1], out);
 }
+
+template char* WriteNumeralAs<Cp1251>(char*, uint64_t, const TAgreement&, enumSex) noexcept;
+template char* WriteNumeralAs<Utf8>(char*, uint64_t, const TAgreement&, enumSex) noexcept;
 
 }  // namespace svNumerals::detail

@@ -21,7 +21,7 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
   const svNumerals::TAgreement agreement = svNumerals::detail::Agreement(
       magnitude, pad, numeralSex, unit != nullptr ? unit->animate : options.animate);
   std::array<char, svNumerals::detail::kUtf8WordsRoom> text;
-  const char* end = svNumerals::detail::WriteUtf8Numeral(text.data(), magnitude, agreement, numeralSex);
+  const char* end = svNumerals::detail::WriteNumeralAs<svNumerals::detail::Utf8>(text.data(), magnitude, agreement, numeralSex);
   const auto size = static_cast<std::size_t>(end - text.data());
   const std::string_view noun = unit != nullptr ? svNumerals::NounFor(*unit, agreement) : std::string_view();
   // A Windows-1251 letter is at most three bytes of UTF-8, and the converter writes one byte

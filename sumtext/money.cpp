@@ -1,7 +1,9 @@
-// Money amounts in words, in UTF-8.
+// Money amounts in words, written in UTF-8 straight from the UTF-8 word slots.
 #include <string>
 
+#include "money/internal/money_writer.h"
 #include "money/money.h"
+#include "numerals/internal/writers.h"
 #include "platform/sysutils.h"
 #include "sumtext/internal/convert.h"
 
@@ -64,9 +66,14 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
     library.separator = separator;
   }
   const platform::AnsiString text = detail::InputText(amount, "is not a valid amount");
-  return platform::AnsiToUtf8(detail::Guarded(
-      [&] { return svNumerals::TRurWord::Money2Word(std::string_view(text), pad, library); },
-      detail::Quoted(amount, "is below zero; as negative minus it is written with «минус»")));
+  return detail::Guarded(
+      [&] {
+        const svNumerals::MoneyAmount exact = svNumerals::ReadAmount(text, library.currency);
+        std::string out;
+        svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
+        return out;
+      },
+      detail::Quoted(amount, "is below zero; as negative minus it is written with «минус»"));
 }
 
 }  // namespace sumtext

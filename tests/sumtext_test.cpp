@@ -10,6 +10,8 @@
 
 #include "numerals/nouns.h"
 #include "numerals/words.h"
+#include "money/amount.h"
+#include "money/currency.h"
 #include "numerals/fraction.h"
 #include "ordinals/date.h"
 #include "ordinals/ordinal.h"
@@ -240,6 +242,51 @@ TEST(Utf8Api, DatesAreTheWindows1251WordsInUtf8) {
       EXPECT_EQ(sumtext::date(text, static_cast<Case>(p)),
                 platform::AnsiToUtf8(svNumerals::Date2Word(text, static_cast<svNumerals::enumPad>(p))))
           << text << " " << p;
+    }
+  }
+}
+
+// Every currency, format and option of the UTF-8 money against the Windows-1251 text.
+TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
+  std::vector<std::string> amounts = {"0", "-0", "1", "2", "5", "11", "21", "22", "100", "1000", "1001", "2000000",
+                                      "9223372036854775807", "0.01", "0.5", "1.01", "2.02", "21.21", "1234.56",
+                                      "-1.5", "-0.05", "-21", "1 000 000,99", "2.675"};
+  std::mt19937_64 random(37);
+  for (int i = 0; i < 60; ++i) amounts.push_back(std::to_string(random() >> (1 + random() % 63)) + "." + std::to_string(random() % 100));
+  const sumtext::MoneyFormat formats[] = {MoneyFormat::accounting, MoneyFormat::words, MoneyFormat::contract};
+  const svNumerals::enumMoneyFormat libraryFormats[] = {svNumerals::mfAccounting, svNumerals::mfWords, svNumerals::mfContract};
+  for (const svNumerals::enumCurrency currency : svNumerals::Currencies()) {
+    const std::string code(svNumerals::CurrencyOf(currency).code);
+    for (int f = 0; f < 3; ++f) {
+      for (int p = 0; p < svNumerals::kCaseCount; ++p) {
+        for (int flags = 0; flags < 8; ++flags) {
+          const bool capital = flags & 1, zeroMinor = flags & 2, minus = flags & 4;
+          const char* separator = flags & 1 ? "" : "'";
+          const sumtext::MoneyOptions options{.grammatical_case = static_cast<Case>(p), .currency = code,
+                                              .format = formats[f], .separator = separator, .capital = capital,
+                                              .zero_minor = zeroMinor,
+                                              .negative = minus ? sumtext::Negative::minus : sumtext::Negative::refuse};
+          svNumerals::MoneyOptions library;
+          library.currency = currency;
+          library.format = libraryFormats[f];
+          if (*separator != '\0') library.separator = separator;
+          library.capital = capital;
+          library.period = libraryFormats[f] != svNumerals::mfContract;
+          library.zeroMinor = zeroMinor;
+          library.negative = minus ? svNumerals::ngMinus : svNumerals::ngRefuse;
+          for (const std::string& amount : amounts) {
+            std::string want;
+            try {
+              want = platform::AnsiToUtf8(
+                  svNumerals::Money2Word(amount, static_cast<svNumerals::enumPad>(p), library));
+            } catch (const std::exception&) {
+              EXPECT_THROW(sumtext::money(amount, options), sumtext::Error) << amount << " " << code;
+              continue;
+            }
+            EXPECT_EQ(sumtext::money(amount, options), want) << amount << " " << code << " " << f << " " << p << " " << flags;
+          }
+        }
+      }
     }
   }
 }

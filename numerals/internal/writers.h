@@ -101,14 +101,8 @@ inline constexpr std::size_t kWordsRoom = 768;
 // bytes after it are scratch.
 char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept;
 
-// Room WriteUtf8Numeral needs.
+// Room the UTF-8 writers need.
 inline constexpr std::size_t kUtf8WordsRoom = 1152;
-
-// Writes the numeral of a number 0 .. 2^64-1 as the agreement asks for it, in UTF-8, from
-// the same words transcoded at compile time: zero, or the words as WriteWords joins them in
-// the numeral's case, with a final "один" as "одного" for the animate accusative. Case and
-// gender must be valid. Returns the end of the words; the bytes after it are scratch.
-char* WriteUtf8Numeral(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept;
 
 // Room WriteWordsAs needs in each encoding.
 template <typename Encoding>
@@ -117,6 +111,13 @@ inline constexpr std::size_t kWordsRoomIn = std::is_same_v<Encoding, Utf8> ? kUt
 // WriteWords in either encoding (Cp1251 or Utf8), to out with room for kWordsRoomIn<Encoding>.
 template <typename Encoding>
 char* WriteWordsAs(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept;
+
+// Writes the numeral of a number 0 .. 2^64-1 as the agreement asks for it, in the encoding,
+// to out (room for kWordsRoomIn<Encoding>): zero, or the words as WriteWords joins them in
+// the numeral's case, with a final "один" as "одного" for the animate accusative. Case and
+// gender must be valid. Returns the end of the words; the bytes after it are scratch.
+template <typename Encoding>
+char* WriteNumeralAs(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept;
 
 // Appends a group 0..999 in words to out, as Triad2Word joins it to its prefix, the prefix
 // being out from position prefixStart on: when the prefix is not empty one space comes
@@ -137,11 +138,14 @@ struct NumberRequest {
   bool animate;
 };
 
-// Appends the text of Num2Word to out; the part appended is exactly what Num2Word returns.
-void AppendNumber(AnsiString& out, const NumberRequest& request);
+// Appends the text of Num2Word to out in the encoding; the part appended is exactly what
+// Num2Word returns, in that encoding.
+template <typename Encoding>
+void AppendNumberAs(AnsiString& out, const NumberRequest& request);
 
 // Appends value and the noun that agrees with it in case pad, the numeral in the noun's
-// gender, or with a mask the digits laid into it and the noun.
-void AppendCounted(AnsiString& out, int64_t value, enumPad pad, const TNoun& noun, std::string_view mask);
+// gender, or with a mask the digits laid into it and the noun, in the encoding.
+template <typename Encoding>
+void AppendCountedAs(AnsiString& out, int64_t value, enumPad pad, const TNoun& noun, std::string_view mask);
 
 }  // namespace svNumerals::detail
