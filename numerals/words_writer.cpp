@@ -38,7 +38,8 @@ struct GroupSlots {
 template <typename Encoding>
 struct CaseSlots {
   std::array<GroupSlots<Encoding>, kGenderCount> groups;  // by enumSex
-  std::array<std::array<WordSlot<Encoding>, 3>, 8> scales;  // by group 2..7, then by ScaleSlot
+  // By group 2..7, then by the form: the scale word with a space on either side, " тысяч ".
+  std::array<std::array<WordSlot<Encoding>, 3>, 8> scales;
   std::array<WordSlot<Encoding>, kGenderCount> zero;
 };
 
@@ -60,7 +61,12 @@ constexpr CaseSlots<Encoding> MakeCaseSlots(enumPad pad) {
   constexpr unsigned kAgreeing[3] = {1, 2, 5};  // numbers that take each of the three forms
   for (int g = 2; g <= 7; ++g) {
     for (int form = 0; form < 3; ++form) {
-      words.scales[g][form] = MakeSlot<Encoding, 31>(ScaleWord(g, kAgreeing[form], pad));
+      const std::string_view word = ScaleWord(g, kAgreeing[form], pad);
+      std::array<char, 32> spaced{};
+      spaced[0] = ' ';
+      std::copy(word.begin(), word.end(), spaced.begin() + 1);
+      spaced[word.size() + 1] = ' ';
+      words.scales[g][form] = MakeSlot<Encoding, 31>(std::string_view(spaced.data(), word.size() + 2));
     }
   }
   return words;
@@ -142,17 +148,16 @@ char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept
   if (value < 1000) return WriteGroup(words.groups[sex], static_cast<unsigned>(value), out);
   std::array<unsigned, 7> groups;
   const int count = SplitGroups(value, groups);
-  char* const start = out;
-  for (int i = count - 1; i >= 0; --i) {
+  // Each group above the units ends with its scale word between two spaces; the highest is
+  // not zero, so something is written before the units group.
+  for (int i = count - 1; i >= 1; --i) {
     const unsigned group = groups[i];
     if (group == 0) continue;
-    if (out != start) *out++ = ' ';
-    out = WriteGroup(words.groups[i == 0 ? sex : ScaleGender(i + 1)], group, out);
-    if (i == 0) break;
-    *out++ = ' ';
+    out = WriteGroup(words.groups[ScaleGender(i + 1)], group, out);
     out = WriteSlot(words.scales[i + 1][kScaleForms[group]], out);
   }
-  return out;
+  if (groups[0] == 0) return out - 1;  // no units: the space after the last scale word goes
+  return WriteGroup(words.groups[sex], groups[0], out);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace sumtext {
 
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
+  namespace nd = svNumerals::detail;
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit =
@@ -17,11 +18,18 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
     throw Error(ErrorKind::out_of_range, "Invalid floating point operation: a negative number has no words");
   }
   const auto magnitude = static_cast<uint64_t>(value);
+  std::array<char, nd::kUtf8WordsRoom> text;
+  // Without a unit, only the animate accusative changes the numeral: the words of the case
+  // as they are, written with no agreement to look up.
+  if (unit == nullptr && magnitude != 0 && !(options.animate && pad == svNumerals::wpV)) {
+    const char* end = nd::WriteWordsAs<nd::Utf8>(text.data(), magnitude, pad, sex);
+    out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+    return;
+  }
   const svNumerals::enumSex numeralSex = unit != nullptr ? unit->gender : sex;
-  const svNumerals::TAgreement agreement = svNumerals::detail::Agreement(
-      magnitude, pad, numeralSex, unit != nullptr ? unit->animate : options.animate);
-  std::array<char, svNumerals::detail::kUtf8WordsRoom> text;
-  const char* end = svNumerals::detail::WriteNumeralAs<svNumerals::detail::Utf8>(text.data(), magnitude, agreement, numeralSex);
+  const svNumerals::TAgreement agreement =
+      nd::Agreement(magnitude, pad, numeralSex, unit != nullptr ? unit->animate : options.animate);
+  const char* end = nd::WriteNumeralAs<nd::Utf8>(text.data(), magnitude, agreement, numeralSex);
   const auto size = static_cast<std::size_t>(end - text.data());
   const std::string_view noun = unit != nullptr ? svNumerals::NounFor(*unit, agreement) : std::string_view();
   // A Windows-1251 letter is at most three bytes of UTF-8, and the converter writes one byte
