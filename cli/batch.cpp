@@ -43,7 +43,7 @@ class Batch {
       return Fail(where, index, Quote(text, true) + " " + EncodingProblem(input, text));
     }
     try {
-      AppendExternal(encoding_, converter_.Convert(number), out_.Line());
+      converter_.ConvertTo(number, encoding_, out_.Line());
     } catch (const InputError& e) {
       return Fail(where, index, Quote(text, IsUtf8(encoding_)) + " " + External(e.Message()));
     } catch (const platform::Exception& e) {

@@ -8,6 +8,7 @@
 #include "cli/whole_number.h"
 #include "numerals/words.h"
 #include "platform/errors.h"
+#include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
 namespace {
@@ -21,11 +22,25 @@ class CardinalConverter : public Converter {
         nounTexts_(NounOption(settings, pad_)),
         noun_(FormsOf(nounTexts_)),
         animate_(settings.Has(kAnimateOption.longName)),
-        mask_(MaskOption(settings)) {
+        mask_(MaskOption(settings)),
+        utf8Options_{.grammatical_case = static_cast<sumtext::Case>(pad_),
+                     .gender = static_cast<sumtext::Gender>(sex_),
+                     .animate = animate_} {
     CheckMask(mask_);
   }
   CardinalConverter(const CardinalConverter&) = delete;
   CardinalConverter& operator=(const CardinalConverter&) = delete;
+
+  // Plain words into UTF-8 are written by the UTF-8 writer itself; with a unit, noun forms
+  // or a mask, and for the error of a negative number, the Windows-1251 text is converted.
+  void ConvertTo(std::string_view number, Encoding encoding, std::string& out) const override {
+    if (IsUtf8(encoding) && unit_ == nullptr && noun_.wordFor1.empty() && noun_.wordFor234.empty() &&
+        noun_.wordFor05_9.empty() && noun_.wordFor0.empty() && mask_.empty()) {
+      const int64_t value = ReadWholeNumber(number);
+      if (value >= 0) return sumtext::cardinal_to(out, value, utf8Options_);
+    }
+    Converter::ConvertTo(number, encoding, out);
+  }
 
   platform::AnsiString Convert(std::string_view number) const override {
     const int64_t value = ReadWholeNumber(number);
@@ -47,6 +62,7 @@ class CardinalConverter : public Converter {
   svNumerals::TNounForms noun_;  // views nounTexts_
   bool animate_;
   platform::AnsiString mask_;
+  sumtext::CardinalOptions utf8Options_;  // the same case, gender and animacy
 };
 
 constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kUnitOption, kNounOption, kAnimateOption, kMaskOption};

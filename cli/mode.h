@@ -20,8 +20,10 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "cli/encoding.h"
 #include "cli/options.h"
 #include "platform/text.h"
 
@@ -34,6 +36,12 @@ class Converter {
  public:
   virtual ~Converter() = default;
   virtual platform::AnsiString Convert(std::string_view number) const = 0;
+  // Appends the text of a number (Windows-1251) to out in the user's encoding, or raises what
+  // Convert raises and leaves out as it was. By default the Windows-1251 text converted; a
+  // converter that writes UTF-8 itself skips the conversion.
+  virtual void ConvertTo(std::string_view number, Encoding encoding, std::string& out) const {
+    AppendExternal(encoding, Convert(number), out);
+  }
 };
 
 struct Mode {

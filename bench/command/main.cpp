@@ -7,10 +7,11 @@
 //                                          on 10 000 000 lines
 //
 // The numbers are uniform over [0, 2^63) from std::mt19937_64 with a fixed seed, one a line
-// in a file. The library side reads each line as the command does (text to integer, words,
-// and for UTF-8 the conversion), in a loop inside this process; the command side is the
-// whole run of the program on that file, start-up included, its output into /dev/null.
-// Each figure is the best of the runs.
+// in a file. The library side reads each line as the command does (text to integer, then the
+// words), in a loop inside this process, three ways: Num2Word's Windows-1251 text, that text
+// converted to UTF-8, and sumtext::cardinal_to writing UTF-8 itself. The command side is the
+// whole run of the program on that file, start-up included, its output into /dev/null. Each
+// figure is the best of the runs; the command's UTF-8 run is set against the fastest loop.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@
 #include "numerals/words.h"
 #include "platform/sysutils.h"
 #include "platform/text.h"
+#include "sumtext/sumtext.h"
 
 extern char** environ;
 
@@ -86,9 +88,12 @@ double Best(int runs, Job job) {
   return best;
 }
 
+// How the library loop writes each number.
+enum class Loop { kCp1251, kUtf8Converted, kUtf8 };
+
 // Every line through the library, the text kept in a buffer written out (here: dropped) in
 // blocks of 64 KiB as the command writes them.
-std::size_t LibraryLoop(std::string_view numbers, bool utf8) {
+std::size_t LibraryLoop(std::string_view numbers, Loop loop) {
   std::string out;
   out.reserve(1 << 17);
   std::size_t bytes = 0;
@@ -96,12 +101,16 @@ std::size_t LibraryLoop(std::string_view numbers, bool utf8) {
   for (std::size_t start = 0; start < numbers.size();) {
     const std::size_t end = numbers.find('\n', start);
     const int64_t value = platform::StrToInt64(numbers.substr(start, end - start));
-    const platform::AnsiString words =
-        svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
-    if (utf8) {
-      platform::AppendAnsiAsUtf8(out, words);
+    if (loop == Loop::kUtf8) {
+      sumtext::cardinal_to(out, value);
     } else {
-      out += words;
+      const platform::AnsiString words =
+          svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
+      if (loop == Loop::kUtf8Converted) {
+        platform::AppendAnsiAsUtf8(out, words);
+      } else {
+        out += words;
+      }
     }
     out += '\n';
     if (out.size() >= (1 << 16)) {
@@ -203,19 +212,22 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("sumtext-bench-" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << numbers;
 
-  const double library1251 = Best(options.runs, [&] { LibraryLoop(numbers, false); });
-  const double libraryUtf8 = Best(options.runs, [&] { LibraryLoop(numbers, true); });
+  const double library1251 = Best(options.runs, [&] { LibraryLoop(numbers, Loop::kCp1251); });
+  const double libraryConverted = Best(options.runs, [&] { LibraryLoop(numbers, Loop::kUtf8Converted); });
+  const double libraryUtf8 = Best(options.runs, [&] { LibraryLoop(numbers, Loop::kUtf8); });
   const double command1251 = Best(options.runs, [&] { CommandRun(file, {"--encoding", "cp1251"}); });
   const double commandUtf8 = Best(options.runs, [&] { CommandRun(file, {}); });
   std::filesystem::remove(file);
+  const double fastest = std::min({library1251, libraryConverted, libraryUtf8});
 
   std::printf("%ld random numbers in [0, 2^63), best of %d runs\n", options.numbers, options.runs);
-  std::printf("  %-44s %8.3f s\n", "library loop, Windows-1251 text", library1251);
-  std::printf("  %-44s %8.3f s\n", "library loop, UTF-8 text", libraryUtf8);
-  std::printf("  %-44s %8.3f s  %5.2fx the loop (target 1.5x)\n", "sumtext --encoding cp1251 < file > /dev/null",
-              command1251, command1251 / library1251);
-  std::printf("  %-44s %8.3f s  %5.2fx the UTF-8 loop (target 1.5x), %5.2fx the Windows-1251 loop\n",
-              "sumtext < file > /dev/null", commandUtf8, commandUtf8 / libraryUtf8, commandUtf8 / library1251);
+  std::printf("  %-52s %8.3f s\n", "library loop, Windows-1251 (Num2Word)", library1251);
+  std::printf("  %-52s %8.3f s\n", "library loop, UTF-8 (Num2Word + AppendAnsiAsUtf8)", libraryConverted);
+  std::printf("  %-52s %8.3f s\n", "library loop, UTF-8 (sumtext::cardinal_to)", libraryUtf8);
+  std::printf("  %-52s %8.3f s  %5.2fx the Windows-1251 loop (target 1.5x)\n",
+              "sumtext --encoding cp1251 < file > /dev/null", command1251, command1251 / library1251);
+  std::printf("  %-52s %8.3f s  %5.2fx the UTF-8 loop, %5.2fx the fastest loop (target 1.5x)\n",
+              "sumtext < file > /dev/null", commandUtf8, commandUtf8 / libraryUtf8, commandUtf8 / fastest);
 
   if (options.memory) {
     const Child huge = FedThroughAPipe(std::string(1 << 20, '7'), 1024, "\n5\n");
