@@ -1,6 +1,7 @@
 // The default mode: whole numbers in words, with a unit noun that agrees, or laid into a mask.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "cli/grammar_options.h"
 #include "cli/mask_check.h"
@@ -8,6 +9,7 @@
 #include "cli/whole_number.h"
 #include "numerals/words.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
@@ -23,19 +25,25 @@ class CardinalConverter : public Converter {
         noun_(FormsOf(nounTexts_)),
         animate_(settings.Has(kAnimateOption.longName)),
         mask_(MaskOption(settings)),
-        utf8Options_{.grammatical_case = static_cast<sumtext::Case>(pad_),
-                     .gender = static_cast<sumtext::Gender>(sex_),
-                     .animate = animate_} {
+        unitName_(unit_ != nullptr ? platform::AnsiToUtf8(unit_->Name()) : std::string()) {
     CheckMask(mask_);
+    utf8Options_.grammatical_case = static_cast<sumtext::Case>(pad_);
+    if (unit_ != nullptr) {
+      utf8Options_.unit = unitName_;
+    } else {
+      utf8Options_.gender = static_cast<sumtext::Gender>(sex_);
+      utf8Options_.animate = animate_;
+    }
   }
   CardinalConverter(const CardinalConverter&) = delete;
   CardinalConverter& operator=(const CardinalConverter&) = delete;
 
-  // Plain words into UTF-8 are written by the UTF-8 writer itself; with a unit, noun forms
-  // or a mask, and for the error of a negative number, the Windows-1251 text is converted.
+  // Words into UTF-8, alone or with a unit, are written by the UTF-8 writer itself; with
+  // noun forms of the user's or a mask, and for the error of a negative number, the
+  // Windows-1251 text is converted.
   void ConvertTo(std::string_view number, Encoding encoding, std::string& out) const override {
-    if (IsUtf8(encoding) && unit_ == nullptr && noun_.wordFor1.empty() && noun_.wordFor234.empty() &&
-        noun_.wordFor05_9.empty() && noun_.wordFor0.empty() && mask_.empty()) {
+    if (IsUtf8(encoding) && noun_.wordFor1.empty() && noun_.wordFor234.empty() && noun_.wordFor05_9.empty() &&
+        noun_.wordFor0.empty() && mask_.empty()) {
       const int64_t value = ReadWholeNumber(number);
       if (value >= 0) return sumtext::cardinal_to(out, value, utf8Options_);
     }
@@ -62,7 +70,8 @@ class CardinalConverter : public Converter {
   svNumerals::TNounForms noun_;  // views nounTexts_
   bool animate_;
   platform::AnsiString mask_;
-  sumtext::CardinalOptions utf8Options_;  // the same case, gender and animacy
+  std::string unitName_;                  // UTF-8
+  sumtext::CardinalOptions utf8Options_;  // the same case, gender, animacy and unit
 };
 
 constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kUnitOption, kNounOption, kAnimateOption, kMaskOption};

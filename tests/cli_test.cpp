@@ -316,6 +316,39 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
   EXPECT_EQ(Run({"--encoding", "utf8", "--noun", "рубль", "1"}).out, "один рубль\n");
 }
 
+// UTF-8 answers are written by the UTF-8 writers, the Windows-1251 ones by the others; line
+// for line they must be the same words, errors included, in every way of writing a number.
+TEST_F(Cli, Utf8AnswersAreTheWindows1251AnswersInUtf8) {
+  std::string input = "0\n1\n2\n21\n1000\n2000000\n-5\nabc\n9223372036854775807\n9223372036854775808\n+7\n";
+  uint64_t x = 88172645463325252;  // xorshift, so the numbers take every length
+  for (int i = 0; i < 300; ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    input += std::to_string(x >> (1 + i % 63)) + "\n";
+  }
+  const std::vector<std::vector<std::string>> ways = {
+      {},
+      {"-c", "gen", "-g", "f"},
+      {"-c", "acc", "--animate"},
+      {"-c", "dat", "--unit", "рубль"},
+      {"-c", "acc", "--unit", "студент"},
+      {"ordinal"},
+      {"ordinal", "-c", "ins", "-g", "n"},
+      {"ordinal", "-c", "acc", "--animate"},
+      {"ordinal", "-c", "pre", "--unit", "год"},
+  };
+  for (const std::vector<std::string>& way : ways) {
+    std::vector<std::string> cp1251 = {"--encoding", "cp1251"};
+    for (const std::string& arg : way) cp1251.push_back(Ansi(arg));
+    const Result utf8 = Run(way, input);
+    const Result ansi = Run(cp1251, input);
+    EXPECT_EQ(utf8.out, Utf8(ansi.out)) << way.size();
+    EXPECT_EQ(utf8.err, Utf8(ansi.err)) << way.size();
+    EXPECT_EQ(utf8.status, ansi.status);
+  }
+}
+
 // A terminal sees each answer while the input is still open.
 TEST_F(Cli, AnswersEachLineAtOnceOnATerminal) {
   const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
