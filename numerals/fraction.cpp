@@ -57,9 +57,10 @@ constexpr std::array<detail::EncodedText<Encoding, 16>, kCaseCount> kZero = [] {
   return zero;
 }();
 
-// The words of a part, a feminine numeral and its fraction word: «двадцать пять сотых».
+// The words of a part, a feminine numeral and its fraction word: «двадцать пять сотых». The
+// word is one of detail::kFractionNouns: «целая», then the decimals.
 template <typename Encoding>
-void AppendPart(std::string& out, uint64_t value, const TNoun& word, enumPad pad) {
+void AppendPart(std::string& out, uint64_t value, int word, enumPad pad) {
   if (value == 0) {
     out += kZero<Encoding>[pad].view();
   } else {
@@ -67,7 +68,7 @@ void AppendPart(std::string& out, uint64_t value, const TNoun& word, enumPad pad
     out.append(text.data(), detail::WriteWordsAs<Encoding>(text.data(), value, pad, wsWoman));
   }
   out += ' ';
-  detail::AppendAs<Encoding>(out, detail::FractionWordFor(value, word, pad));
+  out += detail::FractionWordFor(value, detail::kFractionNouns<Encoding>[word], pad);
 }
 
 }  // namespace
@@ -78,9 +79,9 @@ template <typename Encoding>
 void AppendFractionAs(std::string& out, uint64_t whole, uint32_t fraction, int decimals, enumPad pad,
                       const TNoun* unit) {
   out.reserve(out.size() + 160 * (std::is_same_v<Encoding, Utf8> ? 2 : 1));  // most texts fit
-  AppendPart<Encoding>(out, whole, kWholeWord, pad);
+  AppendPart<Encoding>(out, whole, 0, pad);
   out += ' ';
-  AppendPart<Encoding>(out, fraction, kDecimalWords[decimals - 1], pad);
+  AppendPart<Encoding>(out, fraction, decimals, pad);
   if (unit == nullptr) return;
   out += ' ';
   AppendAs<Encoding>(out, unit->singular[wpR]);

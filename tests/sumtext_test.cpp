@@ -132,8 +132,9 @@ TEST(Utf8Api, CardinalsAreTheWindows1251WordsInUtf8) {
 std::vector<int64_t> OrdinalSweep() {
   std::vector<int64_t> values;
   for (int64_t v = 0; v < 2100; ++v) values.push_back(v);
-  int64_t scale = 1000;
-  for (int group = 2; group <= 7; ++group, scale *= 1000) {
+  for (int group = 2; group <= 7; ++group) {
+    int64_t scale = 1;
+    for (int i = 1; i < group; ++i) scale *= 1000;
     for (const int64_t k : {1, 2, 5, 11, 21, 90, 100, 101, 121, 190, 999}) {
       if (k <= std::numeric_limits<int64_t>::max() / scale) values.push_back(k * scale);
       if (group < 7) values.push_back(k * scale + 7 * scale * 1000);

@@ -12,6 +12,7 @@
 
 #include "numerals/internal/agreement.h"
 #include "numerals/internal/word_tables.h"
+#include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 
 namespace svNumerals::detail {
@@ -64,6 +65,43 @@ inline constexpr std::array<TNoun, 6> kDecimalWords = {
     MakeFractionNoun(kDecimalWordTable[2]), MakeFractionNoun(kDecimalWordTable[3]),
     MakeFractionNoun(kDecimalWordTable[4]), MakeFractionNoun(kDecimalWordTable[5]),
 };
+
+// The fraction words in an encoding (Cp1251 or Utf8 of numerals/internal/writers.h), made at
+// compile time: «целая», then the decimals «десятая» .. «миллионная».
+template <typename Encoding>
+struct EncodedFractionWords {
+  using Forms = std::array<EncodedText<Encoding, 32>, kCaseCount>;
+  std::array<Forms, 7> singular;
+  std::array<Forms, 7> plural;
+};
+
+template <typename Encoding>
+inline constexpr EncodedFractionWords<Encoding> kFractionText = [] {
+  EncodedFractionWords<Encoding> text;
+  for (int w = 0; w < 7; ++w) {
+    const FractionWord& word = w == 0 ? kWholeWords : kDecimalWordTable[w - 1];
+    for (int c = 0; c < kCaseCount; ++c) {
+      text.singular[w][c] = Encoded<Encoding, 32>(word.singular[c].view());
+      text.plural[w][c] = Encoded<Encoding, 32>(word.plural[c].view());
+    }
+  }
+  return text;
+}();
+
+// The same words as nouns in the encoding, for the agreement rule: «целая», then the decimals.
+template <typename Encoding>
+inline constexpr std::array<TNoun, 7> kFractionNouns = [] {
+  std::array<TNoun, 7> nouns;
+  for (int w = 0; w < 7; ++w) {
+    for (int c = 0; c < kCaseCount; ++c) {
+      nouns[w].singular[c] = kFractionText<Encoding>.singular[w][c].view();
+      nouns[w].plural[c] = kFractionText<Encoding>.plural[w][c].view();
+    }
+    nouns[w].few = nouns[w].plural[wpI];
+    nouns[w].gender = wsWoman;
+  }
+  return nouns;
+}();
 
 // The form of a fraction word after its feminine numeral value in case pad.
 constexpr std::string_view FractionWordFor(uint64_t value, const TNoun& word, enumPad pad) noexcept {
