@@ -18,11 +18,13 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -76,14 +78,18 @@ std::string RandomNumbers(long count) {
   return text;
 }
 
-// Seconds of the fastest of `runs` calls of job.
-template <typename Job>
-double Best(int runs, Job job) {
-  double best = 1e300;
+// The seconds of the fastest of `runs` calls of each job. Each round calls every job once, in
+// turn, so that a change in the load of a shared machine falls on all of them alike.
+template <std::size_t N>
+std::array<double, N> Best(int runs, const std::array<std::function<void()>, N>& jobs) {
+  std::array<double, N> best;
+  best.fill(1e300);
   for (int i = 0; i < runs; ++i) {
-    const auto start = Clock::now();
-    job();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    for (std::size_t j = 0; j < N; ++j) {
+      const auto start = Clock::now();
+      jobs[j]();
+      best[j] = std::min(best[j], std::chrono::duration<double>(Clock::now() - start).count());
+    }
   }
   return best;
 }
@@ -212,11 +218,10 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("sumtext-bench-" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << numbers;
 
-  const double library1251 = Best(options.runs, [&] { LibraryLoop(numbers, Loop::kCp1251); });
-  const double libraryConverted = Best(options.runs, [&] { LibraryLoop(numbers, Loop::kUtf8Converted); });
-  const double libraryUtf8 = Best(options.runs, [&] { LibraryLoop(numbers, Loop::kUtf8); });
-  const double command1251 = Best(options.runs, [&] { CommandRun(file, {"--encoding", "cp1251"}); });
-  const double commandUtf8 = Best(options.runs, [&] { CommandRun(file, {}); });
+  const auto [library1251, libraryConverted, libraryUtf8, command1251, commandUtf8] = Best<5>(
+      options.runs, {[&] { LibraryLoop(numbers, Loop::kCp1251); }, [&] { LibraryLoop(numbers, Loop::kUtf8Converted); },
+                     [&] { LibraryLoop(numbers, Loop::kUtf8); }, [&] { CommandRun(file, {"--encoding", "cp1251"}); },
+                     [&] { CommandRun(file, {}); }});
   std::filesystem::remove(file);
   const double fastest = std::min({library1251, libraryConverted, libraryUtf8});
 
