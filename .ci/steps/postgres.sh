@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The PostgreSQL extension: build it over a static build of the library, install it into the
+# server of pg_config, and run its regression tests on a temporary cluster, then its calls
+# under valgrind in a single-user backend.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+make -C postgres --no-print-directory
+"${sudo_cmd[@]}" make -C postgres --no-print-directory install >/dev/null
+postgres/test/run.sh
+postgres/test/valgrind.sh

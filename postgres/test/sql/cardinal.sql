@@ -1,0 +1,30 @@
+-- Whole numbers in words: cases and genders by every kind of name, the extremes of bigint.
+SELECT value, "case", gender, sumtext_cardinal(value, "case", gender)
+FROM (VALUES (0::bigint, 'nom', 'm'),
+             (1, 'nom', 'f'),
+             (2, 'nom', 'n'),
+             (21, 'gen', 'm'),
+             (1000, 'acc', 'm'),
+             (2000, 'dat', 'fem'),
+             (215, 'ins', 'masc'),
+             (111, 'pre', 'neut'),
+             (21, 'родительный', 'm'),
+             (21, 'род', 'F'),
+             (21, 'Творительный', 'M'),
+             (21, 'ТВОР', 'm'),
+             (21, 'GEN', 'FEM'),
+             (9223372036854775807, 'nom', 'm'),
+             (1000000, 'pre', 'm')) AS t(value, "case", gender);
+
+-- The longest texts there are, longer than the first buffer the words are written into.
+SELECT "case", sumtext_cardinal(9223372036854775807, "case")
+FROM (VALUES ('dat'), ('ins')) AS t("case");
+
+-- The defaults: nominative, masculine, no unit; arguments by name, the reserved word quoted.
+SELECT sumtext_cardinal(21), sumtext_cardinal(21, "case" => 'gen'), sumtext_cardinal(2, gender => 'f');
+
+-- A unit left NULL is no unit; a NULL anywhere else gives NULL.
+SELECT sumtext_cardinal(5, unit => NULL) AS no_unit,
+       sumtext_cardinal(NULL) IS NULL AS null_value,
+       sumtext_cardinal(5, NULL) IS NULL AS null_case,
+       sumtext_cardinal(5, 'nom', NULL) IS NULL AS null_gender;

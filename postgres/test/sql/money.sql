@@ -1,0 +1,30 @@
+-- Money amounts, read exactly from numeric.
+SELECT sumtext_money(1234.56, 'gen');
+
+SELECT amount, "case", sumtext_money(amount, "case")
+FROM (VALUES (0::numeric, 'nom'),
+             (0.01, 'nom'),
+             (1, 'acc'),
+             (1.01, 'dat'),
+             (2.02, 'ins'),
+             (21.21, 'pre'),
+             (2000, 'dat'),
+             (1234.56, 'ins'),
+             (12.5, 'nom'),
+             (12.05, 'nom')) AS t(amount, "case");
+
+-- More decimals than kopecks are rounded half away from zero on the digits as written; the
+-- numeric's digits are never squeezed through a float.
+SELECT amount, sumtext_money(amount)
+FROM (VALUES (2.675::numeric), (1.005), (0.994999999999999999999), (0.995), (1.0100000)) AS t(amount);
+SELECT sumtext_money(99999999999999999.99);
+SELECT sumtext_money(9223372036854775807.994);
+SELECT sumtext_money(9223372036854775807.995);
+
+-- Kopecks in words.
+SELECT sumtext_money(1.01, 'acc', format => 'words'), sumtext_money(21.21, 'gen', 'RUB', 'words');
+
+-- Currencies, by code or by the name of the whole unit, and the contract format.
+SELECT currency, sumtext_money(21.21, 'dat', currency)
+FROM (VALUES ('RUB'), ('usd'), ('EUR'), ('JPY'), ('BYN'), ('UAH'), ('доллар США')) AS t(currency);
+SELECT sumtext_money(1234.56, 'gen', format => 'contract'), sumtext_money(85000, format => 'contract');
