@@ -109,6 +109,7 @@ class TLimited : public TComponent {
   long double Limit() const { return limit_; }
   void SetLimit(long double value) {
     if (std::isnan(value)) throw EConvertError("'NAN' is not a valid integer value");
+    if (value > 1e300L) throw EConvertError("'" + std::string(100, '9') + "' is too large");
     limit_ = value;
   }
 
@@ -366,6 +367,9 @@ TEST(FormText, TheBadEnumMessageReadsInFull) {
 TEST(FormText, LongBadValuesAreCutInMessages) {
   const std::string digits = "tp" + std::string(100000, '9');
   const std::string quotes = "'" + std::string(63, 'a') + "''" + std::string(100, 'b');  // never closed
+  const std::string big = "1" + std::string(400, '0');
+  std::string codes;
+  for (int i = 0; i < 100; ++i) codes += "#84";
   struct Case { std::string line; std::string message; };
   const Case kCases[] = {
       {"Pad = " + digits, "Error reading Root.Pad at line 2: '" + digits.substr(0, 64) +
@@ -373,10 +377,19 @@ TEST(FormText, LongBadValuesAreCutInMessages) {
       // The doubled quote that straddles the cut is kept whole.
       {"Caption = " + quotes, "Error reading Root.Caption at line 2: Invalid string constant: " +
                                   quotes.substr(0, 66) + "..."},
+      // Values quoted without quotes of their own: codes given for a Boolean, a float refused.
+      {"Flag = " + codes, "Error reading Root.Flag at line 2: the string " + codes.substr(0, 64) +
+                              "... is not a valid Boolean value"},
+      {"Limit = " + big, "Error reading Root.Limit at line 2: the value " + big.substr(0, 64) + "... is refused: '" +
+                             std::string(64, '9') + "...' is too large"},
+      // A string for a number, cut inside its quotes, is closed again.
+      {"Number = '" + std::string(100, 'a') + "'", "Error reading Root.Number at line 2: the string '" +
+                                                       std::string(63, 'a') + "...' is not a valid integer value"},
   };
   for (const Case& c : kCases) {
     try {
-      ReadComponentText("object Root: TSample\n  " + c.line + "\nend\n", nullptr);
+      const std::string cls = c.line.starts_with("Limit") ? "TLimited" : "TSample";
+      std::unique_ptr<TComponent> root(ReadComponentText("object Root: " + cls + "\n  " + c.line + "\nend\n", nullptr));
       ADD_FAILURE() << "no error";
     } catch (const EReadError& e) {
       EXPECT_EQ(e.Message(), c.message);
