@@ -2,8 +2,10 @@
 # headers and those of the layers it is allowed to use, and nothing else: a header of a
 # layer above, or of the command, is simply not found, so a wrong include fails to build.
 #
-#   sumtext_layer(ordinals DEPENDS numerals SEES numerals)
-#       # ordinals/*.cpp may include "numerals/…", "platform/…" and "numerals/internal/…"
+#   sumtext_layer(money DEPENDS numerals SEES numerals)
+#       # money/*.cpp may include "numerals/…", "platform/…" and "numerals/internal/…"
+#   sumtext_layer(ordinals DEPENDS numerals SEES numerals/internal/writers.h)
+#       # the same, but of numerals/internal/ only writers.h
 #   sumtext_layer(components FOLDER platform FILES component.* DEPENDS platform)
 #       # a layer made of some of a folder's files; another layer takes the rest (EXCLUDE)
 #   sumtext_combine_layers(Sumtext)            # every layer's objects in the one library
@@ -11,7 +13,8 @@
 # A layer's include root is a directory of the build tree holding, under the folder's name,
 # a symbolic link to each of the layer's headers. A folder's internal/ subfolder is never
 # among them: its headers are seen by the folder's own layers and by the layers that name the
-# folder after SEES, through a second root, and by nothing that links Sumtext::Sumtext. Every
+# folder, or the header, after SEES, through a second root, and by nothing that links
+# Sumtext::Sumtext. Every
 # .cpp and .h of the folder belongs to its layer, so files added later join it without an
 # edit here.
 
@@ -81,12 +84,28 @@ function(sumtext_layer name)
       list(APPEND deps sumtext_${dep})
     endif()
   endforeach()
-  # The folder's own internals, and those of the folders it may see.
+  # The folder's own internals, and those it may see: a folder's whole internal/, or single
+  # internal headers through a root of the layer's own.
   set(internal_roots)
+  set(seen_files)
   foreach(seen IN LISTS arg_FOLDER arg_SEES)
-    sumtext_internal_root(internal_root ${seen})
-    list(APPEND internal_roots ${internal_root})
+    if(seen MATCHES "/")
+      list(APPEND seen_files ${seen})
+    else()
+      sumtext_internal_root(internal_root ${seen})
+      list(APPEND internal_roots ${internal_root})
+    endif()
   endforeach()
+  if(seen_files)
+    set(files_root ${SUMTEXT_LAYER_ROOT}/seen/${name})
+    file(REMOVE_RECURSE ${files_root})
+    foreach(seen IN LISTS seen_files)
+      get_filename_component(seen_dir ${files_root}/${seen} DIRECTORY)
+      file(MAKE_DIRECTORY ${seen_dir})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${seen} ${files_root}/${seen} SYMBOLIC)
+    endforeach()
+    list(APPEND internal_roots ${files_root})
+  endif()
 
   if(sources)
     # Internal to libSumtext: link Sumtext::Sumtext, never a layer.

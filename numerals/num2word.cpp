@@ -5,6 +5,7 @@
 
 #include "numerals/cardinal.h"
 #include "numerals/internal/agreement.h"
+#include "numerals/internal/word_tables.h"
 #include "numerals/internal/writers.h"
 #include "platform/errors.h"
 #include "platform/format.h"

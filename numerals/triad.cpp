@@ -3,6 +3,7 @@
 #include <array>
 
 #include "numerals/cardinal.h"
+#include "numerals/internal/word_tables.h"
 #include "numerals/internal/writers.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "numerals/internal/word_tables.h"
 #include "numerals/internal/writers.h"
 
 namespace svNumerals::detail {

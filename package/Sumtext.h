@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 
 #include "numerals/enums.h"
+#include "numerals/enum_info.h"
 #include "numerals/nouns.h"
 #include "numerals/cardinal.h"
 #include "numerals/words.h"

@@ -5,10 +5,9 @@
 #include <shared_mutex>
 #include <unordered_map>
 
-#include "platform/class_registry_detail.h"
 #include "platform/errors.h"
 #include "platform/ident.h"
-#include "platform/ident_detail.h"
+#include "platform/internal/class_registry.h"
 
 namespace platform {
 namespace {
@@ -18,7 +17,7 @@ namespace {
 // static, so that registrations made during static initialisation of any file find it built.
 struct Registry {
   std::shared_mutex lock;
-  std::unordered_map<std::string_view, const TComponentClass*, detail::IdentHash, detail::IdentEqual> classes;
+  std::unordered_map<std::string_view, const TComponentClass*, IdentHash, IdentEqual> classes;
 
   static Registry& Instance() {
     static Registry registry;

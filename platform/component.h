@@ -30,7 +30,7 @@
 
 #include "platform/class_registry.h"
 #include "platform/export.h"
-#include "platform/ident_detail.h"
+#include "platform/ident.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -91,7 +91,7 @@ class SUMTEXT_API TComponent {
   // the list, kept in step until the list is next compacted, and empty otherwise.
   std::vector<std::uint32_t> slotCounts_;
   std::size_t slot_ = 0;  // this component's slot in its owner's components_
-  std::unordered_map<std::string, TComponent*, detail::IdentHash, detail::IdentEqual> names_;  // the named ones
+  std::unordered_map<std::string, TComponent*, IdentHash, IdentEqual> names_;  // the named ones
   AnsiString name_;
 };
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
-#include "platform/form_file_detail.h"
 #include "platform/forms.h"
+#include "platform/internal/form_file.h"
 #include "platform/sysutils.h"
 
 namespace platform::detail {

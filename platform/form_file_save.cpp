@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
-#include "platform/form_file_detail.h"
+#include "platform/internal/form_file.h"
 
 namespace platform::detail {
 namespace {

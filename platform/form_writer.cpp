@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/form_file_detail.h"
 #include "platform/forms.h"
+#include "platform/internal/form_file.h"
 #include "platform/properties.h"
 
 namespace platform {

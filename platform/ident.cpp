@@ -1,5 +1,4 @@
 #include "platform/ident.h"
-#include "platform/ident_detail.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,12 +22,10 @@ bool SameIdent(std::string_view a, std::string_view b) noexcept {
 }
 
 // FNV-1a over the lower-cased bytes.
-std::size_t detail::HashIdent(std::string_view s) noexcept {
+std::size_t HashIdent(std::string_view s) noexcept {
   uint64_t hash = 14695981039346656037ULL;
   for (const char c : s) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ULL;
   return static_cast<std::size_t>(hash);
 }
-
-bool detail::IdentEqual::operator()(std::string_view a, std::string_view b) const noexcept { return SameIdent(a, b); }
 
 }  // namespace platform

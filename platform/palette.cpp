@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/class_registry_detail.h"
 #include "platform/errors.h"
+#include "platform/internal/class_registry.h"
 
 namespace platform {
 namespace {

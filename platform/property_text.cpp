@@ -8,7 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/errors.h"
-#include "platform/form_file_detail.h"
+#include "platform/internal/form_file.h"
 #include "platform/ident.h"
 #include "platform/properties.h"
 #include "platform/sysutils.h"

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "numerals/enums.h"
-#include "numerals/internal/word_tables.h"
 #include "numerals/nouns.h"
 #include "platform/text.h"
 

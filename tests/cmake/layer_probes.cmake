@@ -63,6 +63,8 @@ layer_probe(components platform/format.h found)
 # else, and not by programs that link the library.
 layer_probe(ordinals numerals/internal/writers.h found)
 layer_probe(money numerals/internal/writers.h found)
+layer_probe(ordinals numerals/internal/word_tables.h not_found)
+layer_probe(money numerals/internal/agreement.h not_found)
 layer_probe(package numerals/internal/writers.h not_found)
 layer_probe(package money/internal/currency_nouns.h not_found)
 layer_probe(numerals platform/internal/format_parts.h not_found)

@@ -1,5 +1,5 @@
-// Reading and saving the bytes of form files, and cutting what their errors quote; the form
-// reader, the writer and the property text share these.
+// platform/internal/form_file.h — reading and saving the bytes of form files, and cutting
+// what their errors quote; the form reader, the writer and the property text share these.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
-// Registration of several classes at once, for the palette; not part of the public interface.
+// platform/internal/class_registry.h — registration of several classes at once, for the
+// palette; not part of the public interface.
 #pragma once
 
 #include <span>
