@@ -262,6 +262,10 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
             "одна тысяча двести тридцать четыре рубля пять копеек\n");
   EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "45", "--currency", "rub"}).out, "Сорок пять рублей.\n");
   EXPECT_EQ(Run({"money", "1\u00A0234"}).out, "Одна тысяча двести тридцать четыре рубля 00 копеек.\n");
+  // The values of the options, like their names, in any letter case.
+  EXPECT_EQ(Run({"money", "--format", "CONTRACT", "--zero-kopecks", "OMIT", "--negative", "MINUS", "--", "-85000"}).out,
+            "Минус 85\u00A0000 (восемьдесят пять тысяч) рублей\n");
+  EXPECT_EQ(Run({"money", "--kopecks", "WORDS", "1.01"}).out, "Один рубль одна копейка.\n");
   for (const auto& args : std::vector<std::vector<std::string>>{{"money", "--format", "plain", "1"},
                                                                   {"money", "--currency", "XYZ", "1"},
                                                                   {"money", "--kopecks", "words", "--format", "words", "1"},
@@ -478,6 +482,8 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
       {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
+      {{"money", "--kopecks", "words", "--format", "accounting"},
+       "sumtext: --kopecks and --format both choose the format; give only one of them\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, input);
