@@ -610,6 +610,38 @@ TEST_F(FormFile, MissingPlacesRaiseNamingThePath) {
 
 // Nothing but a regular file of a size a form can have is read, and nothing waits: a FIFO
 // without a writer or a device without end is refused at once.
+// A save names the step that failed, and never puts a form in place of what is not a file.
+TEST_F(FormFile, SavingNamesTheFailedStepAndReplacesOnlyRegularFiles) {
+  TSample sample(nullptr);
+  const auto message = [&](const std::filesystem::path& path) {
+    try {
+      WriteComponentFile(path, sample);
+    } catch (const EWriteError& e) {
+      return e.Message();
+    }
+    return std::string("no error");
+  };
+  const std::filesystem::path nowhere = dir_ / "no" / "such.sfm";
+  EXPECT_EQ(message(nowhere), "Cannot write file " + nowhere.string() + ": cannot create a new file in " +
+                                  (dir_ / "no").string() + ": No such file or directory");
+  // /proc has its files but takes no new ones: the error is that of creating one.
+  if (std::filesystem::exists("/proc/version")) {
+    EXPECT_EQ(message("/proc/version"),
+              "Cannot write file /proc/version: cannot create a new file in /proc: No such file or directory");
+  }
+  const std::filesystem::path fifo = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir_ / "sub");
+  for (const auto& path : {fifo, dir_ / "sub"}) {
+    EXPECT_EQ(message(path), "Cannot write file " + path.string() + ": it is not a regular file");
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "sub"));
+  std::vector<std::string> entries = Entries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"pipe", "sub"}));  // no temporary left behind
+}
+
 TEST_F(FormFile, WhatIsNotAFormFileIsRefusedWithTheReason) {
   const std::filesystem::path fifo = dir_ / "pipe.sfm";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
