@@ -15,7 +15,8 @@ namespace platform::detail {
 std::string ReadFormFile(const std::filesystem::path& path);
 
 // Replaces the file at path (or, when path is a symbolic link, the file it points to) with
-// text, whole or not at all; raises EWriteError naming the path.
+// text, whole or not at all; raises EWriteError naming the path and the step that failed.
+// Anything but a regular file at the target is refused and left alone.
 void SaveFormFile(const std::filesystem::path& path, std::string_view text);
 
 // Input longer than this is cut in messages, so that a huge bad value does not make a huge
