@@ -66,7 +66,7 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
   const platform::AnsiString text = detail::InputText(amount, "is not a valid amount");
   return platform::AnsiToUtf8(detail::Guarded(
       [&] { return svNumerals::TRurWord::Money2Word(std::string_view(text), pad, library); },
-      detail::Quoted(amount, "is below zero; as negative minus it is written with «минус»")));
+      detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»")));
 }
 
 }  // namespace sumtext
