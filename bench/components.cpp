@@ -1,9 +1,13 @@
-// Owners of many components and deep trees: building, reading, writing and destroying them
-// should cost the same per component at ten thousand as at a million. Each benchmark runs at
-// 10^4, 10^5 and 10^6 components and reports the time per component and the fitted order
-// (BigO); a linear cost shows as an even "per component" column and an RMS of a few percent.
+// sumtext_component_bench: owners of many components and deep trees. Building, reading,
+// writing, emptying and destroying them should cost the same per component at ten thousand
+// as at a million. Each benchmark runs at 10^4, 10^5 and 10^6 components and reports the time
+// per component and the fitted order (BigO); a linear cost shows as an even "per component"
+// column and an RMS of a few percent.
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +82,35 @@ void RemoveSiblingsFromTheFront(benchmark::State& state) {
   PerComponent(state);
 }
 
+// Deleting, again and again, the component in the middle of the list, found by its index.
+void RemoveSiblingsFromTheMiddle(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TComponent> root = Siblings(state.range(0));
+    state.ResumeTiming();
+    while (root->ComponentCount() > 0) delete root->Components(root->ComponentCount() / 2);
+  }
+  PerComponent(state);
+}
+
+// Deleting every component in an order shuffled beforehand, looking each tenth one up by index.
+void RemoveSiblingsInRandomOrder(benchmark::State& state) {
+  std::mt19937_64 random(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TComponent> root = Siblings(state.range(0));
+    std::vector<TComponent*> order;
+    for (int i = 0; i < root->ComponentCount(); ++i) order.push_back(root->Components(i));
+    std::shuffle(order.begin(), order.end(), random);
+    state.ResumeTiming();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      delete order[i];
+      if (i % 10 == 0 && root->ComponentCount() > 0) benchmark::DoNotOptimize(root->Components(root->ComponentCount() / 3));
+    }
+  }
+  PerComponent(state);
+}
+
 // A chain of components each owning the next, built and destroyed.
 void DeepChain(benchmark::State& state) {
   for (auto _ : state) {
@@ -95,6 +128,8 @@ BENCHMARK(BuildSiblings)->COMPONENT_SIZES;
 BENCHMARK(ReadSiblingForm)->COMPONENT_SIZES;
 BENCHMARK(WriteSiblingForm)->COMPONENT_SIZES;
 BENCHMARK(RemoveSiblingsFromTheFront)->COMPONENT_SIZES;
+BENCHMARK(RemoveSiblingsFromTheMiddle)->COMPONENT_SIZES;
+BENCHMARK(RemoveSiblingsInRandomOrder)->COMPONENT_SIZES;
 BENCHMARK(DeepChain)->COMPONENT_SIZES;
 
 }  // namespace

@@ -137,7 +137,9 @@ std::vector<std::size_t> LeadingWords(std::span<const char* const> args) {
     const std::string_view arg = args[i];
     if (arg == "--") break;
     if (IsOption(arg)) {
-      if (TakesNextArgument(FindOption(arg, sets), arg)) ++i;
+      const OptionDef* def = FindOption(arg, sets);
+      if (def == nullptr) break;  // whether it takes a value is unknown; the parser refuses it
+      if (TakesNextArgument(def, arg)) ++i;
       continue;
     }
     if (arg.empty() || !IsAsciiLetter(arg[0])) break;  // the first number

@@ -43,7 +43,8 @@ std::span<const OptionDef> CommonOptions() noexcept;
 // The indexes in args of the words that stand before the first number, at most two: the
 // arguments outside options and their values that start with an ASCII letter. They name the
 // mode ("money"), or ask for help ("help", "help money"). Looking past options takes every
-// mode's options into account.
+// mode's options into account; an option that no mode knows ends the search, since the word
+// after it may be its value.
 std::vector<std::size_t> LeadingWords(std::span<const char* const> args);
 
 // Reads args against the common options and modeOptions, leaving out the arguments at the

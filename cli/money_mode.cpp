@@ -4,6 +4,7 @@
 
 #include "cli/grammar_options.h"
 #include "cli/mode.h"
+#include "cli/names.h"
 #include "money/money.h"
 #include "platform/errors.h"
 
@@ -39,23 +40,25 @@ svNumerals::enumCurrency CurrencyOption(const Settings& settings) {
 svNumerals::enumMoneyFormat FormatOption(const Settings& settings) {
   const AnsiString* format = settings.Find(kFormatOption.longName);
   const AnsiString* kopecks = settings.Find(kKopecksOption.longName);
-  if (format != nullptr && kopecks != nullptr) settings.Reject(kKopecksOption.longName, "is given with --format");
+  if (format != nullptr && kopecks != nullptr) {
+    throw UsageError("--kopecks and --format both choose the format; give only one of them");
+  }
   if (kopecks != nullptr) {
-    if (*kopecks == "digits") return svNumerals::mfAccounting;
-    if (*kopecks == "words") return svNumerals::mfWords;
+    if (SameName(*kopecks, "digits")) return svNumerals::mfAccounting;
+    if (SameName(*kopecks, "words")) return svNumerals::mfWords;
     settings.Reject(kKopecksOption.longName, "is not digits or words");
   }
-  if (format == nullptr || *format == "accounting") return svNumerals::mfAccounting;
-  if (*format == "words") return svNumerals::mfWords;
-  if (*format == "contract") return svNumerals::mfContract;
+  if (format == nullptr || SameName(*format, "accounting")) return svNumerals::mfAccounting;
+  if (SameName(*format, "words")) return svNumerals::mfWords;
+  if (SameName(*format, "contract")) return svNumerals::mfContract;
   settings.Reject(kFormatOption.longName, "is not accounting, words or contract");
 }
 
 // One of two words for a switch; true for the first, and when the option is not given.
 bool Choice(const Settings& settings, const OptionDef& option, std::string_view first, std::string_view second) {
   const AnsiString* value = settings.Find(option.longName);
-  if (value == nullptr || *value == first) return true;
-  if (*value == second) return false;
+  if (value == nullptr || SameName(*value, first)) return true;
+  if (SameName(*value, second)) return false;
   settings.Reject(option.longName, "is not " + std::string(first) + " or " + std::string(second));
 }
 

@@ -28,6 +28,37 @@ constexpr std::string_view kStatus =
 static_assert(LineReader::kMaxLine == 65536, "the help states the limit");
 
 constexpr std::size_t kHelpColumn = 26;
+constexpr std::size_t kHelpWidth = 80;
+
+// The columns text takes on a terminal: its UTF-8 characters.
+std::size_t Columns(std::string_view text) noexcept {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// Appends text, which starts at column, broken between words into lines of at most
+// kHelpWidth columns; the lines after the first start at column indent.
+void AppendWrapped(std::string& out, std::string_view text, std::size_t column, std::size_t indent) {
+  bool first = true;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = std::min(text.find(' ', pos), text.size());
+    const std::string_view word = text.substr(pos, end - pos);
+    if (!first && column + 1 + Columns(word) > kHelpWidth) {
+      out += '\n';
+      out.append(indent, ' ');
+      column = indent;
+    } else if (!first) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += Columns(word);
+    first = false;
+    pos = end + 1;
+  }
+  out += '\n';
+}
 
 // "Usage: sumtext money [OPTION...] [AMOUNT...]" and what the command does with them.
 void AppendModeSynopsis(std::string& out, const ModeEntry& entry) {
@@ -43,16 +74,17 @@ void AppendModeSynopsis(std::string& out, const ModeEntry& entry) {
   }
   const std::string operand(mode.operand);
   out += " [" + operand + "...]\n";
-  out += "Writes each " + operand + " in Russian words (" + std::string(mode.summary) + "), one line\n";
-  out += "for each. With no " + operand + ", reads standard input, one a line.\n";
+  AppendWrapped(out,
+                "Writes each " + operand + " in Russian words (" + std::string(mode.summary) +
+                    "), one line for each. With no " + operand + ", reads standard input, one a line.",
+                0, 0);
 }
 
 void AppendModeLine(std::string& out, const ModeEntry& entry) {
   std::string line = "  " + std::string(entry.name);
   line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
   out += line;
-  out += entry.mode().summary;
-  out += '\n';
+  AppendWrapped(out, entry.mode().summary, Columns(line), kHelpColumn);
 }
 
 void AppendOptions(std::string& out, std::string_view title, std::span<const OptionDef> options) {
@@ -71,7 +103,13 @@ std::string OptionUsage(const OptionDef& def) {
     out += ' ';
     out += def.valueName;
   }
-  out.resize(std::max(out.size() + 2, kHelpColumn), ' ');
+  // A label too long for its column has the help below it, where the help goes on.
+  if (out.size() + 2 > kHelpColumn) {
+    out += '\n';
+    out.append(kHelpColumn, ' ');
+  } else {
+    out.resize(kHelpColumn, ' ');
+  }
   for (const char c : def.help) {
     out += c;
     if (c == '\n') out.append(kHelpColumn, ' ');

@@ -2,10 +2,11 @@
 # headers and those of the layers it is allowed to use, and nothing else: a header of a
 # layer above, or of the command, is simply not found, so a wrong include fails to build.
 #
-#   sumtext_layer(money DEPENDS numerals SEES numerals)
-#       # money/*.cpp may include "numerals/…", "platform/…" and "numerals/internal/…"
 #   sumtext_layer(ordinals DEPENDS numerals SEES numerals/internal/writers.h)
-#       # the same, but of numerals/internal/ only writers.h
+#       # ordinals/*.cpp may include "numerals/…", "platform/…" and, of numerals' internal
+#       # headers, "numerals/internal/writers.h"
+#   sumtext_layer(sumtext DEPENDS money ordinals SEES numerals)
+#       # sumtext/*.cpp may include every header of numerals/internal/
 #   sumtext_layer(components FOLDER platform FILES component.* DEPENDS platform)
 #       # a layer made of some of a folder's files; another layer takes the rest (EXCLUDE)
 #   sumtext_combine_layers(Sumtext)            # every layer's objects in the one library
@@ -14,9 +15,8 @@
 # a symbolic link to each of the layer's headers. A folder's internal/ subfolder is never
 # among them: its headers are seen by the folder's own layers and by the layers that name the
 # folder, or the header, after SEES, through a second root, and by nothing that links
-# Sumtext::Sumtext. Every
-# .cpp and .h of the folder belongs to its layer, so files added later join it without an
-# edit here.
+# Sumtext::Sumtext. Every .cpp and .h of the folder belongs to its layer, so files added
+# later join it without an edit here.
 
 set(SUMTEXT_LAYER_ROOT ${PROJECT_BINARY_DIR}/layers)
 
@@ -66,7 +66,7 @@ function(sumtext_layer name)
   set(target sumtext_${name})
   sumtext_layer_files(sources ${folder} cpp FILES ${arg_FILES} EXCLUDE ${arg_EXCLUDE})
   sumtext_layer_files(headers ${folder} h FILES ${arg_FILES} EXCLUDE ${arg_EXCLUDE})
-  file(GLOB internal_files CONFIGURE_DEPENDS ${folder}/internal/*.h ${folder}/internal/*.cpp)
+  file(GLOB internal_headers CONFIGURE_DEPENDS ${folder}/internal/*.h)
 
   # The public root: a link to each header, made anew so that a header moved or removed
   # since the last configuration is gone from it.
@@ -109,7 +109,7 @@ function(sumtext_layer name)
 
   if(sources)
     # Internal to libSumtext: link Sumtext::Sumtext, never a layer.
-    add_library(${target} OBJECT ${sources} ${headers} ${internal_files})
+    add_library(${target} OBJECT ${sources} ${headers} ${internal_headers})
     set_target_properties(${target} PROPERTIES
       CXX_VISIBILITY_PRESET hidden
       VISIBILITY_INLINES_HIDDEN ON

@@ -1,5 +1,7 @@
-// The static conversions of TCustomWord, which are the free functions of numerals/cardinal.h.
+// The static conversions of TCustomWord, which are the free functions of numerals/cardinal.h
+// and numerals/fraction.h.
 #include "numerals/cardinal.h"
+#include "numerals/fraction.h"
 #include "numerals/words.h"
 
 namespace svNumerals {
@@ -44,6 +46,12 @@ AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const 
 
 AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, const TNoun& Noun, std::string_view MaskStr) {
   return svNumerals::Num2Word(Value, Pad, Noun, MaskStr);
+}
+
+AnsiString TCustomWord::Frac2Word(std::string_view Value, enumPad Pad) { return svNumerals::Frac2Word(Value, Pad); }
+
+AnsiString TCustomWord::Frac2Word(std::string_view Value, enumPad Pad, const TNoun& Unit) {
+  return svNumerals::Frac2Word(Value, Pad, Unit);
 }
 
 }  // namespace svNumerals

@@ -10,6 +10,7 @@
 //                                                                      // "одной тысяче рублей"
 //   TCustomWord::Triad2Word("две тысячи"_cp1251, "005", wpI, wsMan);   // "две тысячи пять"
 //   TCustomWord::SelNumWord("22", "рубль"_cp1251, "рубля"_cp1251, "рублей"_cp1251);  // "рубля"
+//   TCustomWord::Frac2Word("12,5", wpR);                               // "двенадцати целых пяти десятых"
 //
 //   auto* word = new TWord(form);       // a component owned by form
 //   word->SetPadeg(wpR);
@@ -21,8 +22,8 @@
 //   word->SetUnit("день");              // a noun of the dictionary (numerals/nouns.h)
 //   word->Text();                       // "двадцати одного дня"
 //
-// The static conversions are those of numerals/cardinal.h, which a program that needs no
-// components includes alone. All text is Windows-1251; the comments show results as text
+// The static conversions are those of numerals/cardinal.h and numerals/fraction.h, which a
+// program that needs no components includes alone. All text is Windows-1251; the comments show results as text
 // (platform::AnsiToUtf8 turns them into UTF-8).
 #pragma once
 
@@ -82,6 +83,9 @@ class SUMTEXT_API TCustomWord : public platform::TComponent {
   static AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const TNounForms& Noun, bool Animate,
                              std::string_view MaskStr);
   static AnsiString Num2Word(int64_t Value, enumPad Pad, const TNoun& Noun, std::string_view MaskStr = {});
+  // The decimal fractions of numerals/fraction.h, read from text as they are written.
+  static AnsiString Frac2Word(std::string_view Value, enumPad Pad);
+  static AnsiString Frac2Word(std::string_view Value, enumPad Pad, const TNoun& Unit);
 
  protected:
   // The read accessor of Text: Num2Word over the stored settings.

@@ -124,7 +124,8 @@ TDate ParseDate(std::string_view Date) {
   if (d.year == 0) Reject(Date, ": there is no year 0");
   if (d.month == 0 && d.day == 0 && Date.find_first_of(".-") == std::string_view::npos) return d;
   if (d.month < 1 || d.month > 12) Reject(Date, ": there is no month " + std::to_string(d.month));
-  if (d.day < 1 || d.day > DaysIn(d.month, d.year)) {
+  if (d.day == 0) Reject(Date, ": there is no day 0");
+  if (d.day > DaysIn(d.month, d.year)) {
     Reject(Date, ": " + std::string(kMonthNames[d.month - 1]) + " " + std::to_string(d.year) + " has " +
                      std::to_string(DaysIn(d.month, d.year)) + " days");
   }

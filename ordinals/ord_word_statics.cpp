@@ -1,4 +1,6 @@
-// The static conversions of TOrdWord, which are the free functions of ordinals/ordinal.h.
+// The static conversions of TOrdWord, which are the free functions of ordinals/ordinal.h and
+// ordinals/date.h.
+#include "ordinals/date.h"
 #include "ordinals/ordinal.h"
 #include "ordinals/ordinals.h"
 
@@ -19,5 +21,7 @@ AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life)
 AnsiString TOrdWord::Num2Ord(int64_t Value, enumPad Pad, const TNoun& Noun) {
   return svNumerals::Num2Ord(Value, Pad, Noun);
 }
+
+AnsiString TOrdWord::Date2Word(std::string_view Date, enumPad Pad) { return svNumerals::Date2Word(Date, Pad); }
 
 }  // namespace svNumerals

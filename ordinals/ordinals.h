@@ -7,18 +7,20 @@
 //   TOrdWord::Num2Ord(2, wpV, wsMan, true);         // "второго" (an animate noun)
 //   TOrdWord::Num2Ord(5, wpP, NounByName("страница"_cp1251));  // "пятой странице"
 //   TOrdWord::SelOrdWord("три"_cp1251, wpI, wsWoman, false);  // "третья"
+//   TOrdWord::Date2Word("2026-12-21", wpR);  // "двадцать первого декабря две тысячи двадцать шестого года"
 //
 //   auto* ord = new TOrdWord(form);   // a component: Value, Padeg, SexWord, Life, Unit
 //   ord->SetNum(1);
 //   ord->SetSexWord(wsWoman);
 //   ord->Text();                      // "первая"
 //
-// The static conversions are those of ordinals/ordinal.h, which a program that needs no
-// components includes alone. All text is Windows-1251; the comments show results as text.
+// The static conversions are those of ordinals/ordinal.h and ordinals/date.h, which a program
+// that needs no components includes alone. All text is Windows-1251; the comments show results as text.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "numerals/words.h"
 #include "ordinals/ordinal.h"
@@ -48,6 +50,8 @@ class SUMTEXT_API TOrdWord : public TCustomWord {
   static AnsiString SelOrdPad(enumPad Pad, enumSex Sex, bool Life, const std::array<AnsiString, 10>& OrdForms);
   static AnsiString Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life);
   static AnsiString Num2Ord(int64_t Value, enumPad Pad, const TNoun& Noun);
+  // The dates and years of ordinals/date.h.
+  static AnsiString Date2Word(std::string_view Date, enumPad Pad);
 
  protected:
   AnsiString FNum2Word() const override;

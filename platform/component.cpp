@@ -1,6 +1,8 @@
 #include "platform/component.h"
 
+#include <new>
 #include <utility>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/ident.h"
@@ -15,9 +17,11 @@ namespace {
 // top holder down. So destructors never nest more than one level, however deep the tree.
 thread_local std::vector<TComponent*>* tHolders = nullptr;
 
-// A list is compacted once it has more taken slots at its front than components, and at
-// least this many.
+// A list is compacted once it has more gaps than components, and at least this many.
 constexpr std::size_t kMinCompaction = 16;
+
+// The Fenwick tree's node k (1-based) counts the slots k - LowBit(k) + 1 .. k.
+constexpr std::size_t LowBit(std::size_t k) noexcept { return k & (~k + 1); }
 
 }  // namespace
 
@@ -62,9 +66,14 @@ void TComponent::HandOverComponents() noexcept {
   auto* holder = new TComponent(nullptr);
   holder->components_ = std::move(components_);
   holder->first_ = std::exchange(first_, 0);
+  holder->gaps_ = std::exchange(gaps_, 0);
+  holder->slotCounts_ = std::move(slotCounts_);
   holder->names_ = std::move(names_);
-  for (std::size_t i = holder->first_; i < holder->components_.size(); ++i) holder->components_[i]->owner_ = holder;
+  for (TComponent* component : holder->components_) {
+    if (component != nullptr) component->owner_ = holder;
+  }
   components_.clear();
+  slotCounts_.clear();
   names_.clear();
   tHolders->push_back(holder);
 }
@@ -88,7 +97,46 @@ TComponent* TComponent::Components(int index) const {
     throw EComponentError("Component index " + IntToStr(index) + " out of bounds (" + IntToStr(ComponentCount()) +
                           " components in " + (name_.empty() ? ClassType().ClassName() : name_) + ")");
   }
-  return components_[first_ + static_cast<std::size_t>(index)];
+  const auto at = static_cast<std::size_t>(index);
+  return components_[gaps_ == first_ ? first_ + at : SlotOf(at)];
+}
+
+// The slot of the component at index: the Fenwick tree is walked down from its top node,
+// keeping the longest run of slots from the start that holds no more than index components.
+std::size_t TComponent::SlotOf(std::size_t index) const noexcept {
+  const std::size_t size = slotCounts_.size();
+  std::size_t step = 1;
+  while (step * 2 <= size) step *= 2;
+  std::size_t slots = 0;
+  std::size_t left = index;
+  for (; step > 0; step /= 2) {
+    if (slots + step <= size && slotCounts_[slots + step - 1] <= left) {
+      slots += step;
+      left -= slotCounts_[slots - 1];
+    }
+  }
+  return slots;
+}
+
+void TComponent::IndexSlots() {
+  slotCounts_.assign(components_.size(), 0);
+  for (std::size_t k = 1; k <= slotCounts_.size(); ++k) {
+    if (components_[k - 1] != nullptr) ++slotCounts_[k - 1];
+    const std::size_t parent = k + LowBit(k);
+    if (parent <= slotCounts_.size()) slotCounts_[parent - 1] += slotCounts_[k - 1];
+  }
+}
+
+// Counts the component in the new last slot, extending the tree by its node.
+void TComponent::CountLastSlot() {
+  const std::size_t k = components_.size();
+  std::uint32_t count = 1;
+  for (std::size_t j = k - 1; j > k - LowBit(k); j -= LowBit(j)) count += slotCounts_[j - 1];
+  slotCounts_.push_back(count);
+}
+
+void TComponent::UncountSlot(std::size_t slot) noexcept {
+  for (std::size_t k = slot + 1; k <= slotCounts_.size(); k += LowBit(k)) --slotCounts_[k - 1];
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const noexcept {
@@ -138,13 +186,13 @@ void TComponent::InsertComponent(TComponent* component) {
   CheckNameFree(component->name_, component);
   // Everything that may fail comes before the component leaves its old owner.
   components_.push_back(component);
-  if (!component->name_.empty()) {
-    try {
-      names_.emplace(component->name_, component);
-    } catch (...) {
-      components_.pop_back();
-      throw;
-    }
+  try {
+    if (!slotCounts_.empty()) CountLastSlot();
+    if (!component->name_.empty()) names_.emplace(component->name_, component);
+  } catch (...) {
+    if (slotCounts_.size() == components_.size()) slotCounts_.pop_back();
+    components_.pop_back();
+    throw;
   }
   if (component->owner_ != nullptr) component->owner_->Detach(component);
   component->owner_ = this;
@@ -166,25 +214,37 @@ void TComponent::Detach(TComponent* component) noexcept {
     if (it != names_.end() && it->second == component) names_.erase(it);
   }
   const std::size_t slot = component->slot_;
-  if (slot + 1 == components_.size()) {
+  components_[slot] = nullptr;
+  ++gaps_;
+  if (!slotCounts_.empty()) UncountSlot(slot);
+  // The list keeps a component in its first and last slot, and is cleared once it has none.
+  while (!components_.empty() && components_.back() == nullptr) {
     components_.pop_back();
-  } else if (slot == first_) {
-    components_[first_++] = nullptr;
-  } else {
-    components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (std::size_t i = slot; i < components_.size(); ++i) components_[i]->slot_ = i;
+    if (!slotCounts_.empty()) slotCounts_.pop_back();
+    --gaps_;
   }
-  if (first_ == components_.size()) {
-    components_.clear();
+  if (components_.empty()) {
     first_ = 0;
-  } else if (first_ >= kMinCompaction && first_ * 2 > components_.size()) {
+    slotCounts_.clear();
+    return;
+  }
+  while (components_[first_] == nullptr) ++first_;
+  if (gaps_ >= kMinCompaction && gaps_ * 2 > components_.size()) {
     CompactList();
+  } else if (gaps_ > first_ && slotCounts_.empty()) {
+    try {
+      IndexSlots();
+    } catch (const std::bad_alloc&) {
+      CompactList();  // no memory for the tree: the list goes without gaps instead
+    }
   }
 }
 
 void TComponent::CompactList() noexcept {
-  components_.erase(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(first_));
+  std::erase(components_, nullptr);
   first_ = 0;
+  gaps_ = 0;
+  slotCounts_.clear();
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
 }
 

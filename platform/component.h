@@ -11,15 +11,18 @@
 // holds when a derived constructor throws: the base destructor takes the half-built
 // component out of its owner, and nothing is left behind.
 //
-// Adding a component, finding one by name, renaming one and taking out the first or the
-// last take constant time (amortized), so an owner of a million components is built, read
-// and destroyed in linear time. Destroying a tree uses no recursion, whatever its depth.
+// Adding a component, finding one by name, renaming one and taking one out take constant
+// time (amortized), so an owner of a million components is built, read and emptied in any
+// order in linear time. Once components have been taken out of the middle of a list,
+// Components(i) and further changes to that list take logarithmic time until the gaps are
+// reclaimed. Destroying a tree uses no recursion, whatever its depth.
 //
 // Each component class tells its class reference through ClassType() (see
 // platform/class_registry.h for how a class is declared); TComponent publishes Name.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +46,7 @@ class SUMTEXT_API TComponent {
   virtual const TComponentClass& ClassType() const;
 
   TComponent* Owner() const noexcept { return owner_; }
-  int ComponentCount() const noexcept { return static_cast<int>(components_.size() - first_); }
+  int ComponentCount() const noexcept { return static_cast<int>(components_.size() - gaps_); }
   // Raises EComponentError when index is not within 0..ComponentCount()-1.
   TComponent* Components(int index) const;
   // The owned component of that name, ignoring ASCII case; nullptr for none or an empty name.
@@ -68,14 +71,25 @@ class SUMTEXT_API TComponent {
   // Takes component out of the list and the name index; never fails.
   void Detach(TComponent* component) noexcept;
   void CompactList() noexcept;
+  void IndexSlots();
+  void CountLastSlot();
+  void UncountSlot(std::size_t slot) noexcept;
+  std::size_t SlotOf(std::size_t index) const noexcept;
   void DestroyComponents() noexcept;
   void HandOverComponents() noexcept;
 
   TComponent* owner_ = nullptr;
-  // The owned components are components_[first_..]; the slots before first_ belong to
-  // components already taken from the front, and are reclaimed once they are the majority.
+  // The owned components in the order they came, with a null slot (a gap) for each one taken
+  // out since the list was last compacted. The first and the last slot hold components;
+  // first_ is the first one's slot, and every slot before it is a gap. Gaps are reclaimed
+  // once they outnumber the components.
   std::vector<TComponent*> components_;
   std::size_t first_ = 0;
+  std::size_t gaps_ = 0;
+  // A Fenwick tree over the slots counting the components in them, so that the component of
+  // an index is found in logarithmic time. It is built when a component leaves the middle of
+  // the list, kept in step until the list is next compacted, and empty otherwise.
+  std::vector<std::uint32_t> slotCounts_;
   std::size_t slot_ = 0;  // this component's slot in its owner's components_
   std::unordered_map<std::string, TComponent*, IdentHash, IdentEqual> names_;  // the named ones
   AnsiString name_;

@@ -24,6 +24,16 @@ constexpr int kMaxNameTries = 100;
   throw EWriteError("Cannot write file " + path.string() + ": " + std::strerror(error));
 }
 
+// The error of one step of the save, naming the step: "cannot create a new file in /proc:
+// No such file or directory" says which call failed where the error alone would mislead.
+[[noreturn]] void ThrowWriteError(const fs::path& path, const std::string& step, int error) {
+  throw EWriteError("Cannot write file " + path.string() + ": " + step + ": " + std::strerror(error));
+}
+
+std::string DirectoryOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path().string() : std::string(".");
+}
+
 // The file that path names in the end: symbolic links are followed, so that saving through
 // a link replaces the file it points to and leaves the link in place. The result may not
 // exist yet.
@@ -35,7 +45,7 @@ fs::path FinalTarget(const fs::path& path) {
     if (links == kMaxLinks) ThrowWriteError(path, ELOOP);
     std::error_code error;
     const fs::path next = fs::read_symlink(target, error);
-    if (error) ThrowWriteError(path, error.value());
+    if (error) ThrowWriteError(path, "cannot read the symbolic link " + target.string(), error.value());
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
 }
@@ -84,7 +94,7 @@ int WriteAll(int fd, std::string_view text) {
 // Flushes the directory, so that the rename survives a crash. A file system that cannot
 // sync directories says EINVAL; there is nothing more to do then.
 int SyncDirectory(const fs::path& file) {
-  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path dir = DirectoryOf(file);
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
   int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
@@ -92,23 +102,41 @@ int SyncDirectory(const fs::path& file) {
   return error;
 }
 
+// Only a regular file is replaced: a device, a FIFO or a directory renamed away would be
+// lost, and the form not written where it was meant to go.
+void CheckReplaceable(const fs::path& path, const fs::path& target) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) {
+    if (errno != ENOENT) ThrowWriteError(path, errno);
+    return;
+  }
+  if (!S_ISREG(info.st_mode)) throw EWriteError("Cannot write file " + path.string() + ": it is not a regular file");
+}
+
 }  // namespace
 
 void SaveFormFile(const fs::path& path, std::string_view text) {
   const fs::path target = FinalTarget(path);
+  CheckReplaceable(path, target);
   fs::path temp;
   const int fd = CreateTemporary(target, temp);
-  if (fd < 0) ThrowWriteError(path, errno);
+  if (fd < 0) ThrowWriteError(path, "cannot create a new file in " + DirectoryOf(target), errno);
+  std::string step;
   int error = KeepIdentity(fd, target);
+  if (error != 0) step = "cannot give the new file the owner and mode of the old one";
   if (error == 0) error = WriteAll(fd, text);
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+    error = errno;
+    step = "cannot rename the new file " + temp.string() + " over it";
+  }
   if (error != 0) {
     ::unlink(temp.c_str());
-    ThrowWriteError(path, error);
+    if (step.empty()) ThrowWriteError(path, error);
+    ThrowWriteError(path, step, error);
   }
   error = SyncDirectory(target);
-  if (error != 0) ThrowWriteError(path, error);
+  if (error != 0) ThrowWriteError(path, "cannot flush the directory " + DirectoryOf(target), error);
 }
 
 }  // namespace platform::detail

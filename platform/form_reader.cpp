@@ -13,6 +13,52 @@
 #include "platform/sysutils.h"
 
 namespace platform {
+namespace detail {
+
+namespace {
+
+// The position of the quote that closes the run opened at open, or the end of the message
+// for a run left open. Quotes doubled inside a run belong to it.
+std::size_t ClosingQuote(std::string_view message, std::size_t open) {
+  std::size_t pos = open + 1;
+  while (pos < message.size()) {
+    if (message[pos] != '\'') {
+      ++pos;
+    } else if (pos + 1 < message.size() && message[pos + 1] == '\'') {
+      pos += 2;
+    } else {
+      break;
+    }
+  }
+  return pos;
+}
+
+}  // namespace
+
+std::string CutQuoted(std::string_view inside) {
+  // What is already cut is left as it is, so a message quoting a cut value may be shortened.
+  if (inside.size() <= kMaxQuoted || (inside.size() <= kMaxQuoted + 4 && inside.ends_with("..."))) {
+    return std::string(inside);
+  }
+  std::size_t cut = 0;
+  while (cut < kMaxQuoted) cut += inside[cut] == '\'' ? 2 : 1;
+  return std::string(inside.substr(0, cut)) + "...";
+}
+
+std::string ShortenQuotes(std::string_view message) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t open; (open = message.find('\'', pos)) != std::string_view::npos;) {
+    const std::size_t close = ClosingQuote(message, open);
+    out.append(message.substr(pos, open + 1 - pos)).append(CutQuoted(message.substr(open + 1, close - open - 1)));
+    pos = std::min(close + 1, message.size());
+    if (close < message.size()) out += '\'';
+  }
+  return out.append(message.substr(pos));
+}
+
+}  // namespace detail
+
 namespace {
 
 struct Line {
@@ -33,48 +79,6 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
-// Quoted input longer than this is cut in messages, so that a huge bad value does not make
-// a huge message.
-constexpr std::size_t kMaxQuoted = 64;
-
-// The position of the quote that closes the run opened at open, or the end of the message
-// for a run left open. Quotes doubled inside a run belong to it.
-std::size_t ClosingQuote(std::string_view message, std::size_t open) {
-  std::size_t pos = open + 1;
-  while (pos < message.size()) {
-    if (message[pos] != '\'') {
-      ++pos;
-    } else if (pos + 1 < message.size() && message[pos + 1] == '\'') {
-      pos += 2;
-    } else {
-      break;
-    }
-  }
-  return pos;
-}
-
-// The inside of a quoted run, cut after kMaxQuoted characters; a doubled quote is kept or
-// left out whole.
-std::string CutQuoted(std::string_view inside) {
-  if (inside.size() <= kMaxQuoted) return std::string(inside);
-  std::size_t cut = 0;
-  while (cut < kMaxQuoted) cut += inside[cut] == '\'' ? 2 : 1;
-  return std::string(inside.substr(0, cut)) + "...";
-}
-
-// The message with every quoted run of more than kMaxQuoted characters cut short.
-std::string ShortenQuotes(std::string_view message) {
-  std::string out;
-  std::size_t pos = 0;
-  for (std::size_t open; (open = message.find('\'', pos)) != std::string_view::npos;) {
-    const std::size_t close = ClosingQuote(message, open);
-    out.append(message.substr(pos, open + 1 - pos)).append(CutQuoted(message.substr(open + 1, close - open - 1)));
-    pos = std::min(close + 1, message.size());
-    if (close < message.size()) out += '\'';
-  }
-  return out.append(message.substr(pos));
-}
-
 // The first word of a line and the rest after the blanks that follow it.
 std::pair<std::string_view, std::string_view> SplitKeyword(std::string_view line) {
   const std::size_t space = line.find(' ');
@@ -83,7 +87,7 @@ std::pair<std::string_view, std::string_view> SplitKeyword(std::string_view line
 }
 
 [[noreturn]] void Fail(std::string_view where, int line, std::string_view message) {
-  throw EReadError("Error reading " + std::string(where) + " at line " + IntToStr(line) + ": " + ShortenQuotes(message));
+  throw EReadError("Error reading " + std::string(where) + " at line " + IntToStr(line) + ": " + detail::ShortenQuotes(message));
 }
 
 // Runs step, turning whatever it raises into the EReadError of that place: a handler or a

@@ -62,7 +62,8 @@ SUMTEXT_API TComponent* ReadComponentText(std::string_view text, TComponent* own
 // EWriteError and leaves any old file as it was, and saves of one path running at once
 // leave one of them whole. The new file keeps the old one's mode and, where the process may
 // set them, its owner and group; a symbolic link is followed, so the file it points to is
-// replaced and the link stays.
+// replaced and the link stays. Only a regular file is replaced: a device, a FIFO or a
+// directory at path raises EWriteError and stays.
 //
 // Reading takes a regular file of at most kMaxFormFileSize bytes. A missing file, a
 // directory, a device, a FIFO or a larger file raises EReadError naming the path and why,

@@ -1,4 +1,5 @@
 // The text forms of property values, shared by GetPropText/SetPropText and the form files.
+#include <algorithm>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/errors.h"
+#include "platform/internal/form_file.h"
 #include "platform/ident.h"
 #include "platform/properties.h"
 #include "platform/sysutils.h"
@@ -166,11 +168,19 @@ std::string ExpectedValue(const TPropInfo& prop) {
   }
 }
 
+// The text of a value as a message quotes it: cut after kMaxQuoted characters, and a quoted
+// run that the cut leaves open closed again.
+std::string CutValue(std::string_view text) {
+  std::string cut = detail::CutQuoted(text);
+  if (cut.size() < text.size() && std::count(cut.begin(), cut.end(), kQuote) % 2 == 1) cut += kQuote;
+  return cut;
+}
+
 // A quoted string, or a #nn code, given where no string belongs; the text is shown as it is,
 // quotes and all.
 void RefuseString(const TPropInfo& prop, std::string_view text) {
   if (prop.Kind() == TTypeKind::String || text.empty() || (text.front() != kQuote && text.front() != '#')) return;
-  throw EConvertError("the string " + std::string(text) + " is not " + ExpectedValue(prop));
+  throw EConvertError("the string " + CutValue(text) + " is not " + ExpectedValue(prop));
 }
 
 // A floating-point value that reads well but that the component refuses, say a money
@@ -180,7 +190,7 @@ void SetFloatText(TComponent& component, const TPropInfo& prop, std::string_view
   try {
     prop.SetFloat(component, value);
   } catch (const EConvertError& e) {
-    throw EConvertError("the value " + std::string(text) + " is refused: " + e.Message());
+    throw EConvertError("the value " + CutValue(text) + " is refused: " + detail::ShortenQuotes(e.Message()));
   }
 }
 

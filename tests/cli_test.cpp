@@ -262,6 +262,10 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
             "одна тысяча двести тридцать четыре рубля пять копеек\n");
   EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "45", "--currency", "rub"}).out, "Сорок пять рублей.\n");
   EXPECT_EQ(Run({"money", "1\u00A0234"}).out, "Одна тысяча двести тридцать четыре рубля 00 копеек.\n");
+  // The values of the options, like their names, in any letter case.
+  EXPECT_EQ(Run({"money", "--format", "CONTRACT", "--zero-kopecks", "OMIT", "--negative", "MINUS", "--", "-85000"}).out,
+            "Минус 85\u00A0000 (восемьдесят пять тысяч) рублей\n");
+  EXPECT_EQ(Run({"money", "--kopecks", "WORDS", "1.01"}).out, "Один рубль одна копейка.\n");
   for (const auto& args : std::vector<std::vector<std::string>>{{"money", "--format", "plain", "1"},
                                                                   {"money", "--currency", "XYZ", "1"},
                                                                   {"money", "--kopecks", "words", "--format", "words", "1"},
@@ -511,6 +515,11 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
       {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
+      // An unknown option before the mode: the word after it may be its value, not a mode.
+      {{"-C", "gen", "1"}, "sumtext: unknown option '-C'\n"},
+      {{"--colour", "gen", "money", "1"}, "sumtext: unknown option '--colour'\n"},
+      {{"money", "--kopecks", "words", "--format", "accounting"},
+       "sumtext: --kopecks and --format both choose the format; give only one of them\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, input);
@@ -620,6 +629,28 @@ TEST_F(Cli, HelpShowsEveryModeWithItsOptionsOrOneModeAlone) {
   }
   EXPECT_EQ(Run({"help"}).out, all.out);
   EXPECT_EQ(Run({"-V"}).out, "sumtext 1.0.0\n");
+}
+
+// Every help fits a terminal of 80 columns, and the help of every option starts in one column.
+TEST_F(Cli, HelpLinesFitEightyColumnsWithTheOptionHelpInOneColumn) {
+  std::vector<std::vector<std::string>> helps = {{"--help"}};
+  for (const char* mode : {"cardinal", "money", "ordinal", "fraction", "date", "units", "currencies"}) {
+    helps.push_back({"help", mode});
+  }
+  for (const auto& args : helps) {
+    const Result r = Run(args);
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+      const auto columns = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      EXPECT_LE(columns, 80) << args.back() << ": " << line;
+      if (line.starts_with("      --") || line.starts_with("  -")) {
+        const std::size_t gap = line.find("  ", line.find('-'));
+        if (gap != std::string::npos) {
+          EXPECT_EQ(line.find_first_not_of(' ', gap), 26u) << args.back() << ": " << line;
+        }
+      }
+    }
+  }
 }
 
 // Into a pipe, --line-buffered answers each line while the input is still open.

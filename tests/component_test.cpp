@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,55 @@ TEST(Ownership, RemovalsAnywhereKeepTheOrderTheNamesAndTheIndexes) {
       EXPECT_EQ(owner.FindComponent(model.front()->Name()), model.front()) << c.what;
     }
   }
+}
+
+// Components taken out anywhere, in a random order, between additions and lookups by index:
+// the list answers as a plain vector would, and the owner deletes what is left in order.
+TEST(Ownership, RandomRemovalsAdditionsAndLookupsMatchAPlainList) {
+  std::vector<std::string> log;
+  auto owner = std::make_unique<TComponent>(nullptr);
+  std::vector<TComponent*> model;
+  std::vector<std::string> tags;
+  int made = 0;
+  const auto add = [&] {
+    tags.push_back("C" + std::to_string(made++));
+    model.push_back(new TProbe(owner.get(), log, tags.back()));
+    model.back()->SetName(tags.back());
+  };
+  for (int i = 0; i < 300; ++i) add();
+  std::mt19937 random(7);
+  for (int step = 0; step < 3000; ++step) {
+    const unsigned what = random() % 8;
+    if (what < 3 || model.empty()) {
+      add();
+    } else if (what < 6) {
+      const std::size_t at = random() % model.size();
+      TComponent* gone = owner->Components(static_cast<int>(at));
+      ASSERT_EQ(gone, model[at]) << "step " << step;
+      if (what == 5) owner->RemoveComponent(gone);
+      delete gone;
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+      tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(at));
+    } else {
+      // Out to another owner and back: it comes back at the end.
+      const std::size_t at = random() % model.size();
+      TComponent other(nullptr);
+      other.InsertComponent(model[at]);
+      owner->InsertComponent(model[at]);
+      std::rotate(model.begin() + static_cast<std::ptrdiff_t>(at), model.begin() + static_cast<std::ptrdiff_t>(at) + 1, model.end());
+      std::rotate(tags.begin() + static_cast<std::ptrdiff_t>(at), tags.begin() + static_cast<std::ptrdiff_t>(at) + 1, tags.end());
+    }
+    ASSERT_EQ(owner->ComponentCount(), static_cast<int>(model.size())) << "step " << step;
+    if (step % 97 == 0) {
+      for (std::size_t i = 0; i < model.size(); ++i) {
+        ASSERT_EQ(owner->Components(static_cast<int>(i)), model[i]) << "step " << step << " at " << i;
+        ASSERT_EQ(owner->FindComponent(tags[i]), model[i]) << "step " << step;
+      }
+    }
+  }
+  log.clear();
+  owner.reset();
+  EXPECT_EQ(log, tags);
 }
 
 TEST(Ownership, DeepTreesAreDeletedDepthFirstWithoutRecursion) {

@@ -161,7 +161,9 @@ TEST(ParseDate, ImpossibleDatesAreNamed) {
   EXPECT_EQ(Message("2026-02-30"), "'2026-02-30' is not a valid date: February 2026 has 28 days");
   EXPECT_EQ(Message("2026-13-01"), "'2026-13-01' is not a valid date: there is no month 13");
   EXPECT_EQ(Message("31.04.2026"), "'31.04.2026' is not a valid date: April 2026 has 30 days");
-  EXPECT_EQ(Message("00.01.2026"), "'00.01.2026' is not a valid date: January 2026 has 31 days");
+  EXPECT_EQ(Message("00.01.2026"), "'00.01.2026' is not a valid date: there is no day 0");
+  EXPECT_EQ(Message("2026-01-00"), "'2026-01-00' is not a valid date: there is no day 0");
+  EXPECT_EQ(Message("0.2.2026"), "'0.2.2026' is not a valid date: there is no day 0");
   EXPECT_EQ(Message("2026-00-10"), "'2026-00-10' is not a valid date: there is no month 0");
   EXPECT_EQ(Message("0000-01-01"), "'0000-01-01' is not a valid date: there is no year 0");
   EXPECT_EQ(Message("0"), "'0' is not a valid date: there is no year 0");

@@ -109,6 +109,7 @@ class TLimited : public TComponent {
   long double Limit() const { return limit_; }
   void SetLimit(long double value) {
     if (std::isnan(value)) throw EConvertError("'NAN' is not a valid integer value");
+    if (value > 1e300L) throw EConvertError("'" + std::string(100, '9') + "' is too large");
     limit_ = value;
   }
 
@@ -366,6 +367,9 @@ TEST(FormText, TheBadEnumMessageReadsInFull) {
 TEST(FormText, LongBadValuesAreCutInMessages) {
   const std::string digits = "tp" + std::string(100000, '9');
   const std::string quotes = "'" + std::string(63, 'a') + "''" + std::string(100, 'b');  // never closed
+  const std::string big = "1" + std::string(400, '0');
+  std::string codes;
+  for (int i = 0; i < 100; ++i) codes += "#84";
   struct Case { std::string line; std::string message; };
   const Case kCases[] = {
       {"Pad = " + digits, "Error reading Root.Pad at line 2: '" + digits.substr(0, 64) +
@@ -373,10 +377,19 @@ TEST(FormText, LongBadValuesAreCutInMessages) {
       // The doubled quote that straddles the cut is kept whole.
       {"Caption = " + quotes, "Error reading Root.Caption at line 2: Invalid string constant: " +
                                   quotes.substr(0, 66) + "..."},
+      // Values quoted without quotes of their own: codes given for a Boolean, a float refused.
+      {"Flag = " + codes, "Error reading Root.Flag at line 2: the string " + codes.substr(0, 64) +
+                              "... is not a valid Boolean value"},
+      {"Limit = " + big, "Error reading Root.Limit at line 2: the value " + big.substr(0, 64) + "... is refused: '" +
+                             std::string(64, '9') + "...' is too large"},
+      // A string for a number, cut inside its quotes, is closed again.
+      {"Number = '" + std::string(100, 'a') + "'", "Error reading Root.Number at line 2: the string '" +
+                                                       std::string(63, 'a') + "...' is not a valid integer value"},
   };
   for (const Case& c : kCases) {
     try {
-      ReadComponentText("object Root: TSample\n  " + c.line + "\nend\n", nullptr);
+      const std::string cls = c.line.starts_with("Limit") ? "TLimited" : "TSample";
+      std::unique_ptr<TComponent> root(ReadComponentText("object Root: " + cls + "\n  " + c.line + "\nend\n", nullptr));
       ADD_FAILURE() << "no error";
     } catch (const EReadError& e) {
       EXPECT_EQ(e.Message(), c.message);
@@ -597,6 +610,38 @@ TEST_F(FormFile, MissingPlacesRaiseNamingThePath) {
 
 // Nothing but a regular file of a size a form can have is read, and nothing waits: a FIFO
 // without a writer or a device without end is refused at once.
+// A save names the step that failed, and never puts a form in place of what is not a file.
+TEST_F(FormFile, SavingNamesTheFailedStepAndReplacesOnlyRegularFiles) {
+  TSample sample(nullptr);
+  const auto message = [&](const std::filesystem::path& path) {
+    try {
+      WriteComponentFile(path, sample);
+    } catch (const EWriteError& e) {
+      return e.Message();
+    }
+    return std::string("no error");
+  };
+  const std::filesystem::path nowhere = dir_ / "no" / "such.sfm";
+  EXPECT_EQ(message(nowhere), "Cannot write file " + nowhere.string() + ": cannot create a new file in " +
+                                  (dir_ / "no").string() + ": No such file or directory");
+  // /proc has its files but takes no new ones: the error is that of creating one.
+  if (std::filesystem::exists("/proc/version")) {
+    EXPECT_EQ(message("/proc/version"),
+              "Cannot write file /proc/version: cannot create a new file in /proc: No such file or directory");
+  }
+  const std::filesystem::path fifo = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir_ / "sub");
+  for (const auto& path : {fifo, dir_ / "sub"}) {
+    EXPECT_EQ(message(path), "Cannot write file " + path.string() + ": it is not a regular file");
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "sub"));
+  std::vector<std::string> entries = Entries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"pipe", "sub"}));  // no temporary left behind
+}
+
 TEST_F(FormFile, WhatIsNotAFormFileIsRefusedWithTheReason) {
   const std::filesystem::path fifo = dir_ / "pipe.sfm";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

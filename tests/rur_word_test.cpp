@@ -121,6 +121,19 @@ TEST(TRurWordForm, TruncAndFracFollowValueWhateverTheFormSays) {
   EXPECT_EQ(Utf8(read.Text()), "Двенадцать рублей 05 копеек.");
 }
 
+// An amount too large for the roubles is refused quoting the value as written, cut short.
+TEST(TRurWordForm, AHugeValueIsQuotedCutShort) {
+  const std::string digits = "1" + std::string(464, '0');
+  try {
+    std::unique_ptr<TComponent> copy(
+        platform::ReadComponentText("object Sum1: TRurWord\n  Value = " + digits + "\nend\n", nullptr));
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EReadError& e) {
+    EXPECT_EQ(e.Message(), "Error reading Sum1.Value at line 2: the value " + digits.substr(0, 64) +
+                               "... is refused: '1e+464' is out of range");
+  }
+}
+
 TEST(TRurWordForm, TheDefaultsWriteNothingNewAndTheSettingsRoundTrip) {
   TRurWord plain(nullptr);
   plain.SetName("Sum1");

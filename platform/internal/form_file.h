@@ -1,7 +1,8 @@
-// platform/internal/form_file.h — reading and saving the bytes of form files; the form reader
-// and writer share these.
+// platform/internal/form_file.h — reading and saving the bytes of form files, and cutting
+// what their errors quote; the form reader, the writer and the property text share these.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,7 +15,19 @@ namespace platform::detail {
 std::string ReadFormFile(const std::filesystem::path& path);
 
 // Replaces the file at path (or, when path is a symbolic link, the file it points to) with
-// text, whole or not at all; raises EWriteError naming the path.
+// text, whole or not at all; raises EWriteError naming the path and the step that failed.
+// Anything but a regular file at the target is refused and left alone.
 void SaveFormFile(const std::filesystem::path& path, std::string_view text);
+
+// Input longer than this is cut in messages, so that a huge bad value does not make a huge
+// message.
+constexpr std::size_t kMaxQuoted = 64;
+
+// The text, or the inside of a quoted run, cut after kMaxQuoted characters with "..."; a
+// doubled quote is kept or left out whole. Text already cut so is returned as it is.
+std::string CutQuoted(std::string_view inside);
+
+// The message with every quoted run of more than kMaxQuoted characters cut short.
+std::string ShortenQuotes(std::string_view message);
 
 }  // namespace platform::detail

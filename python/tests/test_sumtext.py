@@ -113,7 +113,7 @@ def test_exponent_forms_keep_their_value():
         (lambda: sumtext.money("1\0"), "holds a NUL"),
         (lambda: sumtext.money(Decimal("NaN")), "'NaN' is not a valid amount"),
         (lambda: sumtext.money(float("inf")), "'Infinity' is not a valid amount"),
-        (lambda: sumtext.money("-0.01"), "'-0.01' is below zero"),
+        (lambda: sumtext.money("-0.01"), "'-0.01' is below zero; ask for negative amounts to have them written with «минус»"),
         (lambda: sumtext.money(10**19), "is out of range"),
         (lambda: sumtext.cardinal(-1), "a negative number has no words"),
         (lambda: sumtext.ordinal(-1), "a negative number has no ordinal"),

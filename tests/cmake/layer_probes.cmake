@@ -5,9 +5,15 @@
 # be found; the probes marked "found" show that what a layer may use is.
 set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/layer_probes)
 
-function(probe_test name target header expectation)
-  set(test Layers.${name})
-  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${target})
+# A probe named Layers.<who>_includes_<header>: the object target probe_<id>, built by the
+# test, whose one source includes the header and which links what the caller then adds.
+function(probe who header expectation out)
+  string(MAKE_C_IDENTIFIER "${who}_includes_${header}" id)
+  set(source ${probe_dir}/${id}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+  add_library(probe_${id} OBJECT EXCLUDE_FROM_ALL ${source})
+  set(test Layers.${who}_includes_${header})
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target probe_${id})
   # Probes build in the one build tree, so they take turns.
   set_tests_properties(${test} PROPERTIES RESOURCE_LOCK build_tree)
   if(expectation STREQUAL "not_found")
@@ -15,33 +21,23 @@ function(probe_test name target header expectation)
     set_tests_properties(${test} PROPERTIES
       PASS_REGULAR_EXPRESSION "${pattern}'?:? (No such file or directory|file not found)")
   endif()
+  set(${out} probe_${id} PARENT_SCOPE)
 endfunction()
 
-function(probe_source out name header)
-  set(source ${probe_dir}/${name}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
-  set(${out} ${source} PARENT_SCOPE)
-endfunction()
-
+# As a source of the layer: its include path and the internal headers it may see.
 function(layer_probe layer header expectation)
-  string(MAKE_C_IDENTIFIER "${layer}_includes_${header}" id)
-  probe_source(source ${id} ${header})
-  set(target probe_${id})
-  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${source})
+  probe(${layer} ${header} ${expectation} target)
   target_link_libraries(${target} PRIVATE sumtext_${layer})
   get_target_property(internal_roots sumtext_${layer} SUMTEXT_INTERNAL_ROOTS)
   if(internal_roots)
     target_include_directories(${target} PRIVATE ${internal_roots})
   endif()
-  probe_test(${layer}_includes_${header} ${target} ${header} ${expectation})
 endfunction()
 
+# As a program that links the library.
 function(consumer_probe header expectation)
-  string(MAKE_C_IDENTIFIER "consumer_includes_${header}" id)
-  probe_source(source ${id} ${header})
-  add_library(probe_${id} OBJECT EXCLUDE_FROM_ALL ${source})
-  target_link_libraries(probe_${id} PRIVATE Sumtext::Sumtext)
-  probe_test(consumer_includes_${header} probe_${id} ${header} ${expectation})
+  probe(consumer ${header} ${expectation} target)
+  target_link_libraries(${target} PRIVATE Sumtext::Sumtext)
 endfunction()
 
 # Layers above.
