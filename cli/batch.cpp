@@ -16,6 +16,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // that a NUL or an escape makes the number bad rather than vanishing.
 std::string_view TrimBlanks(std::string_view text) noexcept {
   constexpr std::string_view kBlanks = " \t\r\v\f";
+  // The usual line has no blank at either end: two tests instead of two searches.
+  const auto isBlank = [&](char c) { return kBlanks.find(c) != std::string_view::npos; };
+  if (!text.empty() && !isBlank(text.front()) && !isBlank(text.back())) return text;
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
