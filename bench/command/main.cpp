@@ -10,8 +10,10 @@
 // in a file. The library side reads each line as the command does (text to integer, then the
 // words), in a loop inside this process, three ways: Num2Word's Windows-1251 text, that text
 // converted to UTF-8, and sumtext::cardinal_to writing UTF-8 itself. The command side is the
-// whole run of the program on that file, start-up included, its output into /dev/null. Each
+// whole run of the program on that file, start-up included, its output into /dev/null. Both
+// sides run on one processor. Each
 // figure is the best of the runs; the command's UTF-8 run is set against the fastest loop.
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -211,8 +213,20 @@ Child FedThroughAPipe(const std::string& line, long lines, std::string_view tail
 
 }  // namespace
 
+// Keeps this process, and the commands it starts, on the processor it runs on, so that both
+// sides share one core and whatever else runs there.
+void StayOnThisProcessor() {
+  const int cpu = sched_getcpu();
+  if (cpu < 0) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  sched_setaffinity(0, sizeof set, &set);
+}
+
 int main(int argc, char** argv) {
   const Options options = ReadOptions(argc, argv);
+  StayOnThisProcessor();
   const std::string numbers = RandomNumbers(options.numbers);
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("sumtext-bench-" + std::to_string(getpid()));
