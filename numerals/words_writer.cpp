@@ -12,8 +12,8 @@ namespace {
 
 // A few words in a slot of fixed size, so that writing them is one copy of the whole slot
 // whatever their length; the bytes past size are scratch that the next write covers. One
-// word (a hundred, a scale word) fits in 31 bytes in either encoding; the last two digits
-// of a group are two words and need Encoding::kSlotText.
+// word (a hundred, a scale word with a space on either side) fits in 31 bytes in either
+// encoding; the last two digits of a group are two words and need Encoding::kSlotText.
 template <typename Encoding, std::size_t Capacity = Encoding::kSlotText>
 using Slot = EncodedText<Encoding, Capacity>;
 
