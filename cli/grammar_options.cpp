@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/sysutils.h"
+#include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
 namespace {
@@ -14,50 +15,22 @@ namespace {
 using svNumerals::enumPad;
 using svNumerals::enumSex;
 
-// Names of the cases: English, Russian, short Russian.
-struct CaseNames {
-  enumPad pad;
-  std::array<platform::Word, 3> names;
-};
-constexpr CaseNames kCaseNames[] = {
-    {svNumerals::wpI, {"nom", "именительный", "им"}},
-    {svNumerals::wpR, {"gen", "родительный", "род"}},
-    {svNumerals::wpV, {"acc", "винительный", "вин"}},
-    {svNumerals::wpD, {"dat", "дательный", "дат"}},
-    {svNumerals::wpT, {"ins", "творительный", "твор"}},
-    {svNumerals::wpP, {"pre", "предложный", "пред"}},
-};
+// The cases of the UTF-8 interface stand in the order of the library's.
+static_assert(static_cast<int>(sumtext::Case::prepositional) == svNumerals::wpP &&
+              static_cast<int>(sumtext::Case::genitive) == svNumerals::wpR);
 
-struct GenderNames {
-  enumSex sex;
-  std::array<platform::Word, 2> names;
-};
-constexpr GenderNames kGenderNames[] = {
-    {svNumerals::wsMan, {"m", "masc"}},
-    {svNumerals::wsWoman, {"f", "fem"}},
-    {svNumerals::wsNone, {"n", "neut"}},
-};
-
-// Whether one of the names is the value, upper and lower case alike.
-template <std::size_t N>
-bool HasName(const std::array<platform::Word, N>& names, std::string_view upperValue) {
-  return std::any_of(names.begin(), names.end(), [&](const platform::Word& name) {
-    return platform::AnsiUpperCase(name.view()) == upperValue;
-  });
-}
-
-// The entry of the table whose names hold the option's value; nullptr when the option was
-// not given, and a UsageError when no entry has its value.
-template <typename Entry, std::size_t N>
-const Entry* Lookup(const Settings& settings, std::string_view option, const Entry (&table)[N],
-                    std::string_view why) {
+// The value of a name option read by the library's own reader of such names (in UTF-8),
+// or fallback when the option was not given; a UsageError saying why when it names nothing.
+template <typename Enum>
+Enum ReadName(const Settings& settings, std::string_view option, Enum (*parse)(std::string_view), Enum fallback,
+              std::string_view why) {
   const platform::AnsiString* value = settings.Find(option);
-  if (value == nullptr) return nullptr;
-  const platform::AnsiString upper = platform::AnsiUpperCase(*value);
-  const auto it = std::find_if(std::begin(table), std::end(table),
-                               [&](const Entry& entry) { return HasName(entry.names, upper); });
-  if (it == std::end(table)) settings.Reject(option, why);
-  return it;
+  if (value == nullptr) return fallback;
+  try {
+    return parse(platform::AnsiToUtf8(*value));
+  } catch (const sumtext::Error&) {
+    settings.Reject(option, why);
+  }
 }
 
 // The forms of --noun by their place, as a message names them.
@@ -108,15 +81,26 @@ std::size_t SplitForms(std::string_view value, NounTexts& forms) {
 }  // namespace
 
 enumPad CaseOption(const Settings& settings) {
-  const CaseNames* entry = Lookup(settings, kCaseOption.longName, kCaseNames,
-                                  "is not a case; use nom gen acc dat ins pre or a Russian name");
-  return entry == nullptr ? svNumerals::wpI : entry->pad;
+  const sumtext::Case grammaticalCase =
+      ReadName(settings, kCaseOption.longName, &sumtext::parse_case, sumtext::Case::nominative,
+               "is not a case; use nom gen acc dat ins pre or a Russian name");
+  return static_cast<enumPad>(grammaticalCase);
 }
 
+// The command takes the Latin names of the genders only; the Russian ones («м», «ж») stay
+// free for the noun forms a user may mean.
 enumSex GenderOption(const Settings& settings) {
-  const GenderNames* entry = Lookup(settings, kGenderOption.longName, kGenderNames,
-                                    "is not a gender; use m f n or masc fem neut");
-  return entry == nullptr ? svNumerals::wsMan : entry->sex;
+  static constexpr std::array<std::array<platform::Word, 2>, svNumerals::kGenderCount> kNames = {{
+      {"m", "masc"}, {"f", "fem"}, {"n", "neut"}}};
+  const platform::AnsiString* value = settings.Find(kGenderOption.longName);
+  if (value == nullptr) return svNumerals::wsMan;
+  const platform::AnsiString upper = platform::AnsiUpperCase(*value);
+  for (std::size_t sex = 0; sex < kNames.size(); ++sex) {
+    for (const platform::Word& name : kNames[sex]) {
+      if (platform::AnsiUpperCase(name.view()) == upper) return static_cast<enumSex>(sex);
+    }
+  }
+  settings.Reject(kGenderOption.longName, "is not a gender; use m f n or masc fem neut");
 }
 
 NounTexts NounOption(const Settings& settings, enumPad pad) {
