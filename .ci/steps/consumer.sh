@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake -S . -B "$work/library" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_TESTS=OFF >/dev/null
-cmake --build "$work/library" -j 4 >/dev/null
+cmake --build "$work/library" -j "$(nproc)" >/dev/null
 cmake --install "$work/library" --prefix "$work/staged" >/dev/null
 mv "$work/staged" "$work/prefix"
 prefix=$work/prefix
@@ -28,7 +28,7 @@ cmake --build "$work/found" >/dev/null
 
 echo "consumer: add_subdirectory"
 cmake -S tests/consumer -B "$work/bundled" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_SOURCE_DIR="$root" >/dev/null
-cmake --build "$work/bundled" -j 4 >/dev/null
+cmake --build "$work/bundled" -j "$(nproc)" >/dev/null
 "$work/bundled/consumer"
 
 echo "consumer: pkg-config"
@@ -40,7 +40,7 @@ g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/main.cpp $(pkg-config --cfla
 
 echo "consumer: find_package, static library"
 cmake -S . -B "$work/static" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_TESTS=OFF -DSUMTEXT_CLI=OFF -DSUMTEXT_STATIC=ON >/dev/null
-cmake --build "$work/static" -j 4 >/dev/null
+cmake --build "$work/static" -j "$(nproc)" >/dev/null
 cmake --install "$work/static" --prefix "$work/static-prefix" >/dev/null
 cmake -S tests/consumer -B "$work/found-static" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/static-prefix" >/dev/null
 cmake --build "$work/found-static" >/dev/null

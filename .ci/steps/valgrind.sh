@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 # The release build of the test workflow, or SUMTEXT_RELEASE_BUILD; built here if needed.
 build=${SUMTEXT_RELEASE_BUILD:-build/release}
 [[ -f $build/CMakeCache.txt ]] || cmake --preset release -B "$build" >/dev/null
-cmake --build "$build" --target sumtext -j 4 >/dev/null
+cmake --build "$build" --target sumtext -j "$(nproc)" >/dev/null
 sumtext=$build/cli/sumtext
 
 scratch=$(mktemp -d)
