@@ -56,6 +56,32 @@ TEST(CardinalGrammar, EveryHundredInEveryCase) {
   }
 }
 
+// The functions that give one word: Digit2Word, Dec2Word and Cent2Word.
+TEST(CardinalGrammar, SingleWordFunctionsGiveTheSameWords) {
+  const auto expect = [](const char* function, int value, auto word, const Paradigm& want, CaseIndex c, GenderIndex g) {
+    EXPECT_EQ(platform::AnsiToUtf8(word(PadOf(c), SexOf(g))), want[c])
+        << function << ' ' << value << ' ' << kCaseNames[c] << ' ' << kGenderNames[g];
+  };
+  for (CaseIndex c : kAllCases) {
+    for (GenderIndex g : kAllGenders) {
+      for (int n = 0; n <= 9; ++n) {
+        const auto digit = static_cast<uint8_t>(n);
+        expect("Digit2Word", n, [&](auto pad, auto sex) { return svNumerals::Digit2Word(digit, pad, sex); }, Unit(n, g), c, g);
+      }
+      for (int n = 10; n <= 90; n += n < 19 ? 1 : 10) {
+        const auto number = static_cast<uint8_t>(n < 20 ? n : n / 10 * 10);
+        const Paradigm& want = n < 20 ? kTeens[n - 10] : kTens[n / 10];
+        expect("Dec2Word", number, [&](auto pad, auto sex) { return svNumerals::Dec2Word(number, pad, sex); }, want, c, g);
+      }
+      for (int n = 1; n <= 9; ++n) {
+        const auto hundred = static_cast<uint16_t>(100 * n);
+        expect("Cent2Word", hundred, [&](auto pad, auto sex) { return svNumerals::Cent2Word(hundred, pad, sex); },
+               kHundreds[n - 1], c, g);
+      }
+    }
+  }
+}
+
 // 345 is the hundred, the ten and the unit of its case side by side, all of them declined.
 TEST(CardinalGrammar, EveryNumberBelowAThousandDeclinesEveryWord) {
   for (int n = 1; n <= 999; ++n) {
