@@ -14,12 +14,6 @@ namespace {
 
 using namespace grammar;
 
-constexpr const char* kCaseNames[] = {"nominative", "genitive", "accusative", "dative", "instrumental", "prepositional"};
-constexpr const char* kGenderNames[] = {"masculine", "feminine", "neuter"};
-
-constexpr CaseIndex kAllCases[] = {kNominative, kGenitive, kAccusative, kDative, kInstrumental, kPrepositional};
-constexpr GenderIndex kAllGenders[] = {kMasculine, kFeminine, kNeuter};
-
 // The number in every case and gender through both paths, against the grammar's words.
 void ExpectInEveryCaseAndGender(int64_t value, const auto& want) {
   for (Path path : kPaths) {

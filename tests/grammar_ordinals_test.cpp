@@ -17,12 +17,6 @@ namespace {
 
 using namespace grammar;
 
-constexpr const char* kCaseNames[] = {"nominative", "genitive", "accusative", "dative", "instrumental", "prepositional"};
-constexpr const char* kGenderNames[] = {"masculine", "feminine", "neuter"};
-
-constexpr CaseIndex kAllCases[] = {kNominative, kGenitive, kAccusative, kDative, kInstrumental, kPrepositional};
-constexpr GenderIndex kAllGenders[] = {kMasculine, kFeminine, kNeuter};
-
 // The ordinal of value through both paths in every case, gender and animacy: the words of
 // before (in the nominative, as they stand) and then stem with its ending.
 void ExpectEveryForm(int64_t value, std::string_view before, std::string_view stem, const Endings& endings) {

@@ -19,6 +19,13 @@ enum CaseIndex { kNominative, kGenitive, kAccusative, kDative, kInstrumental, kP
 // Gender positions.
 enum GenderIndex { kMasculine, kFeminine, kNeuter, kGenders };
 
+inline constexpr CaseIndex kAllCases[] = {kNominative, kGenitive, kAccusative, kDative, kInstrumental, kPrepositional};
+inline constexpr GenderIndex kAllGenders[] = {kMasculine, kFeminine, kNeuter};
+// Their names, for the messages of a failed test.
+inline constexpr const char* kCaseNames[] = {"nominative", "genitive",     "accusative",
+                                             "dative",     "instrumental", "prepositional"};
+inline constexpr const char* kGenderNames[] = {"masculine", "feminine", "neuter"};
+
 // One word in the six cases: nominative, genitive, accusative, dative, instrumental,
 // prepositional. The accusative is the inanimate one.
 using Paradigm = std::array<std::string_view, kCases>;
