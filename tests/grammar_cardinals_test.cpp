@@ -52,25 +52,29 @@ TEST(CardinalGrammar, EveryHundredInEveryCase) {
 
 // The functions that give one word: Digit2Word, Dec2Word and Cent2Word.
 TEST(CardinalGrammar, SingleWordFunctionsGiveTheSameWords) {
-  const auto expect = [](const char* function, int value, auto word, const Paradigm& want, CaseIndex c, GenderIndex g) {
-    EXPECT_EQ(platform::AnsiToUtf8(word(PadOf(c), SexOf(g))), want[c])
-        << function << ' ' << value << ' ' << kCaseNames[c] << ' ' << kGenderNames[g];
-  };
+  using svNumerals::Cent2Word;
+  using svNumerals::Dec2Word;
+  using svNumerals::Digit2Word;
   for (CaseIndex c : kAllCases) {
     for (GenderIndex g : kAllGenders) {
-      for (int n = 0; n <= 9; ++n) {
-        const auto digit = static_cast<uint8_t>(n);
-        expect("Digit2Word", n, [&](auto pad, auto sex) { return svNumerals::Digit2Word(digit, pad, sex); }, Unit(n, g), c, g);
+      const auto pad = PadOf(c);
+      const auto sex = SexOf(g);
+      const auto where = [&](const char* function, int value) {
+        return std::string(function) + ' ' + std::to_string(value) + ' ' + kCaseNames[c] + ' ' + kGenderNames[g];
+      };
+      for (uint8_t n = 0; n <= 9; ++n) {
+        EXPECT_EQ(platform::AnsiToUtf8(Digit2Word(n, pad, sex)), Unit(n, g)[c]) << where("Digit2Word", n);
       }
-      for (int n = 10; n <= 90; n += n < 19 ? 1 : 10) {
-        const auto number = static_cast<uint8_t>(n < 20 ? n : n / 10 * 10);
-        const Paradigm& want = n < 20 ? kTeens[n - 10] : kTens[n / 10];
-        expect("Dec2Word", number, [&](auto pad, auto sex) { return svNumerals::Dec2Word(number, pad, sex); }, want, c, g);
+      for (uint8_t n = 10; n <= 19; ++n) {
+        EXPECT_EQ(platform::AnsiToUtf8(Dec2Word(n, pad, sex)), kTeens[n - 10][c]) << where("Dec2Word", n);
       }
-      for (int n = 1; n <= 9; ++n) {
+      for (uint8_t n = 2; n <= 9; ++n) {
+        const auto ten = static_cast<uint8_t>(10 * n);
+        EXPECT_EQ(platform::AnsiToUtf8(Dec2Word(ten, pad, sex)), kTens[n][c]) << where("Dec2Word", ten);
+      }
+      for (uint16_t n = 1; n <= 9; ++n) {
         const auto hundred = static_cast<uint16_t>(100 * n);
-        expect("Cent2Word", hundred, [&](auto pad, auto sex) { return svNumerals::Cent2Word(hundred, pad, sex); },
-               kHundreds[n - 1], c, g);
+        EXPECT_EQ(platform::AnsiToUtf8(Cent2Word(hundred, pad, sex)), kHundreds[n - 1][c]) << where("Cent2Word", hundred);
       }
     }
   }
@@ -91,9 +95,9 @@ TEST(CardinalGrammar, EveryScaleWordAgreesWithItsGroupInEveryCase) {
   constexpr int64_t kBelow[] = {0, 1, 2, 5, 21, 999};
   for (const ScaleWord& scale : kScales) {
     for (int group : kGroups) {
-      if (scale.value == kScales[std::size(kScales) - 1].value && group > 9) continue;
+      if (group > std::numeric_limits<int64_t>::max() / scale.value) continue;
       for (int64_t below : kBelow) {
-        const int64_t value = group * scale.value + (below < scale.value ? below : 0);
+        const int64_t value = group * scale.value + below;
         ExpectInEveryCaseAndGender(value, [&](CaseIndex c, GenderIndex g) { return CardinalWords(value, c, g); });
       }
     }
