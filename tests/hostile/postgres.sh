@@ -22,10 +22,11 @@ fail() {
 
 now_ms() { date +%s%3N; }
 
-# The answer to one query through hostile_failure(): 'no error', or SQLSTATE: message.
+# answer QUERY TIMEOUT: the SQLSTATE and message of the error of QUERY, or 00000 and nothing.
 answer() {
-  printf '%s\n' "SET statement_timeout = '$2';" "SELECT hostile_failure(:'query');" |
-    timeout 60 "$PG_BINDIR/psql" -X -q -At -v ON_ERROR_STOP=1 -v query="$1" 2>&1 || true
+  printf '%s\n' "SET statement_timeout = '$2';" '\o /dev/null' "$1;" '\o' \
+    '\echo :LAST_ERROR_SQLSTATE: :LAST_ERROR_MESSAGE' |
+    timeout 60 "$PG_BINDIR/psql" -X -q -At 2>/dev/null || true
 }
 
 # refused SQLSTATE QUERY [MS]: the query must fail with that SQLSTATE, in under MS
@@ -57,13 +58,6 @@ cluster_require_installed
 cluster_start
 cluster_psql <<'SQL'
 CREATE EXTENSION sumtext;
-CREATE FUNCTION hostile_failure(query text) RETURNS text LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE query;
-  RETURN 'no error';
-EXCEPTION WHEN OTHERS THEN
-  RETURN SQLSTATE || ': ' || SQLERRM;
-END $$;
 -- Stored compressed: the 350 MB of the text are fetched only by a function that reads them.
 CREATE TABLE long_texts AS SELECT repeat('a', 350000000) AS t;
 SQL
