@@ -44,7 +44,9 @@ static const char* ServerMessage(const char* utf8) {
   return out.data;
 }
 
-void sumtext_pg_fail(ptrdiff_t code) {
-  ereport(ERROR, (errcode(SqlState(code)), errmsg("%s", ServerMessage(sumtext_last_error()))));
+void sumtext_pg_refuse(int sqlstate, const char* utf8) {
+  ereport(ERROR, (errcode(sqlstate), errmsg("%s", ServerMessage(utf8))));
   pg_unreachable();
 }
+
+void sumtext_pg_fail(ptrdiff_t code) { sumtext_pg_refuse(SqlState(code), sumtext_last_error()); }

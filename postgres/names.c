@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "arguments.h"
 #include "encoding.h"
 #include "failure.h"
 #include "sumtext/sumtext_c.h"
@@ -30,8 +31,8 @@ static LastName* LastNames(FunctionCallInfo fcinfo) {
   return fcinfo->flinfo->fn_extra;
 }
 
-static int Read(FunctionCallInfo fcinfo, int argument, Parser parse) {
-  const text* name = PG_GETARG_TEXT_PP(argument);
+static int Read(FunctionCallInfo fcinfo, int argument, const char* what, Parser parse) {
+  const text* name = sumtext_pg_short_text(fcinfo, argument, what);
   int length = (int)VARSIZE_ANY_EXHDR(name);
   LastName* last = argument < kArguments ? &LastNames(fcinfo)[argument] : NULL;
   if (last != NULL && last->length == length && memcmp(last->bytes, VARDATA_ANY(name), length) == 0)
@@ -47,12 +48,12 @@ static int Read(FunctionCallInfo fcinfo, int argument, Parser parse) {
   return value;
 }
 
-int sumtext_pg_case(FunctionCallInfo fcinfo, int argument) { return Read(fcinfo, argument, sumtext_parse_case); }
+int sumtext_pg_case(FunctionCallInfo fcinfo, int argument) { return Read(fcinfo, argument, "case", sumtext_parse_case); }
 
 int sumtext_pg_gender(FunctionCallInfo fcinfo, int argument) {
-  return Read(fcinfo, argument, sumtext_parse_gender);
+  return Read(fcinfo, argument, "gender", sumtext_parse_gender);
 }
 
 int sumtext_pg_money_format(FunctionCallInfo fcinfo, int argument) {
-  return Read(fcinfo, argument, sumtext_parse_money_format);
+  return Read(fcinfo, argument, "format", sumtext_parse_money_format);
 }

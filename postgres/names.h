@@ -6,7 +6,8 @@
  *
  * Each reads the text argument of that number with the library's own parser, so the names are
  * those of the sumtext command, in either letter case; an unknown name is an ERROR with
- * SQLSTATE 22023 and the library's message. A query gives the same name row after row, so
+ * SQLSTATE 22023 and the library's message, and one longer than any name is refused unread
+ * (see arguments.h). A query gives the same name row after row, so
  * every argument of a call site remembers the last name it read and what it meant.
  */
 #ifndef SUMTEXT_PG_NAMES_H

@@ -13,6 +13,7 @@
  */
 #include "postgres.h"
 
+#include "arguments.h"
 #include "datatype/timestamp.h"
 #include "encoding.h"
 #include "fmgr.h"
@@ -21,7 +22,6 @@
 #include "utils/builtins.h"
 #include "utils/date.h"
 #include "utils/datetime.h"
-#include "utils/numeric.h"
 #include "words.h"
 
 PG_MODULE_MAGIC;
@@ -31,16 +31,6 @@ static bool AnyNull(FunctionCallInfo fcinfo, int count) {
   for (int i = 0; i < count; ++i)
     if (PG_ARGISNULL(i)) return true;
   return false;
-}
-
-/* A text argument in UTF-8 for the library; NULL when the argument is NULL. */
-static const char* OptionalText(FunctionCallInfo fcinfo, int argument) {
-  return PG_ARGISNULL(argument) ? NULL : sumtext_pg_to_utf8(PG_GETARG_TEXT_PP(argument));
-}
-
-/* The exact decimal text of a numeric argument: its digits as stored, trailing zeros and all. */
-static const char* NumericText(FunctionCallInfo fcinfo, int argument) {
-  return DatumGetCString(DirectFunctionCall1(numeric_out, PG_GETARG_DATUM(argument)));
 }
 
 typedef struct CardinalRequest {
@@ -60,7 +50,7 @@ Datum sumtext_cardinal_sql(PG_FUNCTION_ARGS) {
   CardinalRequest request = {.value = PG_GETARG_INT64(0)};
   request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
   request.options.gender = sumtext_pg_gender(fcinfo, 2);
-  request.options.unit = OptionalText(fcinfo, 3);
+  request.options.unit = sumtext_pg_text(fcinfo, 3, "unit");
   PG_RETURN_TEXT_P(sumtext_pg_words(Cardinal, &request));
 }
 
@@ -82,7 +72,7 @@ Datum sumtext_ordinal_sql(PG_FUNCTION_ARGS) {
   request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
   request.options.gender = sumtext_pg_gender(fcinfo, 2);
   request.options.animate = PG_GETARG_BOOL(3);
-  request.options.unit = OptionalText(fcinfo, 4);
+  request.options.unit = sumtext_pg_text(fcinfo, 4, "unit");
   PG_RETURN_TEXT_P(sumtext_pg_words(Ordinal, &request));
 }
 
@@ -99,9 +89,9 @@ static ptrdiff_t Money(const void* request, char* buffer, size_t size) {
 PG_FUNCTION_INFO_V1(sumtext_money_sql);
 Datum sumtext_money_sql(PG_FUNCTION_ARGS) {
   sumtext_pg_check_encoding();
-  MoneyRequest request = {.amount = NumericText(fcinfo, 0)};
+  MoneyRequest request = {.amount = sumtext_pg_numeric(fcinfo, 0, "the amount")};
   request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
-  request.options.currency = OptionalText(fcinfo, 2);
+  request.options.currency = sumtext_pg_text(fcinfo, 2, "currency");
   request.options.format = sumtext_pg_money_format(fcinfo, 3);
   PG_RETURN_TEXT_P(sumtext_pg_words(Money, &request));
 }
@@ -120,9 +110,9 @@ PG_FUNCTION_INFO_V1(sumtext_fraction_sql);
 Datum sumtext_fraction_sql(PG_FUNCTION_ARGS) {
   if (AnyNull(fcinfo, 2)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  FractionRequest request = {.value = NumericText(fcinfo, 0)};
+  FractionRequest request = {.value = sumtext_pg_numeric(fcinfo, 0, "the value")};
   request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
-  request.options.unit = OptionalText(fcinfo, 2);
+  request.options.unit = sumtext_pg_text(fcinfo, 2, "unit");
   PG_RETURN_TEXT_P(sumtext_pg_words(Fraction, &request));
 }
 

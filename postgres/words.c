@@ -3,6 +3,7 @@
 #include "encoding.h"
 #include "failure.h"
 #include "mb/pg_wchar.h"
+#include "miscadmin.h"
 
 /* Enough for nearly every text, so that one call usually does. */
 #define kFirstCapacity 384
@@ -16,6 +17,9 @@ static ptrdiff_t Convert(sumtext_pg_conversion convert, const void* request, tex
 }
 
 text* sumtext_pg_words(sumtext_pg_conversion convert, const void* request) {
+  /* A cancel or a statement timeout ends a query between two conversions: each is short, as
+   * its arguments are (see arguments.h). */
+  CHECK_FOR_INTERRUPTS();
   size_t capacity = kFirstCapacity;
   text* result = palloc(VARHDRSZ + capacity);
   ptrdiff_t length = Convert(convert, request, result, capacity);

@@ -17,4 +17,8 @@ SELECT sumtext_cardinal(1, 'nom', 'm', 'бочонок')  -- refused
 SELECT sumtext_money(1, 'nom', 'XYZ')  -- refused
 SELECT sumtext_fraction(1.1234567)  -- refused
 SELECT sumtext_date('infinity')  -- refused
+SELECT sumtext_cardinal(1, unit => repeat('бочонок', 50))  -- refused
+SELECT sumtext_ordinal(1, 'nom', repeat(E'\n', 300))  -- refused
+SELECT sumtext_money(1e100000)  -- refused
+SELECT sumtext_fraction(('0.' || repeat('1', 200))::numeric)  -- refused
 SELECT sum(length(sumtext_money(g * 1.01, 'ins', 'USD', 'words') || sumtext_cardinal(g, 'pre', 'm', 'копейка') || sumtext_ordinal(g, 'dat', 'f') || sumtext_fraction((g / 8.0)::numeric(12, 3), 'gen') || sumtext_date(date '2000-01-01' + g, 'ins'))) FROM generate_series(1, 2000) g

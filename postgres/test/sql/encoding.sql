@@ -12,6 +12,7 @@ SELECT sumtext_money(1234.56, 'gen'), sumtext_cardinal(21, 'родительны
 SELECT sumtext_cardinal(21, 'dat', unit => 'рубль'), sumtext_money(21.21, currency => 'доллар США');
 SELECT sumtext_cardinal(1, 'кривой');
 SELECT sumtext_cardinal(1, unit => 'бочонок');
+SELECT sumtext_cardinal(1, unit => repeat('бочонок', 50));
 
 -- KOI8R has no «»: the message keeps its words, with '?' in their place.
 \c sumtext_koi8r
@@ -19,6 +20,7 @@ SET client_encoding = 'UTF8';
 CREATE EXTENSION sumtext;
 SELECT sumtext_cardinal(21, 'dat', unit => 'рубль');
 SELECT sumtext_money(-1);
+SELECT sumtext_money(1, currency => repeat('доллар', 50));
 
 \c sumtext_latin1
 SET client_encoding = 'UTF8';

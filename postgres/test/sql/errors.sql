@@ -1,5 +1,7 @@
 -- Every bad argument is an ERROR with the library's message: 22003 for a value that has no
--- words, 22023 for the rest. The session goes on after each.
+-- words, 22023 for the rest. The session goes on after each. A text longer than 256 bytes and
+-- a numeric with more than 100 digits either side of the point are refused before they are
+-- read, quoting no more than the start of the text.
 CREATE FUNCTION pg_temp.failure(query text) RETURNS text LANGUAGE plpgsql AS $$
 BEGIN
   EXECUTE query;
@@ -39,4 +41,20 @@ FROM (VALUES ($$SELECT sumtext_cardinal(-1)$$),
              ($$SELECT sumtext_date('-infinity')$$),
              ($$SELECT sumtext_date('0044-03-15 BC')$$),
              ($$SELECT sumtext_date('10000-01-01')$$),
-             ($$SELECT sumtext_date('2026-12-21', 'x')$$)) AS t(query);
+             ($$SELECT sumtext_date('2026-12-21', 'x')$$),
+             ($$SELECT sumtext_cardinal(1, repeat('x', 257))$$),
+             ($$SELECT sumtext_cardinal(1, 'nom', repeat('ж', 200))$$),
+             ($$SELECT sumtext_cardinal(1, unit => repeat('a', 256))$$),
+             ($$SELECT sumtext_cardinal(1, unit => repeat('a', 1000))$$),
+             ($$SELECT sumtext_ordinal(1, unit => 'день' || repeat(E'\n\t', 200))$$),
+             ($$SELECT sumtext_money(1, currency => repeat('USD', 100))$$),
+             ($$SELECT sumtext_money(1, format => repeat('words', 60))$$),
+             ($$SELECT sumtext_fraction(1.5, unit => repeat('процент', 30))$$),
+             ($$SELECT sumtext_date('2026-12-21', repeat('gen', 100))$$),
+             ($$SELECT sumtext_money(1e100000)$$),
+             ($$SELECT sumtext_money(('9' || repeat('9', 100000))::numeric)$$),
+             ($$SELECT sumtext_money(-1e100)$$),
+             ($$SELECT sumtext_money(('0.' || repeat('0', 99) || '5')::numeric)$$),
+             ($$SELECT sumtext_money(('0.' || repeat('9', 16000))::numeric)$$),
+             ($$SELECT sumtext_fraction(1e100)$$),
+             ($$SELECT sumtext_fraction(('1.' || repeat('0', 101))::numeric)$$)) AS t(query);
