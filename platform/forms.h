@@ -60,9 +60,11 @@ SUMTEXT_API TComponent* ReadComponentText(std::string_view text, TComponent* own
 // Writing goes to a new file of a name no other file has, beside path, which is flushed to
 // disk and renamed over path; then the directory is flushed. A failed write raises
 // EWriteError and leaves any old file as it was, and saves of one path running at once
-// leave one of them whole. The new file keeps the old one's mode and, where the process may
-// set them, its owner and group; a symbolic link is followed, so the file it points to is
-// replaced and the link stays. Only a regular file is replaced: a device, a FIFO or a
+// leave one of them whole. The new file is made with no more access than the old one's and
+// the owner's read and write, and given the old one's mode and, where the process may set
+// them, its owner and group before the rename; a symbolic link is followed, so the file it
+// points to is replaced and the link stays. Files NAME.tmpXXXXXXXXXXXX beside the target
+// that saves which died left behind are removed first (see docs/components.md). Only a regular file is replaced: a device, a FIFO or a
 // directory at path raises EWriteError and stays.
 //
 // Reading takes a regular file of at most kMaxFormFileSize bytes. A missing file, a

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -713,6 +718,121 @@ TEST_F(FormFile, SavingKeepsTheModeTheOwnerAndSymbolicLinks) {
   std::vector<std::string> entries = Entries();
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"link.sfm", "private.sfm", "real", "second.sfm"}));
+}
+
+// The names of the files created in a directory, as inotify reports them.
+class CreationWatch {
+ public:
+  explicit CreationWatch(const std::filesystem::path& dir) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ < 0 || ::inotify_add_watch(fd_, dir.c_str(), IN_CREATE) < 0) throw std::runtime_error("no inotify");
+  }
+  ~CreationWatch() { ::close(fd_); }
+  CreationWatch(const CreationWatch&) = delete;
+  CreationWatch& operator=(const CreationWatch&) = delete;
+
+  // The names created since the last call, waiting up to timeoutMs for the first.
+  std::vector<std::string> Created(int timeoutMs) {
+    std::vector<std::string> names;
+    pollfd ready{fd_, POLLIN, 0};
+    if (::poll(&ready, 1, timeoutMs) <= 0) return names;
+    alignas(inotify_event) char buffer[4096];
+    const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0) names.emplace_back(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
+
+// A watcher that stats each file created in the directory, as another local user watching
+// with inotify could open it, sees no temporary with more access than the private old file.
+TEST_F(FormFile, ANewFileIsNeverOpenToMoreThanTheOldOneWhileItIsWritten) {
+  const std::filesystem::path path = dir_ / "private.sfm";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  TSample sample(nullptr);
+  sample.caption = std::string(64 * 1024, 'x');
+  CreationWatch watch(dir_);
+  std::atomic<bool> saving{true};
+  mode_t widest = 0;
+  std::thread watcher([&] {
+    while (saving) {
+      for (const std::string& name : watch.Created(10)) {
+        struct stat info {};
+        if (::stat((dir_ / name).c_str(), &info) == 0) widest |= info.st_mode & 0777;
+      }
+    }
+  });
+  const mode_t mask = ::umask(022);
+  for (int i = 0; i < 200; ++i) WriteComponentFile(path, sample);
+  ::umask(mask);
+  saving = false;
+  watcher.join();
+  EXPECT_EQ(widest & ~mode_t{0600}, 0u) << std::oct << widest;
+}
+
+// A save that dies before its rename leaves its new file; the next save of the same form
+// removes such files, and only those: a save still running holds a lock on its own, and
+// names that merely look alike are left.
+TEST_F(FormFile, TheNextSaveRemovesTheFilesOfSavesThatDied) {
+  const std::filesystem::path path = dir_ / "main.sfm";
+  const auto touch = [&](const std::string& name) { std::ofstream(dir_ / name) << "partial"; };
+  touch("main.sfm.tmpAAAAAAAAAAAA");  // a dead save's
+  touch("main.sfm.tmpBBBBBBBBBBBB");  // a running save's, locked below
+  const std::vector<std::string> kept = {"main.sfm.tmpBBBBBBBBBBBB", "main.sfm.tmpCCCCCCCCCCC",
+                                         "main.sfm.tmpDDDDDDDDDDDD.bak", "other.sfm.tmpEEEEEEEEEEEE",
+                                         "main.sfm.tmpFFFFFFFFFFF-",     "main.sfmXtmpGGGGGGGGGGGG",
+                                         "main.sfm.tmpHHHHHHHHHHHH",     "main.sfm.tmpIIIIIIIIIIII"};
+  for (std::size_t i = 1; i < 6; ++i) touch(kept[i]);
+  std::filesystem::create_directory(dir_ / "main.sfm.tmpHHHHHHHHHHHH");
+  std::filesystem::create_symlink("main.sfm.tmpAAAAAAAAAAAA", dir_ / "main.sfm.tmpIIIIIIIIIIII");
+  const int running = ::open((dir_ / kept[0]).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+  TSample sample(nullptr);
+  sample.SetName("Saved");
+  WriteComponentFile(path, sample);
+  ::close(running);
+  std::vector<std::string> entries = Entries();
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::string> want = kept;
+  want.push_back("main.sfm");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(entries, want);
+  EXPECT_EQ(Contents(path), WriteComponentText(sample));
+}
+
+// The same with real saves, each killed as soon as its new file appears: the next save
+// clears what they leave.
+TEST_F(FormFile, SavesKilledMidWayLeaveNothingAfterTheNextSave) {
+  const std::filesystem::path path = dir_ / "main.sfm";
+  TSample sample(nullptr);
+  sample.caption = std::string(4 << 20, 'x');
+  CreationWatch watch(dir_);
+  for (int round = 0; round < 5; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      WriteComponentFile(path, sample);
+      ::_exit(0);
+    }
+    while (watch.Created(5000).empty()) {
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  const std::size_t left = Entries().size();
+  sample.caption = "last";
+  WriteComponentFile(path, sample);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"main.sfm"}) << left << " files before the last save";
+  EXPECT_EQ(Contents(path), WriteComponentText(sample));
 }
 
 // Saves of one path from many threads at once: each succeeds, a reader meanwhile always
