@@ -18,7 +18,8 @@
 // and CR LF line ends (each counts as one line) and blank lines. Values have the text forms
 // of platform/properties.h. Components nest at most kMaxFormDepth levels (the root is the
 // first): the writer raises EWriteError naming the component that lies deeper, the reader
-// EReadError.
+// EReadError. A form holds at most kMaxFormComponents components; the reader refuses more
+// with EReadError.
 //
 // Written are the stored properties whose value is not the default (see
 // TPropInfo::IsDefaultValue); a property whose read accessor raises a platform::Exception
@@ -46,6 +47,9 @@ namespace platform {
 
 // The deepest nesting of components a form may have, the root being level 1.
 inline constexpr int kMaxFormDepth = 256;
+// The most components a form may hold, the root among them. The reader refuses more with
+// EReadError at the first one too many, so that what a form makes it allocate stays bounded.
+inline constexpr std::size_t kMaxFormComponents = 100000;
 // The largest form file the reader takes, in bytes.
 inline constexpr std::size_t kMaxFormFileSize = std::size_t{64} << 20;
 

@@ -506,6 +506,38 @@ TEST(FormText, NestingIsBoundedSoADeepFormCannotExhaustTheStack) {
   EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
+// A form holds at most 100000 components, counted at any depth with the root: the next one
+// is refused at its own line, before it is made, and the owner stays as it was.
+TEST(FormText, AFormOfMoreComponentsThanTheLimitIsRefusedAtTheFirstOneTooMany) {
+  // A root holding `children` empty components, the last of them holding `grandchildren`.
+  const auto form = [](int children, int grandchildren) {
+    std::string text = "object Root: TComponent\n";
+    for (int i = 1; i < children; ++i) text += "  object TComponent\n  end\n";
+    text += "  object Last: TComponent\n";
+    for (int i = 0; i < grandchildren; ++i) text += "    object TComponent\n    end\n";
+    return text + "  end\nend\n";
+  };
+  struct Case { int children; int grandchildren; const char* error; };
+  const Case kCases[] = {
+      {99999, 0, nullptr},
+      {50000, 49999, nullptr},
+      {100000, 0, "Error reading Last at line 200000: more than 100000 components in one form"},
+      {50000, 50000, "Error reading TComponent at line 199999: more than 100000 components in one form"},
+      {200000, 0, "Error reading TComponent at line 200000: more than 100000 components in one form"},
+  };
+  for (const Case& c : kCases) {
+    TComponent owner(nullptr);
+    try {
+      ReadComponentText(form(c.children, c.grandchildren), &owner);
+      EXPECT_EQ(c.error, nullptr) << c.children << " " << c.grandchildren;
+      EXPECT_EQ(owner.ComponentCount(), 1);
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), c.error ? c.error : "read") << c.children << " " << c.grandchildren;
+      EXPECT_EQ(owner.ComponentCount(), 0);
+    }
+  }
+}
+
 TEST(FormText, SpecialFloatSpellingsAreReadWithoutReadingPastTheValue) {
   // The value is the last thing in the buffer: nothing terminates it.
   for (const char* value : {"nan", "inf", "-inf", "-nan"}) {
@@ -672,6 +704,26 @@ TEST_F(FormFile, WhatIsNotAFormFileIsRefusedWithTheReason) {
   }
   std::filesystem::resize_file(huge, kMaxFormFileSize);  // at the limit it is read, and found no form
   EXPECT_THROW(ReadComponentFile(huge, nullptr), EReadError);
+}
+
+// The largest form file the reader takes, made of empty components only: the reader stops at
+// the component limit instead of building millions of them.
+TEST_F(FormFile, AFileOfEmptyComponentsAtTheSizeLimitIsRefused) {
+  const std::filesystem::path path = dir_ / "empty.sfm";
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::string child = "object TComponent\nend\n";
+    out << "object TComponent\n";
+    for (std::size_t size = 18; size + child.size() + 4 <= kMaxFormFileSize; size += child.size()) out << child;
+    out << "end\n";
+  }
+  ASSERT_LE(std::filesystem::file_size(path), kMaxFormFileSize);
+  try {
+    delete ReadComponentFile(path, nullptr);
+    ADD_FAILURE() << "read";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Error reading TComponent at line 200000: more than 100000 components in one form");
+  }
 }
 
 TEST_F(FormFile, AFileWithCrLineEndsReadsLineByLine) {
