@@ -1,9 +1,9 @@
 // sumtext_component_bench: owners of many components and deep trees. Building, reading,
 // writing, emptying and destroying them should cost the same per component at ten thousand
-// as at a million. Each benchmark runs at 10^4, 10^5 and 10^6 components (reading a form at
-// 10^3, 10^4 and 10^5, the most a form holds) and reports the time per component and the
-// fitted order (BigO); a linear cost shows as an even "per component" column and an RMS of a
-// few percent.
+// as at a million. Each benchmark runs at 10^4, 10^5 and 10^6 components (reading and
+// writing a form at 10^3, 10^4 and 10^5, the most a form holds) and reports the time per
+// component and the fitted order (BigO); a linear cost shows as an even "per component"
+// column and an RMS of a few percent.
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -68,7 +68,7 @@ void ReadSiblingForm(benchmark::State& state) {
 }
 
 void WriteSiblingForm(benchmark::State& state) {
-  const std::unique_ptr<TComponent> root = Siblings(state.range(0));
+  const std::unique_ptr<TComponent> root = Siblings(state.range(0) - 1);
   for (auto _ : state) benchmark::DoNotOptimize(platform::WriteComponentText(*root));
   PerComponent(state);
 }
@@ -142,12 +142,13 @@ void ReadEmptyComponentsAtTheFileSizeLimit(benchmark::State& state) {
 }
 
 #define COMPONENT_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+// A form holds at most platform::kMaxFormComponents (10^5) components.
+#define FORM_SIZES RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 
 BENCHMARK(BuildSiblings)->COMPONENT_SIZES;
-// A form holds at most platform::kMaxFormComponents (10^5) components.
-BENCHMARK(ReadSiblingForm)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(ReadSiblingForm)->FORM_SIZES;
+BENCHMARK(WriteSiblingForm)->FORM_SIZES;
 BENCHMARK(ReadEmptyComponentsAtTheFileSizeLimit)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteSiblingForm)->COMPONENT_SIZES;
 BENCHMARK(RemoveSiblingsFromTheFront)->COMPONENT_SIZES;
 BENCHMARK(RemoveSiblingsFromTheMiddle)->COMPONENT_SIZES;
 BENCHMARK(RemoveSiblingsInRandomOrder)->COMPONENT_SIZES;

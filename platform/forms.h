@@ -18,8 +18,8 @@
 // and CR LF line ends (each counts as one line) and blank lines. Values have the text forms
 // of platform/properties.h. Components nest at most kMaxFormDepth levels (the root is the
 // first): the writer raises EWriteError naming the component that lies deeper, the reader
-// EReadError. A form holds at most kMaxFormComponents components; the reader refuses more
-// with EReadError.
+// EReadError. A form holds at most kMaxFormComponents components, counted alike: the writer
+// refuses more with EWriteError naming the first one too many, the reader with EReadError.
 //
 // Written are the stored properties whose value is not the default (see
 // TPropInfo::IsDefaultValue); a property whose read accessor raises a platform::Exception

@@ -538,6 +538,24 @@ TEST(FormText, AFormOfMoreComponentsThanTheLimitIsRefusedAtTheFirstOneTooMany) {
   }
 }
 
+TEST(FormText, WriterAndReaderShareOneComponentLimit) {
+  TComponent root(nullptr);
+  root.SetName("Root");
+  auto* inner = new TComponent(&root);
+  for (int i = 2; i < 100000; ++i) new TComponent(inner);
+  const AnsiString text = WriteComponentText(root);
+  const std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+  EXPECT_EQ(read->Components(0)->ComponentCount(), 99998);
+
+  (new TComponent(inner))->SetName("Extra");
+  try {
+    WriteComponentText(root);
+    ADD_FAILURE() << "wrote a form too large to read";
+  } catch (const EWriteError& e) {
+    EXPECT_STREQ(e.what(), "Cannot write Extra: more than 100000 components in one form");
+  }
+}
+
 TEST(FormText, SpecialFloatSpellingsAreReadWithoutReadingPastTheValue) {
   // The value is the last thing in the buffer: nothing terminates it.
   for (const char* value : {"nan", "inf", "-inf", "-nan"}) {
