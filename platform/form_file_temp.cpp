@@ -95,15 +95,13 @@ int CreateTemporary(const fs::path& target, mode_t mode, fs::path& temp) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     if (fd < 0 && errno != EEXIST) return -1;
     if (fd < 0) continue;
-    if (!Lock(fd, LOCK_EX) && !LockingUnsupported()) {
-      const int error = errno;
-      ::unlink(temp.c_str());
-      ::close(fd);
-      errno = error;
-      return -1;
-    }
-    if (NamesFile(temp, fd)) return fd;
-    ::close(fd);  // a later save took it for a dead one's between the open and the lock
+    // Without waiting: whoever holds the lock already (a save about to take the file for a
+    // dead one's, or anyone else who may open it) must not hold this save up.
+    const bool locked = Lock(fd, LOCK_EX | LOCK_NB) || LockingUnsupported();
+    const bool named = NamesFile(temp, fd);
+    if (locked && named) return fd;
+    if (named) ::unlink(temp.c_str());
+    ::close(fd);
   }
   errno = EEXIST;
   return -1;

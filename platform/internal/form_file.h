@@ -26,7 +26,8 @@ bool IsTemporaryOf(std::string_view name, std::string_view target);
 
 // Creates a new file beside target, under a name no other file has, with the given mode
 // (less the umask), and returns its descriptor locked with flock for as long as it stays
-// open; temp receives the name. Returns -1 with errno set when no file can be made.
+// open; temp receives the name. A file that someone else locked or removed at once is given
+// up for another name. Returns -1 with errno set when no file can be made.
 int CreateTemporary(const std::filesystem::path& target, mode_t mode, std::filesystem::path& temp);
 
 // Removes the temporaries of target that no save holds locked: those of saves that died
