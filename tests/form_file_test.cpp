@@ -846,6 +846,27 @@ TEST_F(FormFile, ANewFileIsNeverOpenToMoreThanTheOldOneWhileItIsWritten) {
   EXPECT_EQ(widest & ~mode_t{0600}, 0u) << std::oct << widest;
 }
 
+// The new file is made with less access than the old one may have, even none; the old mode
+// comes back whole before the rename.
+TEST_F(FormFile, SavingKeepsAnyOldModeEvenOneWithoutWriteAccess) {
+  TSample sample(nullptr);
+  const std::filesystem::path path = dir_ / "form.sfm";
+  for (const mode_t mode : {0000, 0400, 0444, 0664, 0666, 0700}) {
+    std::filesystem::remove(path);
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    sample.caption = std::to_string(mode);
+    WriteComponentFile(path, sample);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+    if ((mode & 0400) != 0 || ::geteuid() == 0) {
+      EXPECT_EQ(Contents(path), WriteComponentText(sample)) << std::oct << mode;
+    }
+  }
+  EXPECT_EQ(Entries(), std::vector<std::string>{"form.sfm"});
+}
+
 // A save that dies before its rename leaves its new file; the next save of the same form
 // removes such files, and only those: a save still running holds a lock on its own, and
 // names that merely look alike are left.
