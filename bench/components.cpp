@@ -1,7 +1,8 @@
 // sumtext_component_bench: owners of many components and deep trees. Building, reading,
 // writing, emptying and destroying them should cost the same per component at ten thousand
-// as at a million. Each benchmark runs at 10^4, 10^5 and 10^6 components and reports the time
-// per component and the fitted order (BigO); a linear cost shows as an even "per component"
+// as at a million. Each benchmark runs at 10^4, 10^5 and 10^6 components (reading and
+// writing a form at 10^3, 10^4 and 10^5, the most a form holds) and reports the time per
+// component and the fitted order (BigO); a linear cost shows as an even "per component"
 // column and an RMS of a few percent.
 #include <algorithm>
 #include <memory>
@@ -13,16 +14,17 @@
 
 #include "numerals/words.h"
 #include "platform/component.h"
+#include "platform/errors.h"
 #include "platform/forms.h"
 
 namespace {
 
 using platform::TComponent;
 
-// A form of n named words under one root, as a designer writes it.
+// A form of n components, n - 1 named words under one root, as a designer writes it.
 std::string SiblingForm(int64_t n) {
   std::string text = "object Form: TComponent\n";
-  for (int64_t i = 0; i < n; ++i) {
+  for (int64_t i = 0; i + 1 < n; ++i) {
     text += "  object Word" + std::to_string(i) + ": TWord\n    Value = " + std::to_string(i + 1) + "\n  end\n";
   }
   return text + "end\n";
@@ -66,7 +68,7 @@ void ReadSiblingForm(benchmark::State& state) {
 }
 
 void WriteSiblingForm(benchmark::State& state) {
-  const std::unique_ptr<TComponent> root = Siblings(state.range(0));
+  const std::unique_ptr<TComponent> root = Siblings(state.range(0) - 1);
   for (auto _ : state) benchmark::DoNotOptimize(platform::WriteComponentText(*root));
   PerComponent(state);
 }
@@ -122,11 +124,31 @@ void DeepChain(benchmark::State& state) {
   PerComponent(state);
 }
 
+// The largest form file the reader takes, of empty components only, which the reader refuses
+// at the component limit. Run alone, under /usr/bin/time -f %M, it shows the peak memory of
+// such a read: the text and the components up to the limit.
+void ReadEmptyComponentsAtTheFileSizeLimit(benchmark::State& state) {
+  std::string text;
+  text.reserve(platform::kMaxFormFileSize);
+  text = "object TComponent\n";
+  while (text.size() + 40 < platform::kMaxFormFileSize) text += "object TComponent\nend\n";
+  text += "end\n";
+  for (auto _ : state) {
+    try {
+      delete platform::ReadComponentText(text, nullptr);
+    } catch (const platform::EReadError&) {
+    }
+  }
+}
+
 #define COMPONENT_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+// A form holds at most platform::kMaxFormComponents (10^5) components.
+#define FORM_SIZES RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 
 BENCHMARK(BuildSiblings)->COMPONENT_SIZES;
-BENCHMARK(ReadSiblingForm)->COMPONENT_SIZES;
-BENCHMARK(WriteSiblingForm)->COMPONENT_SIZES;
+BENCHMARK(ReadSiblingForm)->FORM_SIZES;
+BENCHMARK(WriteSiblingForm)->FORM_SIZES;
+BENCHMARK(ReadEmptyComponentsAtTheFileSizeLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(RemoveSiblingsFromTheFront)->COMPONENT_SIZES;
 BENCHMARK(RemoveSiblingsFromTheMiddle)->COMPONENT_SIZES;
 BENCHMARK(RemoveSiblingsInRandomOrder)->COMPONENT_SIZES;

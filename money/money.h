@@ -52,6 +52,9 @@ class SUMTEXT_API TRurWord : public TCustomWord {
   // range) raises its error before anything is stored; the same amount changes nothing.
   void SetNum(long double Value);
 
+  // The whole units and hundredths, which SetNum sets from the amount. Setting them alone
+  // changes neither the amount nor the text, and a form file stores them as they are: it
+  // writes them after Value, so they read back as they were saved.
   int64_t Trunc() const noexcept { return FTrunc; }
   void SetTrunc(int64_t Value) noexcept { FTrunc = Value; }
   uint8_t Frac() const noexcept { return FFrac; }
@@ -96,11 +99,6 @@ class SUMTEXT_API TRurWord : public TCustomWord {
   AnsiString FNum2Word() const override;
 
  private:
-  // The form reader's writers of Trunc and Frac: both follow from Value, so stored values
-  // that contradict it are not taken.
-  void ReadTrunc(int64_t) noexcept {}
-  void ReadFrac(uint8_t) noexcept {}
-
   long double FAmount = 0;
   int64_t FTrunc = 0;
   uint8_t FFrac = 0;

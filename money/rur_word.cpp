@@ -30,8 +30,8 @@ const TComponentClass& TRurWord::ClassInfo() {
       {
           Prop::Float("Value", static_cast<long double (TRurWord::*)() const noexcept>(&TRurWord::Value),
                       static_cast<void (TRurWord::*)(long double)>(&TRurWord::SetNum)),
-          Prop::Int64("Trunc", &TRurWord::Trunc, &TRurWord::ReadTrunc),
-          Prop::Byte("Frac", &TRurWord::Frac, &TRurWord::ReadFrac),
+          Prop::Int64("Trunc", &TRurWord::Trunc, &TRurWord::SetTrunc),
+          Prop::Byte("Frac", &TRurWord::Frac, &TRurWord::SetFrac),
           Prop::Enum<enumPad>("Padeg", PadInfo(), &TRurWord::Padeg, &TRurWord::SetPadeg, wpI),
           Prop::Boolean("NumDecimal", &TRurWord::NumDecimal, &TRurWord::SetNumDecimal, true),
           Prop::Enum<enumCurrency>("Currency", kCurrencyInfo, &TRurWord::Currency, &TRurWord::SetCurrency, crRUB),

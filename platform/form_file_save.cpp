@@ -1,7 +1,7 @@
 // Saving form files: a new file written beside the old one and renamed over it.
 #include <cerrno>
 #include <cstring>
-#include <random>
+#include <optional>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 // Symbolic links followed this many times at most, as the system itself does.
 constexpr int kMaxLinks = 40;
-// Attempts at a free temporary name before giving up.
-constexpr int kMaxNameTries = 100;
 
 [[noreturn]] void ThrowWriteError(const fs::path& path, int error) {
   throw EWriteError("Cannot write file " + path.string() + ": " + std::strerror(error));
@@ -50,37 +48,18 @@ fs::path FinalTarget(const fs::path& path) {
   }
 }
 
-// A suffix that no other save, in this process or another, is likely to pick at once.
-std::string RandomSuffix() {
-  static constexpr char kChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
-  std::string suffix(12, ' ');
-  for (char& c : suffix) c = kChars[random() % (sizeof kChars - 1)];
-  return suffix;
-}
-
-// Creates a new file beside target, under a name no other file has, and returns its
-// descriptor; temp receives the name. The mode asked for is 0666, less the umask.
-int CreateTemporary(const fs::path& target, fs::path& temp) {
-  for (int tries = 0; tries < kMaxNameTries; ++tries) {
-    temp = target;
-    temp += ".tmp" + RandomSuffix();
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
+// The mode the new file is created with: never wider than owner read and write, nor than the
+// old file's, so that no one who may not read the old file can open the new one while it is
+// written. A new form gets 0666 less the umask, as any new file does.
+mode_t CreationMode(const std::optional<struct stat>& old) { return old ? old->st_mode & 0600 : 0666; }
 
 // Gives the new file the owner (where this process may) and the mode of the old one.
-int KeepIdentity(int fd, const fs::path& target) {
-  struct stat old {};
-  if (::stat(target.c_str(), &old) != 0) return errno == ENOENT ? 0 : errno;
+int KeepIdentity(int fd, const struct stat& old) {
   if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return errno;
   return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// Writes all of text to fd and flushes it to disk; returns 0 or the errno of the failure.
+// Writes all of text to fd; returns 0 or the errno of the failure.
 int WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = ::write(fd, text.data(), text.size());
@@ -88,7 +67,7 @@ int WriteAll(int fd, std::string_view text) {
     if (written <= 0) return written < 0 ? errno : EIO;
     text.remove_prefix(static_cast<std::size_t>(written));
   }
-  return ::fsync(fd) == 0 ? 0 : errno;
+  return 0;
 }
 
 // Flushes the directory, so that the rename survives a crash. A file system that cannot
@@ -102,41 +81,58 @@ int SyncDirectory(const fs::path& file) {
   return error;
 }
 
-// Only a regular file is replaced: a device, a FIFO or a directory renamed away would be
-// lost, and the form not written where it was meant to go.
-void CheckReplaceable(const fs::path& path, const fs::path& target) {
+// The old file's status, or nothing when there is none. Only a regular file is replaced: a
+// device, a FIFO or a directory renamed away would be lost, and the form not written where
+// it was meant to go.
+std::optional<struct stat> ReplaceableFile(const fs::path& path, const fs::path& target) {
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) {
     if (errno != ENOENT) ThrowWriteError(path, errno);
-    return;
+    return std::nullopt;
   }
   if (!S_ISREG(info.st_mode)) throw EWriteError("Cannot write file " + path.string() + ": it is not a regular file");
+  return info;
+}
+
+// The text written to the new file, which takes the old one's identity, is flushed and is
+// renamed over target; returns 0 or the errno of the failure, and step names the failed step
+// where the errno alone would mislead.
+int FillAndRename(int fd, const fs::path& temp, const fs::path& target, const std::optional<struct stat>& old,
+                  std::string_view text, std::string& step) {
+  int error = WriteAll(fd, text);
+  if (error == 0 && old) {
+    error = KeepIdentity(fd, *old);
+    if (error != 0) step = "cannot give the new file the owner and mode of the old one";
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+    error = errno;
+    step = "cannot rename the new file " + temp.string() + " over it";
+  }
+  return error;
 }
 
 }  // namespace
 
 void SaveFormFile(const fs::path& path, std::string_view text) {
   const fs::path target = FinalTarget(path);
-  CheckReplaceable(path, target);
+  const std::optional<struct stat> old = ReplaceableFile(path, target);
+  RemoveStaleTemporaries(target);
   fs::path temp;
-  const int fd = CreateTemporary(target, temp);
+  const int fd = CreateTemporary(target, CreationMode(old), temp);
   if (fd < 0) ThrowWriteError(path, "cannot create a new file in " + DirectoryOf(target), errno);
   std::string step;
-  int error = KeepIdentity(fd, target);
-  if (error != 0) step = "cannot give the new file the owner and mode of the old one";
-  if (error == 0) error = WriteAll(fd, text);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
-    error = errno;
-    step = "cannot rename the new file " + temp.string() + " over it";
-  }
+  const int error = FillAndRename(fd, temp, target, old, text, step);
+  if (error != 0) ::unlink(temp.c_str());
+  // Closed only now, so that the lock keeps other saves from taking the file for a dead
+  // save's until its name is gone. The text is on disk by then: fsync reported any failure.
+  ::close(fd);
   if (error != 0) {
-    ::unlink(temp.c_str());
     if (step.empty()) ThrowWriteError(path, error);
     ThrowWriteError(path, step, error);
   }
-  error = SyncDirectory(target);
-  if (error != 0) ThrowWriteError(path, "cannot flush the directory " + DirectoryOf(target), error);
+  const int synced = SyncDirectory(target);
+  if (synced != 0) ThrowWriteError(path, "cannot flush the directory " + DirectoryOf(target), synced);
 }
 
 }  // namespace platform::detail

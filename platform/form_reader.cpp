@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/errors.h"
 #include "platform/forms.h"
@@ -66,18 +65,43 @@ struct Line {
   int number;             // counted from 1
 };
 
-// The non-blank lines of the text. A line ends at LF, CR or CR LF.
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  int number = 1;
-  for (std::size_t pos = 0; pos <= text.size(); ++number) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-    const std::string_view line = TrimView(text.substr(pos, end - pos));
-    if (!line.empty()) lines.push_back({line, number});
-    pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+// The non-blank lines of the text, one at a time, so that reading holds no more than the
+// line it is at. A line ends at LF, CR or CR LF.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {
+    Advance();
+    first_ = current_.number;
   }
-  return lines;
-}
+
+  bool AtEnd() const noexcept { return atEnd_; }
+  // The line it is at; after the end, the last non-blank line.
+  const Line& Current() const noexcept { return current_; }
+  // The number of the first non-blank line, or 1 for a blank text.
+  int FirstNumber() const noexcept { return first_; }
+
+  void Advance() {
+    while (pos_ <= text_.size()) {
+      const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
+      const std::string_view line = TrimView(text_.substr(pos_, end - pos_));
+      const int number = number_++;
+      pos_ = end + (text_.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+      if (!line.empty()) {
+        current_ = {line, number};
+        return;
+      }
+    }
+    atEnd_ = true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int number_ = 1;
+  int first_ = 1;
+  Line current_{{}, 1};
+  bool atEnd_ = false;
+};
 
 // The first word of a line and the rest after the blanks that follow it.
 std::pair<std::string_view, std::string_view> SplitKeyword(std::string_view line) {
@@ -119,28 +143,33 @@ struct Header {
 
 class FormParser {
  public:
-  FormParser(std::string_view text, const THandlerTable& handlers) : lines_(SplitLines(text)), handlers_(handlers) {}
+  FormParser(std::string_view text, const THandlerTable& handlers) : lines_(text), handlers_(handlers) {}
 
   std::unique_ptr<TComponent> ReadRoot() {
-    if (lines_.empty()) Fail("form", 1, "'object' expected");
+    if (lines_.AtEnd()) Fail("form", 1, "'object' expected");
     std::unique_ptr<TComponent> root(ReadObject(nullptr));
-    if (next_ < lines_.size()) {
-      Fail(root->Name().empty() ? root->ClassType().ClassName() : root->Name(), lines_[next_].number,
-           "text after the final end: " + std::string(lines_[next_].text));
+    if (!lines_.AtEnd()) {
+      Fail(root->Name().empty() ? root->ClassType().ClassName() : root->Name(), lines_.Current().number,
+           "text after the final end: " + std::string(lines_.Current().text));
     }
     return root;
   }
 
-  int RootLine() const { return lines_.front().number; }
+  int RootLine() const { return lines_.FirstNumber(); }
 
  private:
-  // Reads the block whose header is the next line; the new component is owned by owner, or
-  // by the caller when owner is null.
+  // Reads the block whose header is the current line; the new component is owned by owner,
+  // or by the caller when owner is null.
   TComponent* ReadObject(TComponent* owner) {
-    const Line& headerLine = lines_[next_++];
+    const Line headerLine = lines_.Current();
+    lines_.Advance();
     const Header header = ParseHeader(headerLine);
     if (++depth_ > kMaxDepth) {
       Fail(header.Label(), headerLine.number, "components nested more than " + IntToStr(kMaxDepth) + " levels deep");
+    }
+    if (++components_ > kMaxFormComponents) {
+      Fail(header.Label(), headerLine.number,
+           "more than " + IntToStr(static_cast<int64_t>(kMaxFormComponents)) + " components in one form");
     }
     TComponent* component =
         AtLine(header.Label(), headerLine.number, [&] { return FindClass(header.className).Create(owner); });
@@ -165,20 +194,20 @@ class FormParser {
   }
 
   void ReadBody(TComponent& component, std::string_view label) {
-    while (next_ < lines_.size()) {
-      const Line& line = lines_[next_];
+    while (!lines_.AtEnd()) {
+      const Line line = lines_.Current();
       if (SameIdent(line.text, "end")) {
-        ++next_;
+        lines_.Advance();
         return;
       }
       if (IsHeader(line)) {
         ReadObject(&component);
       } else {
         ReadProperty(component, label, line);
-        ++next_;
+        lines_.Advance();
       }
     }
-    Fail(label, lines_.back().number, "unexpected end of file, 'end' expected");
+    Fail(label, lines_.Current().number, "unexpected end of file, 'end' expected");
   }
 
   void ReadProperty(TComponent& component, std::string_view label, const Line& line) const {
@@ -194,9 +223,9 @@ class FormParser {
   // Reading recurses once a level, so the depth is bounded to keep the stack safe.
   static constexpr int kMaxDepth = kMaxFormDepth;
 
-  std::vector<Line> lines_;
+  LineReader lines_;
   int depth_ = 0;
-  std::size_t next_ = 0;
+  std::size_t components_ = 0;
   const THandlerTable& handlers_;
 };
 

@@ -18,7 +18,8 @@
 // and CR LF line ends (each counts as one line) and blank lines. Values have the text forms
 // of platform/properties.h. Components nest at most kMaxFormDepth levels (the root is the
 // first): the writer raises EWriteError naming the component that lies deeper, the reader
-// EReadError.
+// EReadError. A form holds at most kMaxFormComponents components, counted alike: the writer
+// refuses more with EWriteError naming the first one too many, the reader with EReadError.
 //
 // Written are the stored properties whose value is not the default (see
 // TPropInfo::IsDefaultValue); a property whose read accessor raises a platform::Exception
@@ -46,6 +47,9 @@ namespace platform {
 
 // The deepest nesting of components a form may have, the root being level 1.
 inline constexpr int kMaxFormDepth = 256;
+// The most components a form may hold, the root among them. The reader refuses more with
+// EReadError at the first one too many, so that what a form makes it allocate stays bounded.
+inline constexpr std::size_t kMaxFormComponents = 100000;
 // The largest form file the reader takes, in bytes.
 inline constexpr std::size_t kMaxFormFileSize = std::size_t{64} << 20;
 
@@ -60,9 +64,11 @@ SUMTEXT_API TComponent* ReadComponentText(std::string_view text, TComponent* own
 // Writing goes to a new file of a name no other file has, beside path, which is flushed to
 // disk and renamed over path; then the directory is flushed. A failed write raises
 // EWriteError and leaves any old file as it was, and saves of one path running at once
-// leave one of them whole. The new file keeps the old one's mode and, where the process may
-// set them, its owner and group; a symbolic link is followed, so the file it points to is
-// replaced and the link stays. Only a regular file is replaced: a device, a FIFO or a
+// leave one of them whole. The new file is made with no more access than the old one's and
+// the owner's read and write, and given the old one's mode and, where the process may set
+// them, its owner and group before the rename; a symbolic link is followed, so the file it
+// points to is replaced and the link stays. Files NAME.tmpXXXXXXXXXXXX beside the target
+// that saves which died left behind are removed first (see docs/components.md). Only a regular file is replaced: a device, a FIFO or a
 // directory at path raises EWriteError and stays.
 //
 // Reading takes a regular file of at most kMaxFormFileSize bytes. A missing file, a

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -501,6 +506,56 @@ TEST(FormText, NestingIsBoundedSoADeepFormCannotExhaustTheStack) {
   EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
+// A form holds at most 100000 components, counted at any depth with the root: the next one
+// is refused at its own line, before it is made, and the owner stays as it was.
+TEST(FormText, AFormOfMoreComponentsThanTheLimitIsRefusedAtTheFirstOneTooMany) {
+  // A root holding `children` empty components, the last of them holding `grandchildren`.
+  const auto form = [](int children, int grandchildren) {
+    std::string text = "object Root: TComponent\n";
+    for (int i = 1; i < children; ++i) text += "  object TComponent\n  end\n";
+    text += "  object Last: TComponent\n";
+    for (int i = 0; i < grandchildren; ++i) text += "    object TComponent\n    end\n";
+    return text + "  end\nend\n";
+  };
+  struct Case { int children; int grandchildren; const char* error; };
+  const Case kCases[] = {
+      {99999, 0, nullptr},
+      {50000, 49999, nullptr},
+      {100000, 0, "Error reading Last at line 200000: more than 100000 components in one form"},
+      {50000, 50000, "Error reading TComponent at line 199999: more than 100000 components in one form"},
+      {200000, 0, "Error reading TComponent at line 200000: more than 100000 components in one form"},
+  };
+  for (const Case& c : kCases) {
+    TComponent owner(nullptr);
+    try {
+      ReadComponentText(form(c.children, c.grandchildren), &owner);
+      EXPECT_EQ(c.error, nullptr) << c.children << " " << c.grandchildren;
+      EXPECT_EQ(owner.ComponentCount(), 1);
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), c.error ? c.error : "read") << c.children << " " << c.grandchildren;
+      EXPECT_EQ(owner.ComponentCount(), 0);
+    }
+  }
+}
+
+TEST(FormText, WriterAndReaderShareOneComponentLimit) {
+  TComponent root(nullptr);
+  root.SetName("Root");
+  auto* inner = new TComponent(&root);
+  for (int i = 2; i < 100000; ++i) new TComponent(inner);
+  const AnsiString text = WriteComponentText(root);
+  const std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+  EXPECT_EQ(read->Components(0)->ComponentCount(), 99998);
+
+  (new TComponent(inner))->SetName("Extra");
+  try {
+    WriteComponentText(root);
+    ADD_FAILURE() << "wrote a form too large to read";
+  } catch (const EWriteError& e) {
+    EXPECT_STREQ(e.what(), "Cannot write Extra: more than 100000 components in one form");
+  }
+}
+
 TEST(FormText, SpecialFloatSpellingsAreReadWithoutReadingPastTheValue) {
   // The value is the last thing in the buffer: nothing terminates it.
   for (const char* value : {"nan", "inf", "-inf", "-nan"}) {
@@ -669,6 +724,26 @@ TEST_F(FormFile, WhatIsNotAFormFileIsRefusedWithTheReason) {
   EXPECT_THROW(ReadComponentFile(huge, nullptr), EReadError);
 }
 
+// The largest form file the reader takes, made of empty components only: the reader stops at
+// the component limit instead of building millions of them.
+TEST_F(FormFile, AFileOfEmptyComponentsAtTheSizeLimitIsRefused) {
+  const std::filesystem::path path = dir_ / "empty.sfm";
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::string child = "object TComponent\nend\n";
+    out << "object TComponent\n";
+    for (std::size_t size = 18; size + child.size() + 4 <= kMaxFormFileSize; size += child.size()) out << child;
+    out << "end\n";
+  }
+  ASSERT_LE(std::filesystem::file_size(path), kMaxFormFileSize);
+  try {
+    delete ReadComponentFile(path, nullptr);
+    ADD_FAILURE() << "read";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Error reading TComponent at line 200000: more than 100000 components in one form");
+  }
+}
+
 TEST_F(FormFile, AFileWithCrLineEndsReadsLineByLine) {
   const std::filesystem::path path = dir_ / "mac.sfm";
   std::ofstream(path, std::ios::binary) << "object Root: TSample\r  Number = 3\r  Pad = tpT\rend\r";
@@ -713,6 +788,142 @@ TEST_F(FormFile, SavingKeepsTheModeTheOwnerAndSymbolicLinks) {
   std::vector<std::string> entries = Entries();
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"link.sfm", "private.sfm", "real", "second.sfm"}));
+}
+
+// The names of the files created in a directory, as inotify reports them.
+class CreationWatch {
+ public:
+  explicit CreationWatch(const std::filesystem::path& dir) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ < 0 || ::inotify_add_watch(fd_, dir.c_str(), IN_CREATE) < 0) throw std::runtime_error("no inotify");
+  }
+  ~CreationWatch() { ::close(fd_); }
+  CreationWatch(const CreationWatch&) = delete;
+  CreationWatch& operator=(const CreationWatch&) = delete;
+
+  // The names created since the last call, waiting up to timeoutMs for the first.
+  std::vector<std::string> Created(int timeoutMs) {
+    std::vector<std::string> names;
+    pollfd ready{fd_, POLLIN, 0};
+    if (::poll(&ready, 1, timeoutMs) <= 0) return names;
+    alignas(inotify_event) char buffer[4096];
+    const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0) names.emplace_back(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
+
+// A watcher that stats each file created in the directory, as another local user watching
+// with inotify could open it, sees no temporary with more access than the private old file.
+TEST_F(FormFile, ANewFileIsNeverOpenToMoreThanTheOldOneWhileItIsWritten) {
+  const std::filesystem::path path = dir_ / "private.sfm";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  TSample sample(nullptr);
+  sample.caption = std::string(64 * 1024, 'x');
+  CreationWatch watch(dir_);
+  std::atomic<bool> saving{true};
+  mode_t widest = 0;
+  std::thread watcher([&] {
+    while (saving) {
+      for (const std::string& name : watch.Created(10)) {
+        struct stat info {};
+        if (::stat((dir_ / name).c_str(), &info) == 0) widest |= info.st_mode & 0777;
+      }
+    }
+  });
+  const mode_t mask = ::umask(022);
+  for (int i = 0; i < 200; ++i) WriteComponentFile(path, sample);
+  ::umask(mask);
+  saving = false;
+  watcher.join();
+  EXPECT_EQ(widest & ~mode_t{0600}, 0u) << std::oct << widest;
+}
+
+// The new file is made with less access than the old one may have, even none; the old mode
+// comes back whole before the rename.
+TEST_F(FormFile, SavingKeepsAnyOldModeEvenOneWithoutWriteAccess) {
+  TSample sample(nullptr);
+  const std::filesystem::path path = dir_ / "form.sfm";
+  for (const mode_t mode : {0000, 0400, 0444, 0664, 0666, 0700}) {
+    std::filesystem::remove(path);
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    sample.caption = std::to_string(mode);
+    WriteComponentFile(path, sample);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+    if ((mode & 0400) != 0 || ::geteuid() == 0) {
+      EXPECT_EQ(Contents(path), WriteComponentText(sample)) << std::oct << mode;
+    }
+  }
+  EXPECT_EQ(Entries(), std::vector<std::string>{"form.sfm"});
+}
+
+// A save that dies before its rename leaves its new file; the next save of the same form
+// removes such files, and only those: a save still running holds a lock on its own, and
+// names that merely look alike are left.
+TEST_F(FormFile, TheNextSaveRemovesTheFilesOfSavesThatDied) {
+  const std::filesystem::path path = dir_ / "main.sfm";
+  const auto touch = [&](const std::string& name) { std::ofstream(dir_ / name) << "partial"; };
+  touch("main.sfm.tmpAAAAAAAAAAAA");  // a dead save's
+  touch("main.sfm.tmpBBBBBBBBBBBB");  // a running save's, locked below
+  const std::vector<std::string> kept = {"main.sfm.tmpBBBBBBBBBBBB", "main.sfm.tmpCCCCCCCCCCC",
+                                         "main.sfm.tmpDDDDDDDDDDDD.bak", "other.sfm.tmpEEEEEEEEEEEE",
+                                         "main.sfm.tmpFFFFFFFFFFF-",     "main.sfmXtmpGGGGGGGGGGGG",
+                                         "main.sfm.tmpHHHHHHHHHHHH",     "main.sfm.tmpIIIIIIIIIIII"};
+  for (std::size_t i = 1; i < 6; ++i) touch(kept[i]);
+  std::filesystem::create_directory(dir_ / "main.sfm.tmpHHHHHHHHHHHH");
+  std::filesystem::create_symlink("main.sfm.tmpAAAAAAAAAAAA", dir_ / "main.sfm.tmpIIIIIIIIIIII");
+  const int running = ::open((dir_ / kept[0]).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+  TSample sample(nullptr);
+  sample.SetName("Saved");
+  WriteComponentFile(path, sample);
+  ::close(running);
+  std::vector<std::string> entries = Entries();
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::string> want = kept;
+  want.push_back("main.sfm");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(entries, want);
+  EXPECT_EQ(Contents(path), WriteComponentText(sample));
+}
+
+// The same with real saves, each killed as soon as its new file appears: the next save
+// clears what they leave.
+TEST_F(FormFile, SavesKilledMidWayLeaveNothingAfterTheNextSave) {
+  const std::filesystem::path path = dir_ / "main.sfm";
+  TSample sample(nullptr);
+  sample.caption = std::string(4 << 20, 'x');
+  CreationWatch watch(dir_);
+  for (int round = 0; round < 5; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      WriteComponentFile(path, sample);
+      ::_exit(0);
+    }
+    while (watch.Created(5000).empty()) {
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  const std::size_t left = Entries().size();
+  sample.caption = "last";
+  WriteComponentFile(path, sample);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"main.sfm"}) << left << " files before the last save";
+  EXPECT_EQ(Contents(path), WriteComponentText(sample));
 }
 
 // Saves of one path from many threads at once: each succeeds, a reader meanwhile always

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "money/money.h"
 #include "platform/errors.h"
 #include "platform/forms.h"
+#include "platform/properties.h"
 #include "test_text.h"
 
 namespace {
@@ -111,14 +113,60 @@ TEST(TRurWordForm, PublishesInOrderAndRoundTripsAmountsBitForBit) {
 
 namespace {
 
-TEST(TRurWordForm, TruncAndFracFollowValueWhateverTheFormSays) {
-  const platform::AnsiString text =
-      "object Sum1: TRurWord\n  Value = 12.05\n  Trunc = 99\n  Frac = 77\nend\n";
+// Trunc and Frac are assigned in file order like every property: after Value they stay as
+// written, before it Value sets them again.
+TEST(TRurWordForm, TruncAndFracReadAsWrittenInFileOrder) {
+  struct Case { const char* body; int64_t trunc; int frac; };
+  const Case kCases[] = {
+      {"  Value = 12.05\n  Trunc = 99\n  Frac = 77\n", 99, 77},
+      {"  Trunc = 99\n  Frac = 77\n  Value = 12.05\n", 12, 5},
+      {"  Value = 12.05\n", 12, 5},
+      {"  Value = 12.05\n  Frac = 255\n", 12, 255},
+      {"  Value = 12.05\n  Trunc = -9223372036854775808\n", std::numeric_limits<int64_t>::min(), 5},
+  };
+  for (const Case& c : kCases) {
+    std::unique_ptr<TComponent> copy(
+        platform::ReadComponentText(std::string("object Sum1: TRurWord\n") + c.body + "end\n", nullptr));
+    auto& read = dynamic_cast<TRurWord&>(*copy);
+    EXPECT_EQ(read.Trunc(), c.trunc) << c.body;
+    EXPECT_EQ(read.Frac(), c.frac) << c.body;
+    EXPECT_EQ(Utf8(read.Text()), "Двенадцать рублей 05 копеек.") << c.body;
+  }
+}
+
+TEST(TRurWordForm, TruncAndFracSetByCodeAreSavedAndReadBack) {
+  TRurWord sum(nullptr);
+  sum.SetName("Sum1");
+  sum.SetNum(12.05L);
+  sum.SetTrunc(99);
+  sum.SetFrac(7);
+  const platform::AnsiString text = platform::WriteComponentText(sum);
+  EXPECT_NE(text.find("  Trunc = 99\n  Frac = 7\n"), std::string::npos) << text;
   std::unique_ptr<TComponent> copy(platform::ReadComponentText(text, nullptr));
   auto& read = dynamic_cast<TRurWord&>(*copy);
-  EXPECT_EQ(read.Trunc(), 12);
-  EXPECT_EQ(read.Frac(), 5);
-  EXPECT_EQ(Utf8(read.Text()), "Двенадцать рублей 05 копеек.");
+  EXPECT_EQ(read.Value(), sum.Value());
+  EXPECT_EQ(read.Trunc(), 99);
+  EXPECT_EQ(read.Frac(), 7);
+  EXPECT_EQ(platform::WriteComponentText(read), text);
+}
+
+// The property writers do what SetTrunc and SetFrac do, and a value outside the type is
+// refused without a change.
+TEST(TRurWordProperties, WritingTruncAndFracByNameSetsThem) {
+  TRurWord sum(nullptr);
+  sum.SetNum(3.5L);
+  platform::SetPropText(sum, "Trunc", "99");
+  platform::SetPropText(sum, "frac", "42");
+  EXPECT_EQ(sum.Trunc(), 99);
+  EXPECT_EQ(sum.Frac(), 42);
+  EXPECT_EQ(platform::GetPropText(sum, "Trunc"), "99");
+  for (const char* bad : {"256", "-1", "x"}) {
+    EXPECT_THROW(platform::SetPropText(sum, "Frac", bad), platform::EConvertError) << bad;
+    EXPECT_EQ(sum.Frac(), 42) << bad;
+  }
+  EXPECT_THROW(platform::SetPropText(sum, "Trunc", "9223372036854775808"), platform::EConvertError);
+  EXPECT_EQ(sum.Trunc(), 99);
+  EXPECT_EQ(sum.Value(), 3.5L);
 }
 
 // An amount too large for the roubles is refused quoting the value as written, cut short.
