@@ -4,10 +4,8 @@
 //   sumtext::cli::Quote(std::string(100, '7'), true);  // "'7777…'": 40 sevens and an ellipsis
 //   sumtext::cli::InvalidUtf8At("ab\xFF");              // 3: the third character is not UTF-8
 //
-// A message must not let the input move the cursor, clear the screen or run on for
-// megabytes, so control bytes become escapes and the text is cut. In UTF-8 a byte that is
-// not part of a well-formed sequence is escaped too, so the message stays valid UTF-8.
-// These functions do not touch the library.
+// The command quotes and escapes as the library's own messages do (sumtext/quote.h), so a
+// text reads the same in every message; utf8 says whether the text is UTF-8 or Windows-1251.
 #pragma once
 
 #include <cstddef>
@@ -15,10 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "sumtext/quote.h"
+
 namespace sumtext::cli {
 
 // How many characters of the input a quote shows before the ellipsis.
-inline constexpr std::size_t kQuotedCharacters = 40;
+inline constexpr std::size_t kQuotedCharacters = sumtext::kQuotedCharacters;
 
 // The text between single quotes, escaped and cut to kQuotedCharacters characters with "…".
 // utf8: the text and the result are UTF-8; otherwise Windows-1251.

@@ -9,7 +9,10 @@
 // Every call returns either the length of a text, which is then in the buffer exactly when it
 // fits, valid UTF-8 without a NUL, and the same when asked again into a buffer of its size;
 // or one of the four error codes, with a message in the thread's last error that is valid
-// UTF-8 and not empty. Nothing escapes as an exception, nothing crashes.
+// UTF-8, not empty and short, however long the input. A quote of the input (sumtext_quote) is
+// the input's first characters between single quotes, valid UTF-8 with no control byte, and
+// short. Nothing escapes as an exception, nothing crashes.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,6 +28,17 @@ bool IsUtf8(std::string_view text) {
     char32_t cp = 0;
     const std::size_t len = platform::detail::DecodeUtf8(text, pos, cp);
     if (len == 0 || cp == 0) return false;
+    pos += len;
+  }
+  return true;
+}
+
+// UTF-8 with no control character, C0, DEL or C1: what a quote shows as it is.
+bool IsPlain(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t cp = 0;
+    const std::size_t len = platform::detail::DecodeUtf8(text, pos, cp);
+    if (len == 0 || cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return false;
     pos += len;
   }
   return true;
@@ -78,6 +92,21 @@ void CheckError(ptrdiff_t code) {
                 "a negative result is one of the error codes");
   const std::string_view message = sumtext_last_error();
   fuzz::Require(!message.empty() && IsUtf8(message), "the last error is a UTF-8 message", message);
+  // Forty characters of the input, each at most two escaped bytes, and the reason.
+  fuzz::Require(message.size() <= 512, "the last error is short", message);
+}
+
+void CheckQuote(std::string_view input) {
+  char quote[512];
+  const ptrdiff_t length = sumtext_quote(input.data(), input.size(), quote, sizeof quote);
+  fuzz::Require(length >= 2 && static_cast<std::size_t>(length) <= 2 + 8 * 40 + 3, "a quote is short");
+  const std::string_view text(quote, static_cast<std::size_t>(length));
+  fuzz::Require(text.front() == '\'' && text.back() == '\'' && IsUtf8(text), "a quote is UTF-8 in quotes", text);
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  fuzz::Require(std::none_of(text.begin(), text.end(), control), "a quote holds no control byte", text);
+  if (input.size() <= 40 && IsPlain(input)) {
+    fuzz::Require(text.substr(1, text.size() - 2) == input, "a short plain text is quoted as it is", text);
+  }
 }
 
 void CheckName(int member) {
@@ -90,7 +119,7 @@ void CheckName(int member) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
   Call c{};
-  c.function = in.Take<uint8_t>() % 10;
+  c.function = in.Take<uint8_t>() % 11;
   const std::size_t bufferSize = in.Take<uint8_t>();
   for (int& option : c.options) option = in.Take<int8_t>();  // small values reach every member and beyond
   const std::vector<std::string_view> fields = in.Fields(4);
@@ -101,6 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::memcpy(&c.value, c.input.text.data(), std::min<std::size_t>(c.input.text.size(), sizeof c.value));
 
+  if (c.function == 10) {
+    CheckQuote(fields[0]);
+    return 0;
+  }
   if (c.function >= 7) {
     const char* name = c.unit.get();
     CheckName(c.function == 7 ? sumtext_parse_case(name)

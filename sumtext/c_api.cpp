@@ -5,18 +5,36 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+#include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 #include "sumtext/sumtext_c.h"
+
+static_assert(SUMTEXT_MAX_TEXT == sumtext::kMaxText);
 
 namespace {
 
 thread_local std::string lastError;
 
-ptrdiff_t Fail(ptrdiff_t code, std::string message) noexcept {
+// The longest message kept, in bytes. The library's messages quote their input cut short
+// and stay well below it; this bounds whatever else a failure may say.
+constexpr std::size_t kMaxMessage = 1024;
+
+// The length of the longest start of text, at most limit bytes, that does not end inside a
+// UTF-8 sequence.
+std::size_t Utf8Prefix(std::string_view text, std::size_t limit) noexcept {
+  if (text.size() <= limit) return text.size();
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return end;
+}
+
+ptrdiff_t Fail(ptrdiff_t code, std::string_view message) noexcept {
   try {
-    lastError = std::move(message);
+    lastError.assign(message.substr(0, Utf8Prefix(message, kMaxMessage)));
   } catch (...) {
-    lastError.clear();
+    // Short enough for the string's own room, so it needs no allocation.
+    lastError.assign("out of memory");
   }
   return code;
 }
@@ -155,6 +173,11 @@ ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, c
 int sumtext_parse_case(const char* name) { return Parsed(name, sumtext::parse_case); }
 int sumtext_parse_gender(const char* name) { return Parsed(name, sumtext::parse_gender); }
 int sumtext_parse_money_format(const char* name) { return Parsed(name, sumtext::parse_money_format); }
+
+ptrdiff_t sumtext_quote(const char* text, size_t length, char* buffer, size_t size) {
+  if (text == nullptr && length != 0) return Fail(SUMTEXT_EINVAL, "the text is NULL but its length is not 0");
+  return Run([&] { return sumtext::quote(std::string_view(text == nullptr ? "" : text, length)); }, buffer, size);
+}
 
 const char* sumtext_last_error(void) { return lastError.c_str(); }
 

@@ -11,7 +11,8 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
   const svNumerals::TNoun* unit = detail::Unit(options.unit, std::nullopt, false);
   const platform::AnsiString text = detail::InputText(value, "is not a valid decimal number");
   const svNumerals::TDecimal d =
-      detail::Guarded([&] { return svNumerals::ParseDecimal(text); }, "a fraction below zero has no words");
+      detail::Guarded([&] { return svNumerals::ParseDecimal(text); }, value, text,
+                      "a fraction below zero has no words");
   std::string out;
   if (d.decimals == 0) {
     // A number without decimals is a cardinal, agreeing with its unit.

@@ -14,7 +14,7 @@ namespace {
 svNumerals::enumCurrency CurrencyNamed(std::string_view name) {
   platform::AnsiString ansi;
   try {
-    ansi = platform::Utf8ToAnsi(name);
+    if (name.size() < detail::kLongerThanAnyName) ansi = platform::Utf8ToAnsi(name);
   } catch (const platform::EConvertError&) {
     ansi.clear();
   }
@@ -73,7 +73,7 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
         svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
         return out;
       },
-      detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
+      amount, text, detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
 }
 
 }  // namespace sumtext

@@ -44,7 +44,7 @@ template <typename Enum, std::size_t N, std::size_t M>
 Enum Lookup(std::string_view name, const Names<Enum, N> (&table)[M], const char* why) {
   platform::AnsiString upper;
   try {
-    upper = platform::AnsiUpperCase(platform::Utf8ToAnsi(name));
+    if (name.size() < detail::kLongerThanAnyName) upper = platform::AnsiUpperCase(platform::Utf8ToAnsi(name));
   } catch (const platform::EConvertError&) {
     upper.clear();  // not Windows-1251 text, so none of the names
   }

@@ -54,6 +54,7 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
   const auto refuse = [&](std::string_view why) {
     throw Error(ErrorKind::invalid_argument, "unit " + Quoted(name, why));
   };
+  if (name.size() >= kLongerThanAnyName) refuse("is not a noun of the dictionary");
   const svNumerals::TNoun* noun = SpelledAsInTheDictionary(name);
   if (noun == nullptr) {
     platform::AnsiString ansi;
@@ -71,6 +72,10 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
 }
 
 platform::AnsiString InputText(std::string_view utf8, const char* why) {
+  if (utf8.size() > kMaxText) {
+    throw Error(ErrorKind::invalid_input,
+                Quoted(utf8, "is too long: more than " + std::to_string(kMaxText) + " bytes"));
+  }
   try {
     return platform::Utf8ToAnsi(utf8);
   } catch (const platform::EConvertError&) {
@@ -79,28 +84,21 @@ platform::AnsiString InputText(std::string_view utf8, const char* why) {
 }
 
 std::string Quoted(std::string_view text, std::string_view why) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string message;
-  message.reserve(text.size() + why.size() + 3);
-  message += '\'';
-  // The message is UTF-8 whatever the input: a byte that is not part of a valid sequence is
-  // quoted as \xNN.
-  for (std::size_t pos = 0; pos < text.size();) {
-    char32_t cp = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(text, pos, cp);
-    if (length == 0 || cp == 0) {
-      const auto b = static_cast<unsigned char>(text[pos++]);
-      message += "\\x";
-      message += kHex[b >> 4];
-      message += kHex[b & 15];
-      continue;
-    }
-    message.append(text, pos, length);
-    pos += length;
-  }
-  message += "' ";
+  std::string message = quote(text);
+  message += ' ';
   message += why;
   return message;
+}
+
+std::string LibraryMessage(std::string_view message, std::string_view given, std::string_view ansi) {
+  std::string own(1, '\'');
+  own.append(ansi).push_back('\'');
+  const std::size_t at = message.find(own);
+  if (at == std::string_view::npos) return platform::AnsiToUtf8(message);
+  std::string out = platform::AnsiToUtf8(message.substr(0, at));
+  out += quote(given);
+  out += platform::AnsiToUtf8(message.substr(at + own.size()));
+  return out;
 }
 
 ErrorKind KindOf(const platform::EConvertError& error) noexcept {

@@ -25,6 +25,7 @@
 // says what was wrong with which input; no function returns a wrong text instead.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -108,6 +109,10 @@ struct FractionOptions {
   Case grammatical_case = Case::nominative;
   std::string_view unit = {};  // in the genitive singular after a fraction: "процента"
 };
+
+// The longest text money(), fraction() and date() read, in bytes: a longer one raises Error
+// (invalid_input) before any of it is read. No amount, number or date comes near it.
+inline constexpr std::size_t kMaxText = 65536;
 
 // A whole number 0 .. 2^63-1 in words; a negative number raises Error (out_of_range).
 SUMTEXT_API std::string cardinal(int64_t value, const CardinalOptions& options = {});

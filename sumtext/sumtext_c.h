@@ -141,8 +141,23 @@ SUMTEXT_API int sumtext_parse_case(const char* name);
 SUMTEXT_API int sumtext_parse_gender(const char* name);
 SUMTEXT_API int sumtext_parse_money_format(const char* name);
 
-/* The message of the last failure in the calling thread, UTF-8; "" when none has failed. It
- * stays valid until the next failure in the same thread. */
+/* The longest text sumtext_money, sumtext_fraction and sumtext_date read, in bytes: a longer
+ * one is SUMTEXT_EINPUT before any of it is read. */
+#define SUMTEXT_MAX_TEXT 65536
+
+/* The text of length bytes (NULs included; text may be NULL when length is 0) as every
+ * message quotes it: between single quotes, with control characters and bytes that are not
+ * UTF-8 written as escapes (\t \n \r, \xNN), cut after 40 characters with "…". Only as much
+ * of the text is read as is shown. For a program's own messages about its input:
+ *
+ *   char quoted[256];
+ *   sumtext_quote("12\r", 3, quoted, sizeof quoted);   // 6, quoted "'12\r'"
+ */
+SUMTEXT_API ptrdiff_t sumtext_quote(const char* text, size_t length, char* buffer, size_t size);
+
+/* The message of the last failure in the calling thread, UTF-8 and at most 1024 bytes, with
+ * the input it names quoted as sumtext_quote does; "" when none has failed. It stays valid
+ * until the next failure in the same thread. */
 SUMTEXT_API const char* sumtext_last_error(void);
 
 #ifdef __cplusplus

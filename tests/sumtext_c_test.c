@@ -1,6 +1,7 @@
 /* The C interface, compiled as C99: every function, the buffer protocol and every error. */
 #include <pthread.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "sumtext/sumtext_c.h"
@@ -164,6 +165,66 @@ static void errors(void) {
   CHECK(strstr(sumtext_last_error(), "100 is not a case") != NULL);
 }
 
+/* Quotes escape control bytes and bytes that are not UTF-8, read NULs as bytes, and cut. */
+static void quotes(void) {
+  static const struct {
+    const char* text;
+    size_t length;
+    const char* want;
+  } rows[] = {
+      {"12\r", 3, "'12\\r'"},
+      {"a\0b", 3, "'a\\x00b'"},
+      {"\x1b[2J", 4, "'\\x1b[2J'"},
+      {"р\xd1", 3, "'р\\xd1'"},
+      {"", 0, "''"},
+      {"12345678901234567890123456789012345678901", 41, "'1234567890123456789012345678901234567890…'"},
+      {"1234567890123456789012345678901234567890", 40, "'1234567890123456789012345678901234567890'"},
+  };
+  size_t i;
+  char small[4] = "xyz";
+  for (i = 0; i < sizeof rows / sizeof rows[0]; ++i) {
+    EXPECT_TEXT(sumtext_quote(rows[i].text, rows[i].length, text, sizeof text), rows[i].want);
+  }
+  EXPECT_TEXT(sumtext_quote(NULL, 0, text, sizeof text), "''");
+  CHECK(sumtext_quote("abcd", 4, small, sizeof small) == 6 && small[0] == '\0');
+  EXPECT_ERROR(sumtext_quote(NULL, 1, text, sizeof text), SUMTEXT_EINVAL, "the text is NULL");
+}
+
+/* However long the input, the last error quotes forty characters of it. */
+static void long_inputs(void) {
+  const size_t size = (size_t)1 << 20;
+  char* digits = malloc(size + 1);
+  char* name = malloc(size + 1);
+  sumtext_cardinal_options unit = {0};
+  sumtext_money_options currency = {0};
+  CHECK(digits != NULL && name != NULL);
+  if (digits == NULL || name == NULL) return;
+  memset(digits, '1', size);
+  digits[size] = '\0';
+  memset(name, 'x', size);
+  name[size] = '\0';
+  unit.unit = name;
+  currency.currency = name;
+
+  EXPECT_ERROR(sumtext_money(digits, NULL, text, sizeof text), SUMTEXT_EINPUT,
+               "'1111111111111111111111111111111111111111…' is too long: more than 65536 bytes");
+  EXPECT_ERROR(sumtext_fraction(digits, NULL, text, sizeof text), SUMTEXT_EINPUT, "is too long");
+  EXPECT_ERROR(sumtext_date(digits, NULL, text, sizeof text), SUMTEXT_EINPUT, "is too long");
+  digits[SUMTEXT_MAX_TEXT] = '\0';
+  EXPECT_ERROR(sumtext_money(digits, NULL, text, sizeof text), SUMTEXT_ERANGE,
+               "'1111111111111111111111111111111111111111…' is out of range");
+  CHECK(strlen(sumtext_last_error()) < 100);
+  EXPECT_ERROR(sumtext_cardinal(1, &unit, text, sizeof text), SUMTEXT_EINVAL,
+               "unit 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a noun");
+  CHECK(strlen(sumtext_last_error()) < 100);
+  EXPECT_ERROR(sumtext_money("1", &currency, text, sizeof text), SUMTEXT_EINVAL,
+               "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a currency");
+  EXPECT_ERROR(sumtext_parse_gender(name), SUMTEXT_EINVAL, "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a gender");
+  CHECK(strlen(sumtext_last_error()) < 150);
+  free(digits);
+  free(name);
+}
+
 /* Each thread has its own last error. */
 static void* fail_in_thread(void* message) {
   char buffer[64];
@@ -188,6 +249,8 @@ int main(void) {
   buffer_protocol();
   names();
   errors();
+  quotes();
+  long_inputs();
   errors_per_thread();
   if (failures != 0) fprintf(stderr, "%d checks failed\n", failures);
   return failures == 0 ? 0 : 1;

@@ -16,6 +16,7 @@
 #include "ordinals/date.h"
 #include "ordinals/ordinal.h"
 #include "platform/text.h"
+#include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 
 namespace {
@@ -407,6 +408,108 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
     } catch (const sumtext::Error& e) {
       EXPECT_EQ(e.kind(), r.kind) << e.what();
       EXPECT_NE(std::string(e.what()).find(r.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Quote, EscapesWhatATerminalWouldObeyAndBytesThatAreNotUtf8) {
+  struct Row {
+    std::string text;
+    const char* want;
+  };
+  const Row rows[] = {
+      {"12а", "'12а'"},
+      {"", "''"},
+      {"1\t2\n3\r", "'1\\t2\\n3\\r'"},
+      {"\x1b[2J", "'\\x1b[2J'"},
+      {std::string("a\0b", 3), "'a\\x00b'"},
+      {"\x7f", "'\\x7f'"},
+      {"\xc2\x9b" "1", "'\\xc2\\x9b1'"},      // U+009B, a C1 control
+      {"\xc2\xa0", "'\xc2\xa0'"},             // U+00A0, the first character after them
+      {"1\xff\xd0", "'1\\xff\\xd0'"},
+      {"\xc0\xaf", "'\\xc0\\xaf'"},           // an overlong "/"
+      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},  // a surrogate
+      {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // beyond U+10FFFF
+      {"中\xf0\x9f\x98\x80", "'中\xf0\x9f\x98\x80'"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(sumtext::quote(r.text), r.want) << r.want;
+}
+
+TEST(Quote, CutsAfterFortyCharactersWithAnEllipsis) {
+  struct Row {
+    std::string text;
+    std::string want;
+  };
+  const std::string forty(40, '7');
+  std::string fortyLetters;
+  for (int i = 0; i < 40; ++i) fortyLetters += "ж";
+  const Row rows[] = {
+      {forty, "'" + forty + "'"},
+      {forty + "7", "'" + forty + "…'"},
+      {std::string(50u << 20, '7'), "'" + forty + "…'"},
+      {fortyLetters + "ж", "'" + fortyLetters + "…'"},
+      {std::string(39, '7') + "\x01" + "7", "'" + std::string(39, '7') + "\\x01…'"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(sumtext::quote(r.text), r.want) << r.want;
+}
+
+TEST(Quote, KeepsWindows1251TextAsItIs) {
+  EXPECT_EQ(sumtext::quote("\xc0\xff", sumtext::QuoteEncoding::windows1251), "'\xc0\xff'");
+  EXPECT_EQ(sumtext::quote("\x98\x1b", sumtext::QuoteEncoding::windows1251), "'\\x98\\x1b'");
+  EXPECT_EQ(sumtext::quote(std::string(41, '\xe0'), sumtext::QuoteEncoding::windows1251),
+            "'" + std::string(40, '\xe0') + "\x85'");
+  std::string out = "x: ";
+  sumtext::append_escaped(out, std::string(50, '1') + "\t", sumtext::QuoteEncoding::windows1251);
+  EXPECT_EQ(out, "x: " + std::string(50, '1') + "\\t");
+}
+
+// However long the input, a message quotes forty characters of it and says why.
+TEST(Utf8Api, MessagesQuoteLongInputCutShort) {
+  struct Row {
+    std::function<void()> call;
+    ErrorKind kind;
+    std::string message;
+  };
+  const std::string ones(60000, '1');
+  const std::string long_name(1u << 20, 'x');
+  const std::string shown(40, '1');
+  const std::string shown_x(40, 'x');
+  const Row rows[] = {
+      {[&] { sumtext::money(ones); }, ErrorKind::out_of_range, "'" + shown + "…' is out of range"},
+      {[&] { sumtext::money("-1." + ones); }, ErrorKind::out_of_range,
+       "'-1." + shown.substr(3) + "…' is below zero; ask for negative amounts to have them written with «минус»"},
+      {[&] { sumtext::money(ones + "x"); }, ErrorKind::invalid_input, "'" + shown + "…' is not a valid amount"},
+      {[&] { sumtext::money(std::string(60000, '\xd0')); }, ErrorKind::invalid_input,
+       "'" + std::string(40 * 4, 'X') + "…' is not a valid amount"},
+      {[&] { sumtext::money(std::string(65537, '1')); }, ErrorKind::invalid_input,
+       "'" + shown + "…' is too long: more than 65536 bytes"},
+      {[&] { sumtext::fraction("1." + ones); }, ErrorKind::invalid_input,
+       "'1." + shown.substr(2) + "…' has more than six decimals"},
+      {[&] { sumtext::fraction(ones); }, ErrorKind::out_of_range,
+       "'" + shown + "…' is out of range: the whole part is at most 9223372036854775807"},
+      {[&] { sumtext::date(ones); }, ErrorKind::invalid_input,
+       "'" + shown + "…' is not a valid date; write YYYY-MM-DD, DD.MM.YYYY or a year"},
+      {[&] { sumtext::date(std::string(65537, ' ')); }, ErrorKind::invalid_input,
+       "'" + std::string(40, ' ') + "…' is too long: more than 65536 bytes"},
+      {[&] { sumtext::cardinal(1, {.unit = long_name}); }, ErrorKind::invalid_argument,
+       "unit '" + shown_x + "…' is not a noun of the dictionary"},
+      {[&] { sumtext::money("1", {.currency = long_name}); }, ErrorKind::invalid_argument,
+       "'" + shown_x + "…' is not a currency; use a code such as RUB, USD, EUR or the name of its unit"},
+      {[&] { sumtext::parse_case(long_name); }, ErrorKind::invalid_argument,
+       "'" + shown_x + "…' is not a case; use nom gen acc dat ins pre or a Russian name"},
+      {[&] { sumtext::money("1", {.separator = long_name + "中"}); }, ErrorKind::invalid_argument,
+       "separator '" + shown_x + "…' Character U+4E2D at byte 1048577 has no Windows-1251 code"},
+  };
+  for (const Row& r : rows) {
+    std::string want = r.message;
+    // Each byte of the row of 0xD0 without its second byte shows as \xd0.
+    for (std::size_t at; (at = want.find("XXXX")) != std::string::npos;) want.replace(at, 4, "\\xd0");
+    try {
+      r.call();
+      ADD_FAILURE() << "no error for " << want;
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(e.kind(), r.kind) << e.what();
+      EXPECT_EQ(e.what(), want);
     }
   }
 }

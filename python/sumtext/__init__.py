@@ -42,6 +42,9 @@ _money_formats: Dict[str, int] = {}
 _NEGATIVE = {"refuse": 0, "minus": 1}
 
 
+_quote = _sumtext.quote
+
+
 def _learn(found: Dict[str, int], parse: Callable[[str], int], name: str) -> int:
     if not isinstance(name, str):
         raise TypeError(f"a name must be a str, not {type(name).__name__}")
@@ -52,24 +55,40 @@ def _learn(found: Dict[str, int], parse: Callable[[str], int], name: str) -> int
 def _gender_with(gender: str, unit: Optional[str]) -> int:
     """The gender's number; none may be given with a unit, which has its own."""
     if unit is not None:
-        raise Error(f"unit '{unit}' has its own gender, so no gender can be given with it")
+        if not isinstance(unit, str):
+            raise TypeError(f"unit must be a str, not {type(unit).__name__}")
+        raise Error(f"unit {_quote(unit)} has its own gender, so no gender can be given with it")
     g = _genders.get(gender)
     return _learn(_genders, _sumtext.parse_gender, gender) if g is None else g
 
 
-def _decimal_text(amount: Amount, what: str) -> bytes:
-    """The decimal text of an amount, exactly as given; a float through its shortest repr."""
+def _decimal_text(amount: Amount, what: str) -> Union[bytes, int]:
+    """The decimal text of an amount, exactly as given (an int as itself); a float through its
+    shortest repr."""
     if isinstance(amount, str):
-        return amount.encode("utf-8")
+        return amount.encode("utf-8", "surrogatepass")
     if isinstance(amount, int) and not isinstance(amount, bool):
-        return str(amount).encode("ascii")
+        return amount
     if isinstance(amount, float):
         amount = Decimal(repr(amount))
     if isinstance(amount, Decimal):
-        if not amount.is_finite():
-            raise Error(f"'{amount}' is not a valid {what}")
-        return format(amount, "f").encode("ascii")
+        return _written_out(amount, what)
     raise TypeError(f"an amount must be a Decimal, int, str or float, not {type(amount).__name__}")
+
+
+def _written_out(amount: Decimal, what: str) -> bytes:
+    """A Decimal's digits without an exponent, refused before they are written when no amount
+    has so many: whole units beyond 19 digits, or a text longer than the library reads."""
+    if not amount.is_finite():
+        raise Error(f"{_quote(str(amount))} is not a valid {what}")
+    if amount and amount.adjusted() >= 19:
+        raise Error(f"{_quote(str(amount))} is out of range: the numbers end at 9223372036854775807")
+    decimals = max(-amount.as_tuple().exponent, 0)
+    whole = max(amount.adjusted() + 1, 1) if amount else 1  # zero is written "0" whatever its exponent
+    length = amount.is_signed() + whole + (decimals + 1 if decimals else 0)
+    if length > _sumtext.MAX_TEXT:
+        raise Error(f"{_quote(str(amount))} is too long: written out, more than {_sumtext.MAX_TEXT} bytes")
+    return format(amount, "f").encode("ascii")
 
 
 def cardinal(
@@ -164,9 +183,11 @@ def money(
     f = _money_formats.get(format)
     if f is None:
         f = _learn(_money_formats, _sumtext.parse_money_format, format)
-    n = _NEGATIVE.get(negative) if isinstance(negative, str) else None
+    if not isinstance(negative, str):
+        raise TypeError(f"negative must be a str, not {type(negative).__name__}")
+    n = _NEGATIVE.get(negative)
     if n is None:
-        raise Error(f"{negative!r} is not a way to write amounts below zero; use refuse or minus")
+        raise Error(f"{_quote(negative)} is not a way to write amounts below zero; use refuse or minus")
     if not isinstance(currency, str):
         raise TypeError(f"a currency must be a str, not {type(currency).__name__}")
     full_stop = 0 if period is None else (1 if period else -1)

@@ -7,13 +7,20 @@
 #include <Python.h>
 
 #include <limits.h>
+#include <stdio.h>
 #include <string.h>
 
 #include "sumtext/sumtext_c.h"
 
 static PyObject* error_type; /* sumtext.Error, a ValueError */
 
-enum { ROOM = 1024 };
+enum {
+  ROOM = 1024,
+  QUOTE_ROOM = 512,     /* more than the longest quote: 40 characters of two escaped bytes each */
+  WHOLE_ROOM = 24,      /* the digits of any int64, its sign and a NUL */
+  WRITTEN_BITS = 13000, /* an int of at most so many bits is written out to be quoted: under */
+  WRITTEN_DIGITS = 3900 /* 3914 digits, within Python's own limit on the digits it writes */
+};
 
 /* The Python text of a result: the buffer's text, or sumtext.Error for a negative result. */
 static PyObject* text_of(ptrdiff_t length, const char* buffer) {
@@ -22,6 +29,64 @@ static PyObject* text_of(ptrdiff_t length, const char* buffer) {
     return NULL;
   }
   return PyUnicode_DecodeUTF8(buffer, length, "strict");
+}
+
+/* The quote every message makes of length bytes of text, as a str; NULL with an exception
+ * set when there is no memory. */
+static PyObject* quoted(const char* text, Py_ssize_t length) {
+  char buffer[QUOTE_ROOM];
+  const ptrdiff_t size = sumtext_quote(text, (size_t)length, buffer, sizeof buffer);
+  if (size < 0 || size >= QUOTE_ROOM) {
+    PyErr_SetString(error_type, sumtext_last_error());
+    return NULL;
+  }
+  return PyUnicode_DecodeUTF8(buffer, size, "strict");
+}
+
+/* Raises sumtext.Error "<what> '<text>' <why>", the text quoted; what may be empty. */
+static void refuse(const char* what, const char* text, Py_ssize_t length, const char* why) {
+  PyObject* quote = quoted(text, length);
+  if (quote == NULL) return;
+  PyErr_Format(error_type, "%s%s%U %s", what, what[0] != '\0' ? " " : "", quote, why);
+  Py_DECREF(quote);
+}
+
+/* The UTF-8 of a str whose lone surrogates, which no text of the library holds, are refused
+ * as sumtext.Error quoting them; NULL with the exception set. The text lives as long as the
+ * str. */
+static const char* utf8_of(PyObject* value, const char* what, Py_ssize_t* size) {
+  PyObject* bytes;
+  const char* utf8 = PyUnicode_AsUTF8AndSize(value, size);
+  if (utf8 != NULL || !PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) return utf8;
+  PyErr_Clear();
+  bytes = PyUnicode_AsEncodedString(value, "utf-8", "surrogatepass");
+  if (bytes == NULL) return NULL;
+  refuse(what, PyBytes_AS_STRING(bytes), PyBytes_GET_SIZE(bytes), "holds a lone surrogate, which is not text");
+  Py_DECREF(bytes);
+  return NULL;
+}
+
+/* Raises sumtext.Error for an int beyond the int64 range, quoting the start of its digits;
+ * one too long to be written out cheaply is named by its size alone. */
+static void out_of_range(PyObject* value) {
+  static const char why[] = "is out of range: the numbers end at 9223372036854775807";
+  PyObject* bits = PyObject_CallMethod(value, "bit_length", NULL);
+  const long long count = bits == NULL ? -1 : PyLong_AsLongLong(bits);
+  PyObject* digits;
+  Py_XDECREF(bits);
+  if (count < 0) return;
+  if (count > WRITTEN_BITS) {
+    PyErr_Format(error_type, "a whole number of more than %d digits %s", WRITTEN_DIGITS, why);
+    return;
+  }
+  digits = PyObject_Str(value);
+  if (digits == NULL) return;
+  {
+    Py_ssize_t size;
+    const char* text = PyUnicode_AsUTF8AndSize(digits, &size);
+    if (text != NULL) refuse("", text, size, why);
+  }
+  Py_DECREF(digits);
 }
 
 /* A whole number of the int64 range, refusing bool and other types. */
@@ -34,7 +99,7 @@ static int whole_number(PyObject* value, int64_t* out) {
   }
   n = PyLong_AsLongLongAndOverflow(value, &overflow);
   if (overflow != 0) {
-    PyErr_Format(error_type, "%S is out of range: the numbers end at 9223372036854775807", value);
+    out_of_range(value);
     return 0;
   }
   if (n == -1 && PyErr_Occurred()) return 0;
@@ -76,7 +141,8 @@ static int argument_count(const char* function, Py_ssize_t nargs, Py_ssize_t wan
     return text;                                                    \
   } while (0)
 
-/* None as NULL, a str as its UTF-8; a NUL inside is sumtext.Error, as no name holds one. */
+/* None as NULL, a str as its UTF-8; a NUL or a lone surrogate inside is sumtext.Error, as no
+ * name holds one. */
 static int optional_text(PyObject* value, const char* what, const char** out) {
   Py_ssize_t size;
   if (value == Py_None) {
@@ -87,21 +153,29 @@ static int optional_text(PyObject* value, const char* what, const char** out) {
     PyErr_Format(PyExc_TypeError, "%s must be a str, not %.100s", what, Py_TYPE(value)->tp_name);
     return 0;
   }
-  *out = PyUnicode_AsUTF8AndSize(value, &size);
+  *out = utf8_of(value, what, &size);
   if (*out == NULL) return 0;
   if ((size_t)size != strlen(*out)) {
-    PyErr_Format(error_type, "%s %R holds a NUL", what, value);
+    refuse(what, *out, size, "holds a NUL");
     return 0;
   }
   return 1;
 }
 
-/* Decimal text as bytes, the way the Python layer hands amounts over. */
-static int decimal_text(PyObject* value, const char** out) {
+/* An amount as the Python layer hands it over: an int, written here into whole, or decimal
+ * text as bytes. */
+static int decimal_text(PyObject* value, char whole[WHOLE_ROOM], const char** out) {
+  if (PyLong_Check(value)) {
+    int64_t n;
+    if (!whole_number(value, &n)) return 0;
+    snprintf(whole, WHOLE_ROOM, "%lld", (long long)n);
+    *out = whole;
+    return 1;
+  }
   *out = PyBytes_AsString(value);
   if (*out == NULL) return 0;
   if ((size_t)PyBytes_GET_SIZE(value) != strlen(*out)) {
-    PyErr_Format(error_type, "%R is not a valid number: it holds a NUL", value);
+    refuse("", *out, PyBytes_GET_SIZE(value), "is not a valid number: it holds a NUL");
     return 0;
   }
   return 1;
@@ -140,9 +214,10 @@ static PyObject* ordinal(PyObject* self, PyObject* const* args, Py_ssize_t nargs
 /* money(amount, case, format, currency, separator, lower, period, omit_zero_minor, negative) */
 static PyObject* money(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
   sumtext_money_options options;
+  char whole[WHOLE_ROOM];
   const char* amount;
   (void)self;
-  if (!argument_count("money", nargs, 9) || !decimal_text(args[0], &amount) ||
+  if (!argument_count("money", nargs, 9) || !decimal_text(args[0], whole, &amount) ||
       !option(args[1], &options.grammatical_case) || !option(args[2], &options.format) ||
       !optional_text(args[3], "currency", &options.currency) ||
       !optional_text(args[4], "separator", &options.separator) || !option(args[5], &options.lower) ||
@@ -156,9 +231,10 @@ static PyObject* money(PyObject* self, PyObject* const* args, Py_ssize_t nargs) 
 /* fraction(value, case, unit) */
 static PyObject* fraction(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
   sumtext_fraction_options options;
+  char whole[WHOLE_ROOM];
   const char* value;
   (void)self;
-  if (!argument_count("fraction", nargs, 3) || !decimal_text(args[0], &value) ||
+  if (!argument_count("fraction", nargs, 3) || !decimal_text(args[0], whole, &value) ||
       !option(args[1], &options.grammatical_case) || !optional_text(args[2], "unit", &options.unit)) {
     return NULL;
   }
@@ -184,11 +260,16 @@ static PyObject* date(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
 /* The member of a name through one of the C lookups; sumtext.Error for a name that is none. */
 static PyObject* parse(PyObject* name, int (*lookup)(const char*)) {
   Py_ssize_t size;
-  const char* utf8 = PyUnicode_AsUTF8AndSize(name, &size);
+  const char* utf8;
   int member;
+  if (!PyUnicode_Check(name)) {
+    PyErr_Format(PyExc_TypeError, "a name must be a str, not %.100s", Py_TYPE(name)->tp_name);
+    return NULL;
+  }
+  utf8 = utf8_of(name, "", &size);
   if (utf8 == NULL) return NULL;
   if ((size_t)size != strlen(utf8)) {
-    PyErr_Format(error_type, "%R is not a name: it holds a NUL", name);
+    refuse("", utf8, size, "is not a name: it holds a NUL");
     return NULL;
   }
   member = lookup(utf8);
@@ -214,6 +295,23 @@ static PyObject* parse_money_format(PyObject* self, PyObject* name) {
   return parse(name, sumtext_parse_money_format);
 }
 
+/* quote(text): the quote every message makes of a str or bytes. */
+static PyObject* quote(PyObject* self, PyObject* text) {
+  PyObject* bytes;
+  PyObject* result;
+  (void)self;
+  if (PyBytes_Check(text)) return quoted(PyBytes_AS_STRING(text), PyBytes_GET_SIZE(text));
+  if (!PyUnicode_Check(text)) {
+    PyErr_Format(PyExc_TypeError, "a text to quote must be a str or bytes, not %.100s", Py_TYPE(text)->tp_name);
+    return NULL;
+  }
+  bytes = PyUnicode_AsEncodedString(text, "utf-8", "surrogatepass");
+  if (bytes == NULL) return NULL;
+  result = quoted(PyBytes_AS_STRING(bytes), PyBytes_GET_SIZE(bytes));
+  Py_DECREF(bytes);
+  return result;
+}
+
 static PyMethodDef methods[] = {
     {"cardinal", (PyCFunction)(void (*)(void))cardinal, METH_FASTCALL, "cardinal(value, case, gender, animate, unit)"},
     {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL, "ordinal(value, case, gender, animate, unit)"},
@@ -224,6 +322,7 @@ static PyMethodDef methods[] = {
     {"parse_case", parse_case, METH_O, "The number of a case name."},
     {"parse_gender", parse_gender, METH_O, "The number of a gender name."},
     {"parse_money_format", parse_money_format, METH_O, "The number of a money format name."},
+    {"quote", quote, METH_O, "The text as every message quotes it: escaped, and cut after 40 characters."},
     {NULL, NULL, 0, NULL},
 };
 
@@ -238,7 +337,8 @@ PyMODINIT_FUNC PyInit__sumtext(void) {
   error_type = PyErr_NewExceptionWithDoc(
       "sumtext.Error", "An argument the library refused; the message says what was wrong with which input.",
       PyExc_ValueError, NULL);
-  if (error_type == NULL || PyModule_AddObjectRef(m, "Error", error_type) < 0) {
+  if (error_type == NULL || PyModule_AddObjectRef(m, "Error", error_type) < 0 ||
+      PyModule_AddIntConstant(m, "MAX_TEXT", SUMTEXT_MAX_TEXT) < 0) {
     Py_DECREF(m);
     return NULL;
   }

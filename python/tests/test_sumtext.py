@@ -2,6 +2,7 @@
 
 import datetime
 import doctest
+import re
 import threading
 from decimal import Decimal
 from pathlib import Path
@@ -132,6 +133,52 @@ def test_errors_are_value_errors_with_the_message(call, message):
     assert isinstance(error.value, ValueError)
 
 
+_FORTY_ONES = "1" * 40
+
+
+@pytest.mark.parametrize(
+    "call, message",
+    [
+        (lambda: sumtext.cardinal(10**4300),
+         "a whole number of more than 3900 digits is out of range: the numbers end at 9223372036854775807"),
+        (lambda: sumtext.ordinal(-(10**5000)),
+         "a whole number of more than 3900 digits is out of range: the numbers end at 9223372036854775807"),
+        (lambda: sumtext.money(10**5000),
+         "a whole number of more than 3900 digits is out of range: the numbers end at 9223372036854775807"),
+        (lambda: sumtext.cardinal(int("1" * 100)),
+         f"'{_FORTY_ONES}…' is out of range: the numbers end at 9223372036854775807"),
+        (lambda: sumtext.money(Decimal("1e1000000000")),
+         "'1E+1000000000' is out of range: the numbers end at 9223372036854775807"),
+        (lambda: sumtext.money(Decimal("-1e19")), "'-1E+19' is out of range: the numbers end at 9223372036854775807"),
+        (lambda: sumtext.money(Decimal("1e-1000000000")), "'1E-1000000000' is too long: written out, more than 65536 bytes"),
+        (lambda: sumtext.fraction(Decimal("0E-70000")), "'0E-70000' is too long: written out, more than 65536 bytes"),
+        (lambda: sumtext.money(Decimal("NaN" + "1" * 1000)), f"'NaN{_FORTY_ONES[3:]}…' is not a valid amount"),
+        (lambda: sumtext.money("1" * 10**6), f"'{_FORTY_ONES}…' is too long: more than 65536 bytes"),
+        (lambda: sumtext.money("1" * 1000), f"'{_FORTY_ONES}…' is out of range"),
+        (lambda: sumtext.money("\ud800"), "'\\xed\\xa0\\x80' is not a valid amount"),
+        (lambda: sumtext.money("1\0" + "1" * 100), f"'1\\x00{_FORTY_ONES[2:]}…' is not a valid number: it holds a NUL"),
+        (lambda: sumtext.cardinal(1, unit="\ud800"), "unit '\\xed\\xa0\\x80' holds a lone surrogate, which is not text"),
+        (lambda: sumtext.cardinal(1, unit="р" * 100 + "\0"), f"unit '{'р' * 40}…' holds a NUL"),
+        (lambda: sumtext.cardinal(1, unit="р" * 10**6), f"unit '{'р' * 40}…' is not a noun of the dictionary"),
+        (lambda: sumtext.cardinal(1, gender="m", unit="р" * 100),
+         f"unit '{'р' * 40}…' has its own gender, so no gender can be given with it"),
+        (lambda: sumtext.cardinal(1, case="\udfff"), "'\\xed\\xbf\\xbf' holds a lone surrogate, which is not text"),
+        (lambda: sumtext.cardinal(1, case="x" * 10**6),
+         f"'{'x' * 40}…' is not a case; use nom gen acc dat ins pre or a Russian name"),
+        (lambda: sumtext.money(1, currency="€\ud800"), "currency '€\\xed\\xa0\\x80' holds a lone surrogate, which is not text"),
+        (lambda: sumtext.money(1, separator="中" * 100),
+         f"separator '{'中' * 40}…' Character U+4E2D at byte 1 has no Windows-1251 code"),
+        (lambda: sumtext.money(1, negative="\x1b" * 100),
+         "'" + "\\x1b" * 40 + "…' is not a way to write amounts below zero; use refuse or minus"),
+        (lambda: sumtext.date("\ud800"), "date '\\xed\\xa0\\x80' holds a lone surrogate, which is not text"),
+    ],
+)
+def test_refusals_quote_the_argument_escaped_and_cut_short(call, message):
+    with pytest.raises(sumtext.Error, match="^" + re.escape(message)) as error:
+        call()
+    assert len(str(error.value)) < 400
+
+
 @pytest.mark.parametrize(
     "call",
     [
@@ -145,6 +192,8 @@ def test_errors_are_value_errors_with_the_message(call, message):
         lambda: sumtext.money(1, currency=None),
         lambda: sumtext.date(20261221),
         lambda: sumtext.fraction(None),
+        lambda: sumtext.money(1, negative=None),
+        lambda: sumtext.cardinal(1, gender="m", unit=5),
     ],
 )
 def test_wrong_types_are_type_errors(call):

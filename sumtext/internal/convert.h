@@ -11,9 +11,14 @@
 #include "numerals/nouns.h"
 #include "platform/errors.h"
 #include "platform/text.h"
+#include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
+
+// Longer than the name of any unit, currency, case, gender or format: a name this long is
+// refused as none of them without being converted or compared.
+inline constexpr std::size_t kLongerThanAnyName = 256;
 
 [[noreturn]] void RefuseCase(Case grammatical_case);
 [[noreturn]] void RefuseGender(Gender gender);
@@ -38,23 +43,29 @@ inline svNumerals::enumSex Sex(Gender gender) {
 const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate);
 
 // The Windows-1251 text of a UTF-8 input; Error (invalid_input) "'text' why" when it is not
-// UTF-8 or holds a character the code page lacks, which no number, amount or date has.
+// UTF-8 or holds a character the code page lacks, which no number, amount or date has, and
+// when it is longer than kMaxText, before anything of it is converted.
 platform::AnsiString InputText(std::string_view utf8, const char* why);
 
-// "'text' why": how a message quotes the input it refuses.
+// "'text' why": how a message quotes the input it refuses, cut short and escaped.
 std::string Quoted(std::string_view text, std::string_view why);
+
+// The library's Windows-1251 message in UTF-8, with its quote of the whole input (ansi, as
+// given) replaced by the quote every message makes of the given text.
+std::string LibraryMessage(std::string_view message, std::string_view given, std::string_view ansi);
 
 // The kind of a conversion error of the library, by its message.
 ErrorKind KindOf(const platform::EConvertError& error) noexcept;
 
-// Runs a conversion of the Windows-1251 library and raises its failures as Error, with the
-// message in UTF-8; belowZero is what its invalid-operation error means for this call.
+// Runs a conversion of the Windows-1251 library on the input given (ansi, as InputText made
+// it) and raises its failures as Error, with the message in UTF-8; belowZero is what its
+// invalid-operation error means for this call.
 template <typename Convert>
-auto Guarded(Convert&& convert, std::string_view belowZero) {
+auto Guarded(Convert&& convert, std::string_view given, std::string_view ansi, std::string_view belowZero) {
   try {
     return std::forward<Convert>(convert)();
   } catch (const platform::EConvertError& e) {
-    throw Error(KindOf(e), platform::AnsiToUtf8(e.Message()));
+    throw Error(KindOf(e), LibraryMessage(e.Message(), given, ansi));
   } catch (const platform::EInvalidOp& e) {
     throw Error(ErrorKind::out_of_range, std::string(belowZero));
   }
