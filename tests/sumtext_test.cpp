@@ -342,7 +342,7 @@ TEST(Utf8Api, NamesOfCasesGendersAndFormatsInEitherLetterCase) {
   EXPECT_EQ(sumtext::parse_gender("F"), Gender::feminine);
   EXPECT_EQ(sumtext::parse_gender("ср"), Gender::neuter);
   EXPECT_EQ(sumtext::parse_money_format("Contract"), MoneyFormat::contract);
-  for (const char* bad : {"", "genitive", "род.", "中", "\xff", "m "}) {
+  for (const char* bad : {"", "genitiv", "род.", "中", "\xff", "m "}) {
     EXPECT_THROW(sumtext::parse_case(bad), sumtext::Error) << bad;
   }
   try {
@@ -350,7 +350,7 @@ TEST(Utf8Api, NamesOfCasesGendersAndFormatsInEitherLetterCase) {
     ADD_FAILURE();
   } catch (const sumtext::Error& e) {
     EXPECT_EQ(e.kind(), ErrorKind::invalid_argument);
-    EXPECT_STREQ(e.what(), "'x' is not a gender; use m f n, masc fem neut or м ж с");
+    EXPECT_STREQ(e.what(), "'x' is not a gender; the genders: m f n (or fem, feminine, ж, жен, женский …)");
   }
 }
 
