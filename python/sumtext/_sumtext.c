@@ -214,6 +214,11 @@ static PyObject* parse_money_format(PyObject* self, PyObject* name) {
   return parse(name, sumtext_parse_money_format);
 }
 
+static PyObject* parse_negative(PyObject* self, PyObject* name) {
+  (void)self;
+  return parse(name, sumtext_parse_negative);
+}
+
 static PyMethodDef methods[] = {
     {"cardinal", (PyCFunction)(void (*)(void))cardinal, METH_FASTCALL, "cardinal(value, case, gender, animate, unit)"},
     {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL, "ordinal(value, case, gender, animate, unit)"},
@@ -224,6 +229,7 @@ static PyMethodDef methods[] = {
     {"parse_case", parse_case, METH_O, "The number of a case name."},
     {"parse_gender", parse_gender, METH_O, "The number of a gender name."},
     {"parse_money_format", parse_money_format, METH_O, "The number of a money format name."},
+    {"parse_negative", parse_negative, METH_O, "The number of a name of a way to write amounts below zero."},
     {NULL, NULL, 0, NULL},
 };
 

@@ -2,6 +2,7 @@
 
 import datetime
 import doctest
+import re
 import threading
 from decimal import Decimal
 from pathlib import Path
@@ -66,10 +67,22 @@ def test_documented_examples(run):
 
 @pytest.mark.parametrize(
     "case, gender",
-    [("gen", "m"), ("GEN", "M"), ("родительный", "муж"), ("Род", "masc"), ("род", "мужской")],
+    [("gen", "m"), ("GEN", "M"), ("родительный", "муж"), ("Род", "masc"), ("род", "мужской"), ("genitive", "м"), ("р", "masculine")],
 )
 def test_names_in_english_and_russian_in_either_letter_case(case, gender):
     assert sumtext.cardinal(1, case=case, gender=gender) == "одного"
+
+
+@pytest.mark.parametrize(
+    "call, want",
+    [
+        (lambda: sumtext.ordinal(3, case="genitive", gender="ж"), "третьей"),
+        (lambda: sumtext.money("2.01", currency="доллар США"), "Два доллара США 01 цент."),
+        (lambda: sumtext.money("-1", format="Words", negative="MINUS"), "Минус один рубль ноль копеек."),
+    ],
+)
+def test_every_name_of_the_librarys_table(call, want):
+    assert call() == want
 
 
 @pytest.mark.parametrize(
@@ -97,7 +110,7 @@ def test_exponent_forms_keep_their_value():
 @pytest.mark.parametrize(
     "call, message",
     [
-        (lambda: sumtext.cardinal(1, case="genitive"), "'genitive' is not a case"),
+        (lambda: sumtext.cardinal(1, case="genitiv"), "'genitiv' is not a case; did you mean 'genitive'?"),
         (lambda: sumtext.cardinal(1, case="gen\0"), "holds a NUL"),
         (lambda: sumtext.cardinal(1, gender="x"), "'x' is not a gender"),
         (lambda: sumtext.cardinal(1, unit="рупь"), "unit 'рупь' is not a noun of the dictionary"),
@@ -108,6 +121,7 @@ def test_exponent_forms_keep_their_value():
         (lambda: sumtext.money(1, format="contracts"), "'contracts' is not a money format"),
         (lambda: sumtext.money(1, currency="XXX"), "'XXX' is not a currency"),
         (lambda: sumtext.money(1, negative="abs"), "'abs' is not a way to write amounts below zero"),
+        (lambda: sumtext.money(1, negative="minuz"), "did you mean 'minus'?"),
         (lambda: sumtext.money(1, separator="中"), "separator '中'"),
         (lambda: sumtext.money("12a"), "'12a' is not a valid amount"),
         (lambda: sumtext.money("1\0"), "holds a NUL"),
@@ -127,7 +141,7 @@ def test_exponent_forms_keep_their_value():
     ],
 )
 def test_errors_are_value_errors_with_the_message(call, message):
-    with pytest.raises(sumtext.Error, match=message.replace("(", r"\(")) as error:
+    with pytest.raises(sumtext.Error, match=re.escape(message)) as error:
         call()
     assert isinstance(error.value, ValueError)
 
