@@ -325,6 +325,13 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
   EXPECT_EQ(utf8.status, 2);
   EXPECT_TRUE(utf8.err.starts_with("sumtext: --noun: Invalid UTF-8 sequence at byte 1\n")) << utf8.err;
   EXPECT_EQ(Run({"--encoding", "utf8", "--noun", "рубль", "1"}).out, "один рубль\n");
+
+  // A refused name, and the names the refusal lists, come in Windows-1251 too.
+  const Result name = Run({"--encoding", "cp1251", "-c", Ansi("рд"), "1"});
+  EXPECT_EQ(name.status, 2);
+  EXPECT_TRUE(Utf8(name.err).starts_with("sumtext: --case: 'рд' is not a case; did you mean 'род'? The cases: nom gen "
+                                         "acc dat ins pre (or genitive, родительный, род, р …)\n"))
+      << Utf8(name.err);
 }
 
 // UTF-8 answers are written by the UTF-8 writers, the Windows-1251 ones by the others; line
