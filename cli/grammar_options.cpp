@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sysutils.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
@@ -15,23 +14,11 @@ namespace {
 using svNumerals::enumPad;
 using svNumerals::enumSex;
 
-// The cases of the UTF-8 interface stand in the order of the library's.
+// The cases and genders of the UTF-8 interface stand in the order of the library's.
 static_assert(static_cast<int>(sumtext::Case::prepositional) == svNumerals::wpP &&
               static_cast<int>(sumtext::Case::genitive) == svNumerals::wpR);
-
-// The value of a name option read by the library's own reader of such names (in UTF-8),
-// or fallback when the option was not given; a UsageError saying why when it names nothing.
-template <typename Enum>
-Enum ReadName(const Settings& settings, std::string_view option, Enum (*parse)(std::string_view), Enum fallback,
-              std::string_view why) {
-  const platform::AnsiString* value = settings.Find(option);
-  if (value == nullptr) return fallback;
-  try {
-    return parse(platform::AnsiToUtf8(*value));
-  } catch (const sumtext::Error&) {
-    settings.Reject(option, why);
-  }
-}
+static_assert(static_cast<int>(sumtext::Gender::feminine) == svNumerals::wsWoman &&
+              static_cast<int>(sumtext::Gender::neuter) == svNumerals::wsNone);
 
 // The forms of --noun by their place, as a message names them.
 constexpr std::string_view kFormNames[] = {
@@ -81,26 +68,14 @@ std::size_t SplitForms(std::string_view value, NounTexts& forms) {
 }  // namespace
 
 enumPad CaseOption(const Settings& settings) {
-  const sumtext::Case grammaticalCase =
-      ReadName(settings, kCaseOption.longName, &sumtext::parse_case, sumtext::Case::nominative,
-               "is not a case; use nom gen acc dat ins pre or a Russian name");
-  return static_cast<enumPad>(grammaticalCase);
+  return static_cast<enumPad>(NameOption(settings, kCaseOption.longName, &sumtext::parse_case,
+                                         sumtext::Case::nominative, sumtext::NameKind::grammatical_case));
 }
 
-// The command takes the Latin names of the genders only; the Russian ones («м», «ж») stay
-// free for the noun forms a user may mean.
 enumSex GenderOption(const Settings& settings) {
-  static constexpr std::array<std::array<platform::Word, 2>, svNumerals::kGenderCount> kNames = {{
-      {"m", "masc"}, {"f", "fem"}, {"n", "neut"}}};
-  const platform::AnsiString* value = settings.Find(kGenderOption.longName);
-  if (value == nullptr) return svNumerals::wsMan;
-  const platform::AnsiString upper = platform::AnsiUpperCase(*value);
-  for (std::size_t sex = 0; sex < kNames.size(); ++sex) {
-    for (const platform::Word& name : kNames[sex]) {
-      if (platform::AnsiUpperCase(name.view()) == upper) return static_cast<enumSex>(sex);
-    }
-  }
-  settings.Reject(kGenderOption.longName, "is not a gender; use m f n or masc fem neut");
+  return static_cast<enumSex>(
+      NameOption(settings, kGenderOption.longName, &sumtext::parse_gender, sumtext::Gender::masculine,
+                 sumtext::NameKind::gender));
 }
 
 NounTexts NounOption(const Settings& settings, enumPad pad) {

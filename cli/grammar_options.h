@@ -5,27 +5,29 @@
 //   svNumerals::enumPad pad = sumtext::cli::CaseOption(settings);      // wpI when -c is not given
 //   svNumerals::enumSex sex = sumtext::cli::GenderOption(settings);    // wsMan when -g is not given
 //
-// A reader raises UsageError for a value it does not know.
+// A reader raises UsageError for a value it does not know. The names of cases and genders are
+// those of the library's one table (sumtext/names.h), and so is the help that lists them.
 #pragma once
 
 #include <array>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
+#include "cli/encoding.h"
+#include "cli/names.h"
 #include "cli/options.h"
 #include "numerals/enums.h"
 #include "numerals/nouns.h"
 #include "platform/text.h"
+#include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
 
-inline constexpr OptionDef kCaseOption{
-    "case", 'c', "CASE",
-    "the case (default nom): nom gen acc dat ins pre,\n"
-    "именительный родительный винительный\n"
-    "дательный творительный предложный,\n"
-    "or им род вин дат твор пред"};
-inline constexpr OptionDef kGenderOption{
-    "gender", 'g', "GENDER", "the gender (default m): m f n, or masc fem neut"};
+inline constexpr HelpText kCaseHelp = NamesHelp("the case (default nom):", sumtext::names::kCases);
+inline constexpr OptionDef kCaseOption{"case", 'c', "CASE", kCaseHelp.view()};
+inline constexpr HelpText kGenderHelp = NamesHelp("the gender (default m):", sumtext::names::kGenders);
+inline constexpr OptionDef kGenderOption{"gender", 'g', "GENDER", kGenderHelp.view()};
 inline constexpr OptionDef kNounOption{
     "noun", 0, "F1,F234,F5,F0",
     "the unit noun, in the case asked, after 1, after\n"
@@ -44,6 +46,22 @@ inline constexpr OptionDef kMaskOption{
     "mask", 0, "MASK",
     "digits instead of words: a format string such\n"
     "as %2.2d, or an edit mask such as '000 000;0;_'"};
+
+// The value of an option that names a member of the library's tables of names, or fallback when
+// it is not given; UsageError "--case: 'x' is not a case; the cases: ..." when it names none.
+template <typename Value>
+Value NameOption(const Settings& settings, std::string_view option, Value (*parse)(std::string_view),
+                 Value fallback, sumtext::NameKind kind) {
+  const platform::AnsiString* value = settings.Find(option);
+  if (value == nullptr) return fallback;
+  const std::string name = platform::AnsiToUtf8(*value);
+  try {
+    return parse(name);
+  } catch (const sumtext::Error&) {
+    settings.Reject(option, FromUtf8(settings.Utf8() ? Encoding::kUtf8 : Encoding::kCp1251,
+                                     sumtext::why_not_named(kind, name)));
+  }
+}
 
 svNumerals::enumPad CaseOption(const Settings& settings);
 svNumerals::enumSex GenderOption(const Settings& settings);

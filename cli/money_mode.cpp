@@ -7,19 +7,19 @@
 #include "cli/names.h"
 #include "money/money.h"
 #include "platform/errors.h"
+#include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
 namespace {
 
 using svNumerals::MoneyOptions;
 
-constexpr OptionDef kCurrencyOption{"currency", 0, "CODE", "the currency (default RUB); see 'sumtext currencies'"};
-constexpr OptionDef kFormatOption{
-    "format", 0, "FORMAT",
-    "accounting (default): minor units in digits;\n"
-    "words: both in words; contract: the digits,\n"
-    "then the words in brackets: 1 234 (одна тысяча\n"
-    "двести тридцать четыре) рубля 56 копеек"};
+constexpr OptionDef kCurrencyOption{
+    "currency", 0, "CODE",
+    "the currency (default RUB): a code, or the name of\n"
+    "its unit (доллар США); see 'sumtext currencies'"};
+constexpr HelpText kFormatHelp = MembersHelp(sumtext::names::kMoneyFormats);
+constexpr OptionDef kFormatOption{"format", 0, "FORMAT", kFormatHelp.view()};
 constexpr OptionDef kKopecksOption{"kopecks", 0, "HOW", "digits (--format accounting) or words (--format words)"};
 constexpr OptionDef kSeparatorOption{"separator", 0, "SEP",
                                      "between groups of digits in the contract format\n(default a no-break space)"};
@@ -27,14 +27,19 @@ constexpr OptionDef kLowerOption{"lower", 0, "", "no capital first letter"};
 constexpr OptionDef kNoPeriodOption{"no-period", 0, "", "no closing full stop"};
 constexpr OptionDef kPeriodOption{"period", 0, "", "a closing full stop after the contract format too"};
 constexpr OptionDef kZeroOption{"zero-kopecks", 0, "HOW", "keep (default: 00 копеек) or omit"};
-constexpr OptionDef kNegativeOption{"negative", 0, "HOW",
-                                    "refuse (default) or minus: amounts below zero\nwith «минус»"};
+constexpr HelpText kNegativeHelp = MembersHelp(sumtext::names::kNegatives);
+constexpr OptionDef kNegativeOption{"negative", 0, "HOW", kNegativeHelp.view()};
+
+// The formats and the ways with amounts below zero of the UTF-8 interface stand in the
+// order of the library's.
+static_assert(static_cast<int>(sumtext::MoneyFormat::contract) == svNumerals::mfContract &&
+              static_cast<int>(sumtext::MoneyFormat::words) == svNumerals::mfWords);
+static_assert(static_cast<int>(sumtext::Negative::minus) == svNumerals::ngMinus);
 
 svNumerals::enumCurrency CurrencyOption(const Settings& settings) {
-  const AnsiString* value = settings.Find(kCurrencyOption.longName);
-  if (value == nullptr) return svNumerals::crRUB;
-  if (const auto currency = svNumerals::FindCurrency(*value)) return *currency;
-  settings.Reject(kCurrencyOption.longName, "is not a known currency; see 'sumtext currencies'");
+  const std::string_view code = NameOption(settings, kCurrencyOption.longName, &sumtext::parse_currency,
+                                           std::string_view("RUB"), sumtext::NameKind::currency);
+  return svNumerals::FindCurrency(code).value();
 }
 
 svNumerals::enumMoneyFormat FormatOption(const Settings& settings) {
@@ -48,10 +53,9 @@ svNumerals::enumMoneyFormat FormatOption(const Settings& settings) {
     if (SameName(*kopecks, "words")) return svNumerals::mfWords;
     settings.Reject(kKopecksOption.longName, "is not digits or words");
   }
-  if (format == nullptr || SameName(*format, "accounting")) return svNumerals::mfAccounting;
-  if (SameName(*format, "words")) return svNumerals::mfWords;
-  if (SameName(*format, "contract")) return svNumerals::mfContract;
-  settings.Reject(kFormatOption.longName, "is not accounting, words or contract");
+  return static_cast<svNumerals::enumMoneyFormat>(
+      NameOption(settings, kFormatOption.longName, &sumtext::parse_money_format, sumtext::MoneyFormat::accounting,
+                 sumtext::NameKind::money_format));
 }
 
 // One of two words for a switch; true for the first, and when the option is not given.
@@ -73,8 +77,9 @@ class MoneyConverter : public Converter {
     if (settings.Has(kNoPeriodOption.longName)) options_.period = false;
     if (settings.Has(kPeriodOption.longName)) options_.period = true;
     options_.zeroMinor = Choice(settings, kZeroOption, "keep", "omit");
-    options_.negative = Choice(settings, kNegativeOption, "refuse", "minus") ? svNumerals::ngRefuse
-                                                                              : svNumerals::ngMinus;
+    options_.negative = static_cast<svNumerals::enumNegative>(
+        NameOption(settings, kNegativeOption.longName, &sumtext::parse_negative, sumtext::Negative::refuse,
+                   sumtext::NameKind::negative));
   }
 
   platform::AnsiString Convert(std::string_view number) const override {

@@ -1,10 +1,18 @@
-// cli/names.h — names the user types for modes, options and encodings, in any letter case.
+// cli/names.h — names the user types for modes, options and encodings, in any letter case, and
+// the help that lists the names of option values from the library's table of them.
 //
 //   sumtext::cli::SameName("money", "MONEY");   // true
 //   sumtext::cli::SameName("money", "mony");    // false
+//   constexpr auto kHelp = sumtext::cli::NamesHelp("the gender (default m):", sumtext::names::kGenders);
+//   kHelp.view();   // "the gender (default m): m f n, masc fem neut, ...", in lines of 50 columns
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "sumtext/names.h"
 
 namespace sumtext::cli {
 
@@ -16,6 +24,84 @@ constexpr bool SameName(std::string_view a, std::string_view b) noexcept {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
+}
+
+// The help of an option, made at compile time from words, broken into lines of at most
+// kColumns columns (UTF-8 characters) between words.
+class HelpText {
+ public:
+  static constexpr std::size_t kColumns = 50;
+
+  // Appends the words of text, parted by ASCII spaces; a no-break space keeps two together.
+  constexpr HelpText& Words(std::string_view text) {
+    for (std::size_t pos = 0; pos <= text.size();) {
+      const std::size_t end = std::min(text.find(' ', pos), text.size());
+      if (end > pos) Word(text.substr(pos, end - pos));
+      pos = end + 1;
+    }
+    return *this;
+  }
+
+  // Appends text to the last word, as a comma or a colon.
+  constexpr HelpText& Glued(std::string_view text) {
+    for (const char c : text) Put(c);
+    column_ += Columns(text);
+    return *this;
+  }
+
+  constexpr std::string_view view() const noexcept { return {text_.data(), size_}; }
+
+ private:
+  static constexpr std::size_t Columns(std::string_view text) noexcept {
+    std::size_t columns = 0;
+    for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return columns;
+  }
+
+  constexpr void Word(std::string_view word) {
+    if (size_ > 0) {
+      const bool wrap = column_ + 1 + Columns(word) > kColumns;
+      Put(wrap ? '\n' : ' ');
+      column_ = wrap ? 0 : column_ + 1;
+    }
+    Glued(word);
+  }
+
+  // A help longer than the room here does not compile.
+  constexpr void Put(char c) { text_.at(size_++) = c; }
+
+  std::array<char, 1024> text_{};
+  std::size_t size_ = 0;
+  std::size_t column_ = 0;
+};
+
+// intro, then the names of every member, a place of the table at a time: "nom gen acc dat ins
+// pre, nominative genitive ..., именительный ...".
+template <typename Enum, std::size_t N>
+constexpr HelpText NamesHelp(std::string_view intro, const NamedMember<Enum> (&table)[N]) {
+  HelpText help;
+  help.Words(intro);
+  for (std::size_t place = 0; place < table[0].names.size(); ++place) {
+    for (std::size_t i = 0; i < N && !table[i].names[place].empty(); ++i) {
+      if (place > 0 && i == 0) help.Glued(",");
+      help.Words(table[i].names[place]);
+    }
+  }
+  return help;
+}
+
+// Every member by its name and what it does, the first the default: "refuse (default): an
+// amount below zero is an error; minus: ...".
+template <typename Enum, std::size_t N>
+constexpr HelpText MembersHelp(const NamedMember<Enum> (&table)[N]) {
+  HelpText help;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) help.Glued(";");
+    help.Words(table[i].names[0]);
+    if (i == 0) help.Words("(default)");
+    help.Glued(":").Words(table[i].about);
+  }
+  return help;
 }
 
 }  // namespace sumtext::cli

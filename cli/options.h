@@ -59,6 +59,9 @@ class Settings {
   // (escaped and cut as cli/quote.h does).
   [[noreturn]] void Reject(std::string_view longName, std::string_view why) const;
 
+  // Whether the user types and reads UTF-8, rather than Windows-1251.
+  bool Utf8() const noexcept { return utf8_; }
+
  private:
   struct Value {
     std::string_view longName;

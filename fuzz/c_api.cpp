@@ -1,5 +1,5 @@
 // Fuzzes the C interface: every conversion and name lookup with arbitrary options, inputs and
-// buffer sizes.
+// buffer sizes. A currency named gives a three-letter code that gives itself.
 //
 // Input: the function byte, the buffer size byte, six option ints (case, gender or format,
 // animate or lower, period, omit zero minor units, negative), then four NUL-separated texts:
@@ -114,12 +114,21 @@ void CheckName(int member) {
   fuzz::Require(member <= 5, "a name gives a member of its enumeration");
 }
 
+// A currency's name gives its code, which gives itself; anything else NULL and a message.
+void CheckCurrency(const char* name) {
+  const char* code = sumtext_parse_currency(name);
+  if (code == nullptr) return CheckError(SUMTEXT_EINVAL);
+  fuzz::Require(std::strlen(code) == 3, "a currency code is three letters", code);
+  const char* again = sumtext_parse_currency(code);
+  fuzz::Require(again != nullptr && std::strcmp(again, code) == 0, "a code gives itself", code);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
   Call c{};
-  c.function = in.Take<uint8_t>() % 11;
+  c.function = in.Take<uint8_t>() % 13;
   const std::size_t bufferSize = in.Take<uint8_t>();
   for (int& option : c.options) option = in.Take<int8_t>();  // small values reach every member and beyond
   const std::vector<std::string_view> fields = in.Fields(4);
@@ -130,15 +139,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::memcpy(&c.value, c.input.text.data(), std::min<std::size_t>(c.input.text.size(), sizeof c.value));
 
-  if (c.function == 10) {
+  if (c.function == 11) {
+    CheckCurrency(c.unit.get());
+    return 0;
+  }
+  if (c.function == 12) {
     CheckQuote(fields[0]);
     return 0;
   }
   if (c.function >= 7) {
     const char* name = c.unit.get();
-    CheckName(c.function == 7 ? sumtext_parse_case(name)
+    CheckName(c.function == 7   ? sumtext_parse_case(name)
               : c.function == 8 ? sumtext_parse_gender(name)
-                                : sumtext_parse_money_format(name));
+              : c.function == 9 ? sumtext_parse_money_format(name)
+                                : sumtext_parse_negative(name));
     return 0;
   }
 

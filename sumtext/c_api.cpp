@@ -173,6 +173,16 @@ ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, c
 int sumtext_parse_case(const char* name) { return Parsed(name, sumtext::parse_case); }
 int sumtext_parse_gender(const char* name) { return Parsed(name, sumtext::parse_gender); }
 int sumtext_parse_money_format(const char* name) { return Parsed(name, sumtext::parse_money_format); }
+int sumtext_parse_negative(const char* name) { return Parsed(name, sumtext::parse_negative); }
+
+const char* sumtext_parse_currency(const char* name) {
+  const char* code = nullptr;
+  Parsed(name, [&](const char* n) {
+    code = sumtext::parse_currency(n).data();
+    return 0;
+  });
+  return code;
+}
 
 ptrdiff_t sumtext_quote(const char* text, size_t length, char* buffer, size_t size) {
   if (text == nullptr && length != 0) return Fail(SUMTEXT_EINVAL, "the text is NULL but its length is not 0");

@@ -4,28 +4,11 @@
 #include "money/internal/money_writer.h"
 #include "money/money.h"
 #include "numerals/internal/writers.h"
-#include "platform/sysutils.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/names.h"
 
 namespace sumtext {
 namespace {
-
-// A currency by its code or by its whole unit's name, in either letter case.
-svNumerals::enumCurrency CurrencyNamed(std::string_view name) {
-  platform::AnsiString ansi;
-  try {
-    if (name.size() < detail::kLongerThanAnyName) ansi = platform::Utf8ToAnsi(name);
-  } catch (const platform::EConvertError&) {
-    ansi.clear();
-  }
-  if (const auto byCode = svNumerals::FindCurrency(ansi)) return *byCode;
-  const platform::AnsiString upper = platform::AnsiUpperCase(ansi);
-  for (const svNumerals::enumCurrency c : svNumerals::Currencies()) {
-    if (!ansi.empty() && platform::AnsiUpperCase(svNumerals::CurrencyOf(c).unit) == upper) return c;
-  }
-  throw Error(ErrorKind::invalid_argument,
-              detail::Quoted(name, "is not a currency; use a code such as RUB, USD, EUR or the name of its unit"));
-}
 
 svNumerals::enumMoneyFormat FormatOf(MoneyFormat format) {
   switch (format) {
@@ -50,7 +33,7 @@ svNumerals::enumNegative NegativeOf(Negative negative) {
 std::string money(std::string_view amount, const MoneyOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   svNumerals::MoneyOptions library;
-  library.currency = CurrencyNamed(options.currency);
+  library.currency = detail::CurrencyNamed(options.currency);
   library.format = FormatOf(options.format);
   library.negative = NegativeOf(options.negative);
   library.capital = options.capital;
@@ -73,7 +56,7 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
         svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
         return out;
       },
-      amount, text, detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
+      detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
 }
 
 }  // namespace sumtext

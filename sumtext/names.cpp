@@ -1,74 +1,131 @@
-// The names of cases, genders and formats, as the command takes them.
+// Names of the options' values read from UTF-8: the member a name stands for, or an Error that
+// lists the names and suggests the one meant.
 #include <algorithm>
-#include <array>
+#include <span>
 #include <string>
+#include <vector>
 
-#include "platform/errors.h"
-#include "platform/sysutils.h"
+#include "money/currency.h"
 #include "platform/text.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/names.h"
 
 namespace sumtext {
 namespace {
 
-template <typename Enum, std::size_t N>
-struct Names {
-  Enum member;
-  std::array<platform::Word, N> names;
+// What a refusal says of one kind of name.
+struct Kind {
+  std::string_view what;     // "a case"
+  std::string_view members;  // "cases"
+  std::size_t example;       // the member whose other names the refusal shows, as a hint of them
+  std::string_view others = "or";
 };
 
-// English, Russian, short Russian.
-constexpr Names<Case, 3> kCaseNames[] = {
-    {Case::nominative, {"nom", "именительный", "им"}},
-    {Case::genitive, {"gen", "родительный", "род"}},
-    {Case::accusative, {"acc", "винительный", "вин"}},
-    {Case::dative, {"dat", "дательный", "дат"}},
-    {Case::instrumental, {"ins", "творительный", "твор"}},
-    {Case::prepositional, {"pre", "предложный", "пред"}},
-};
+constexpr Kind kCase{"a case", "cases", 1};
+constexpr Kind kGender{"a gender", "genders", 1};
+constexpr Kind kMoneyFormat{"a money format", "money formats", 0};
+constexpr Kind kNegative{"a way to write amounts below zero", "ways", 0};
+constexpr Kind kCurrency{"a currency", "currencies", 1, "or the name of its unit, as"};
 
-constexpr Names<Gender, 5> kGenderNames[] = {
-    {Gender::masculine, {"m", "masc", "м", "муж", "мужской"}},
-    {Gender::feminine, {"f", "fem", "ж", "жен", "женский"}},
-    {Gender::neuter, {"n", "neut", "с", "ср", "средний"}},
-};
+template <typename Enum>
+std::span<const std::string_view> NamesOf(const NamedMember<Enum>& row) noexcept {
+  const auto end = std::find(row.names.begin(), row.names.end(), std::string_view());
+  return {row.names.begin(), end};
+}
 
-constexpr Names<MoneyFormat, 1> kMoneyFormatNames[] = {
-    {MoneyFormat::accounting, {"accounting"}},
-    {MoneyFormat::words, {"words"}},
-    {MoneyFormat::contract, {"contract"}},
-};
-
-// The member whose names hold name, in either letter case; Error quoting name otherwise.
-template <typename Enum, std::size_t N, std::size_t M>
-Enum Lookup(std::string_view name, const Names<Enum, N> (&table)[M], const char* why) {
-  platform::AnsiString upper;
-  try {
-    if (name.size() < detail::kLongerThanAnyName) upper = platform::AnsiUpperCase(platform::Utf8ToAnsi(name));
-  } catch (const platform::EConvertError&) {
-    upper.clear();  // not Windows-1251 text, so none of the names
+// "is not a case; did you mean 'genitive'? The cases: nom gen acc dat ins pre (or genitive,
+// родительный, род, р …)"; the suggestion only when one member has a name close to name.
+template <typename Enum>
+std::string WhyNot(std::string_view name, std::span<const NamedMember<Enum>> table, const Kind& kind) {
+  std::string why = "is not " + std::string(kind.what);
+  const auto close = detail::Closest(name, table.size(), [&](std::size_t i) { return NamesOf(table[i]); });
+  why += close.empty() ? "; the " : "; did you mean '" + std::string(close) + "'? The ";
+  why += kind.members;
+  why += ':';
+  for (const auto& row : table) {
+    why += ' ';
+    why += row.names[0];
   }
-  for (const auto& entry : table) {
-    const bool named = std::any_of(entry.names.begin(), entry.names.end(), [&](const platform::Word& n) {
-      return !upper.empty() && platform::AnsiUpperCase(n.view()) == upper;
-    });
-    if (named) return entry.member;
+  const auto others = NamesOf(table[kind.example]).subspan(1);
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    why += i == 0 ? " (" + std::string(kind.others) + " " : ", ";
+    why += others[i];
   }
-  throw Error(ErrorKind::invalid_argument, detail::Quoted(name, why));
+  if (!others.empty()) why += " …)";
+  return why;
+}
+
+// The member whose names hold name; Error saying why not otherwise.
+template <typename Enum>
+Enum Lookup(std::string_view name, std::span<const NamedMember<Enum>> table, const Kind& kind) {
+  for (const auto& row : table) {
+    for (const std::string_view known : NamesOf(row)) {
+      if (detail::SameName(name, known)) return row.member;
+    }
+  }
+  throw Error(ErrorKind::invalid_argument, detail::Quoted(name, WhyNot(name, table, kind)));
+}
+
+// Every currency by its code and its unit's name, in UTF-8; the text it views lives as long.
+struct CurrencyNames {
+  std::vector<std::string> texts;
+  std::vector<NamedMember<svNumerals::enumCurrency>> rows;
+};
+
+const CurrencyNames& Currencies() {
+  static const CurrencyNames table = [] {
+    CurrencyNames names;
+    const auto currencies = svNumerals::Currencies();
+    names.texts.reserve(2 * currencies.size());  // no reallocation moves a text that a row views
+    for (const svNumerals::enumCurrency currency : currencies) {
+      const svNumerals::CurrencyFacts& facts = svNumerals::CurrencyOf(currency);
+      const std::string& code = names.texts.emplace_back(facts.code);
+      const std::string& unit = names.texts.emplace_back(platform::AnsiToUtf8(facts.unit));
+      names.rows.push_back({currency, {code, unit}});
+    }
+    return names;
+  }();
+  return table;
 }
 
 }  // namespace
 
-Case parse_case(std::string_view name) {
-  return Lookup(name, kCaseNames, "is not a case; use nom gen acc dat ins pre or a Russian name");
+namespace detail {
+
+svNumerals::enumCurrency CurrencyNamed(std::string_view name) {
+  const auto& rows = Currencies().rows;
+  // The code as the table spells it is the usual name, and needs no folding.
+  for (const auto& row : rows) {
+    if (row.names[0] == name) return row.member;
+  }
+  return Lookup<svNumerals::enumCurrency>(name, rows, kCurrency);
 }
 
-Gender parse_gender(std::string_view name) {
-  return Lookup(name, kGenderNames, "is not a gender; use m f n, masc fem neut or м ж с");
+}  // namespace detail
+
+std::string why_not_named(NameKind kind, std::string_view name) {
+  switch (kind) {
+    case NameKind::grammatical_case: return WhyNot<Case>(name, names::kCases, kCase);
+    case NameKind::gender: return WhyNot<Gender>(name, names::kGenders, kGender);
+    case NameKind::money_format: return WhyNot<MoneyFormat>(name, names::kMoneyFormats, kMoneyFormat);
+    case NameKind::negative: return WhyNot<Negative>(name, names::kNegatives, kNegative);
+    case NameKind::currency: return WhyNot<svNumerals::enumCurrency>(name, Currencies().rows, kCurrency);
+  }
+  return "is not a name";
 }
+
+Case parse_case(std::string_view name) { return Lookup<Case>(name, names::kCases, kCase); }
+
+Gender parse_gender(std::string_view name) { return Lookup<Gender>(name, names::kGenders, kGender); }
 
 MoneyFormat parse_money_format(std::string_view name) {
-  return Lookup(name, kMoneyFormatNames, "is not a money format; use accounting, words or contract");
+  return Lookup<MoneyFormat>(name, names::kMoneyFormats, kMoneyFormat);
+}
+
+Negative parse_negative(std::string_view name) { return Lookup<Negative>(name, names::kNegatives, kNegative); }
+
+std::string_view parse_currency(std::string_view name) {
+  return Currencies().rows[detail::CurrencyNamed(name)].names[0];
 }
 
 }  // namespace sumtext

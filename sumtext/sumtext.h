@@ -149,12 +149,23 @@ SUMTEXT_API std::string fraction(std::string_view value, const FractionOptions& 
 // that does not exist raises Error (invalid_input).
 SUMTEXT_API std::string date(std::string_view value, Case grammatical_case = Case::nominative);
 
-// The members named as the command names them, in either letter case: cases "nom" "gen" "acc"
-// "dat" "ins" "pre", their Russian names ("родительный") and short ones ("род"); genders "m"
-// "f" "n", "masc" "fem" "neut" and Russian ("муж" "жен" "ср"); formats "accounting" "words"
-// "contract". Any other name raises Error (invalid_argument) quoting it.
+// The member a name stands for, in any letter case (ё read as е); <sumtext/names.h> lists
+// them. Cases: "nom" "gen" "acc" "dat" "ins" "pre", the English names ("genitive"), the Russian
+// ones ("родительный"), short ("род") and of one letter ("р"). Genders: "m" "f" "n", "masc"
+// "fem" "neut", "masculine" …, "м" "ж" "с", "муж" "жен" "ср", "мужской" …. Formats:
+// "accounting" "words" "contract"; ways with amounts below zero: "refuse" "minus". Any other
+// name raises Error (invalid_argument) quoting it, listing the names, and suggesting the one
+// meant when a single name is close to it: "did you mean 'genitive'?".
 SUMTEXT_API Case parse_case(std::string_view name);
 SUMTEXT_API Gender parse_gender(std::string_view name);
 SUMTEXT_API MoneyFormat parse_money_format(std::string_view name);
+SUMTEXT_API Negative parse_negative(std::string_view name);
+
+// The code of a currency named by its code or by its whole unit's name, in any letter case:
+// "usd" and "доллар США" are "USD". The result views static text, and ends in a NUL.
+SUMTEXT_API std::string_view parse_currency(std::string_view name);
 
 }  // namespace sumtext
+
+// The tables of the names that the parse functions read.
+#include "sumtext/names.h"  // IWYU pragma: export

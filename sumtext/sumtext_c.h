@@ -133,13 +133,20 @@ SUMTEXT_API ptrdiff_t sumtext_fraction(const char* value, const sumtext_fraction
 SUMTEXT_API ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, char* buffer,
                                    size_t size);
 
-/* The member of a name, as the command takes it, in either letter case: cases "nom" "gen"
- * "acc" "dat" "ins" "pre" or Russian ("родительный", "род"); genders "m" "f" "n", "masc" "fem"
- * "neut" or Russian ("муж" "жен" "ср"); money formats "accounting" "words" "contract".
- * SUMTEXT_EINVAL for any other name or NULL. */
+/* The member of a name, in any letter case (ё read as е): cases "nom" "gen" "acc" "dat" "ins"
+ * "pre", "genitive" …, Russian "родительный", "род", "р" …; genders "m" "f" "n", "masc" …,
+ * "feminine" …, Russian "м" "ж" "с", "жен", "женский" …; money formats "accounting" "words"
+ * "contract"; ways with amounts below zero "refuse" "minus". SUMTEXT_EINVAL for any other name
+ * or NULL, with a message that lists the names and suggests a close one. */
 SUMTEXT_API int sumtext_parse_case(const char* name);
 SUMTEXT_API int sumtext_parse_gender(const char* name);
 SUMTEXT_API int sumtext_parse_money_format(const char* name);
+SUMTEXT_API int sumtext_parse_negative(const char* name);
+
+/* The code of a currency named by its code or by its whole unit's name, in any letter case:
+ * "usd" and "доллар США" give "USD", static text that is never freed. NULL for any other name
+ * or NULL, and sumtext_last_error() says why. */
+SUMTEXT_API const char* sumtext_parse_currency(const char* name);
 
 /* The longest text sumtext_money, sumtext_fraction and sumtext_date read, in bytes: a longer
  * one is SUMTEXT_EINPUT before any of it is read. */

@@ -125,6 +125,9 @@ TEST_F(Cli, ConvertsEachArgumentWithTheOptionsInEitherSpelling) {
       {{"-c", "pre", "-g", "f", "1"}, "одной\n"},
       {{"--gender", "neut", "2"}, "два\n"},
       {{"-g", "fem", "2", "-g", "n", "1"}, "два\n" "одно\n"},
+      {{"-c", "genitive", "-g", "ж", "1"}, "одной\n"},
+      {{"-c", "р", "--gender", "Средний", "1"}, "одного\n"},
+      {{"money", "--currency", "доллар США", "2.01"}, "Два доллара США 01 цент.\n"},
       {{"--noun", "рубль,рубля,рублей", "1", "3", "11", "0"},
        "один рубль\n" "три рубля\n" "одиннадцать рублей\n" "ноль рублей\n"},
       {{"--mask", "%2.2d", "--noun", "копейка,копейки,копеек", "5"}, "05 копеек\n"},
@@ -198,9 +201,13 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"1", "-c"}, "sumtext: option '-c' needs a value\n"},
       {{"--noun"}, "sumtext: option '--noun' needs a value\n"},
       {{"--help=yes"}, "sumtext: option '--help' takes no value\n"},
-      {{"-c", "nominative", "1"},
-       "sumtext: --case: 'nominative' is not a case; use nom gen acc dat ins pre or a Russian name\n"},
-      {{"-g", "ж", "1"}, "sumtext: --gender: 'ж' is not a gender; use m f n or masc fem neut\n"},
+      {{"-c", "genitiv", "1"},
+       "sumtext: --case: 'genitiv' is not a case; did you mean 'genitive'? The cases: nom gen acc dat ins pre "
+       "(or genitive, родительный, род, р …)\n"},
+      {{"-g", "x", "1"}, "sumtext: --gender: 'x' is not a gender; the genders: m f n (or fem, feminine, ж, жен, женский …)\n"},
+      {{"money", "--currency", "долар США", "1"},
+       "sumtext: --currency: 'долар США' is not a currency; did you mean 'доллар США'? The currencies: RUB USD EUR CNY "
+       "GBP CHF JPY KZT BYN UAH TRY INR AED (or the name of its unit, as доллар США …)\n"},
       {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: 'a,b,c,d,e' has more than four forms\n"},
       {{"--noun", "中", "1"}, "sumtext: --noun: Character U+4E2D at byte 1 has no Windows-1251 code\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
@@ -318,6 +325,13 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
   EXPECT_EQ(utf8.status, 2);
   EXPECT_TRUE(utf8.err.starts_with("sumtext: --noun: Invalid UTF-8 sequence at byte 1\n")) << utf8.err;
   EXPECT_EQ(Run({"--encoding", "utf8", "--noun", "рубль", "1"}).out, "один рубль\n");
+
+  // A refused name, and the names the refusal lists, come in Windows-1251 too.
+  const Result name = Run({"--encoding", "cp1251", "-c", Ansi("рд"), "1"});
+  EXPECT_EQ(name.status, 2);
+  EXPECT_TRUE(Utf8(name.err).starts_with("sumtext: --case: 'рд' is not a case; did you mean 'род'? The cases: nom gen "
+                                         "acc dat ins pre (or genitive, родительный, род, р …)\n"))
+      << Utf8(name.err);
 }
 
 // UTF-8 answers are written by the UTF-8 writers, the Windows-1251 ones by the others; line
@@ -510,8 +524,8 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
       {{"--mask", "\x1b[2J"}, "sumtext: --mask: '\\x1b[2J' holds a control character\n"},
       {{"-c", "x\ry"}, "sumtext: --case: 'x\\ry' holds a control character\n"},
       {{"-c", std::string(100, 'z')},
-       "sumtext: --case: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…' is not a case; use nom gen acc dat ins pre or "
-       "a Russian name\n"},
+       "sumtext: --case: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…' is not a case; the cases: nom gen acc dat ins pre "
+       "(or genitive, родительный, род, р …)\n"},
       {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},

@@ -49,6 +49,7 @@ static void conversions(void) {
   sumtext_ordinal_options page_pre = {.grammatical_case = SUMTEXT_PREPOSITIONAL, .unit = "страница"};
   sumtext_money_options words_ins = {.grammatical_case = SUMTEXT_INSTRUMENTAL, .format = SUMTEXT_WORDS};
   sumtext_money_options usd = {.currency = "USD", .format = SUMTEXT_WORDS};
+  sumtext_money_options usd_by_unit = {.currency = "доллар США"};
   sumtext_money_options contract = {.format = SUMTEXT_CONTRACT, .separator = " "};
   sumtext_money_options contract_period = {.format = SUMTEXT_CONTRACT, .separator = " ", .period = 1};
   sumtext_money_options plain = {.lower = 1, .period = -1, .omit_zero_minor = 1};
@@ -69,6 +70,7 @@ static void conversions(void) {
   EXPECT_TEXT(sumtext_money("1234.56", NULL, text, sizeof text),
               "Одна тысяча двести тридцать четыре рубля 56 копеек.");
   EXPECT_TEXT(sumtext_money("2,01", &words_ins, text, sizeof text), "Двумя рублями одной копейкой.");
+  EXPECT_TEXT(sumtext_money("2.01", &usd_by_unit, text, sizeof text), "Два доллара США 01 цент.");
   EXPECT_TEXT(sumtext_money("2.01", &usd, text, sizeof text), "Два доллара США один цент.");
   EXPECT_TEXT(sumtext_money("85000", &contract, text, sizeof text), "85 000 (восемьдесят пять тысяч) рублей 00 копеек");
   EXPECT_TEXT(sumtext_money("5", &contract_period, text, sizeof text), "5 (пять) рублей 00 копеек.");
@@ -106,6 +108,12 @@ static void names(void) {
   CHECK(sumtext_parse_gender("FEM") == SUMTEXT_FEMININE);
   CHECK(sumtext_parse_money_format("words") == SUMTEXT_WORDS);
   CHECK(sumtext_parse_money_format("CONTRACT") == SUMTEXT_CONTRACT);
+  CHECK(sumtext_parse_case("genitive") == SUMTEXT_GENITIVE);
+  CHECK(sumtext_parse_case("р") == SUMTEXT_GENITIVE);
+  CHECK(sumtext_parse_gender("ж") == SUMTEXT_FEMININE);
+  CHECK(sumtext_parse_negative("Minus") == SUMTEXT_MINUS);
+  CHECK(sumtext_parse_currency("доллар США") != NULL && strcmp(sumtext_parse_currency("доллар США"), "USD") == 0);
+  CHECK(sumtext_parse_currency("eur") != NULL && strcmp(sumtext_parse_currency("eur"), "EUR") == 0);
 }
 
 static void errors(void) {
@@ -154,10 +162,13 @@ static void errors(void) {
   EXPECT_ERROR(sumtext_date("2026-02-30", NULL, text, sizeof text), SUMTEXT_EINPUT, "'2026-02-30' is not a valid date");
   EXPECT_ERROR(sumtext_date("2026", &date_bad_case, text, sizeof text), SUMTEXT_EINVAL, "6 is not a case");
   EXPECT_ERROR(sumtext_date(NULL, NULL, text, sizeof text), SUMTEXT_EINVAL, "the date is NULL");
-  EXPECT_ERROR(sumtext_parse_case("genitive"), SUMTEXT_EINVAL, "'genitive' is not a case");
+  EXPECT_ERROR(sumtext_parse_case("genitiv"), SUMTEXT_EINVAL, "'genitiv' is not a case; did you mean 'genitive'?");
   EXPECT_ERROR(sumtext_parse_case(NULL), SUMTEXT_EINVAL, "the name is NULL");
   EXPECT_ERROR(sumtext_parse_gender("x"), SUMTEXT_EINVAL, "'x' is not a gender");
   EXPECT_ERROR(sumtext_parse_money_format("contract!"), SUMTEXT_EINVAL, "'contract!' is not a money format");
+  EXPECT_ERROR(sumtext_parse_negative("minuz"), SUMTEXT_EINVAL, "'minuz' is not a way to write amounts below zero");
+  CHECK(sumtext_parse_currency("долар") == NULL && strstr(sumtext_last_error(), "'долар' is not a currency") != NULL);
+  CHECK(sumtext_parse_currency(NULL) == NULL && strcmp(sumtext_last_error(), "the name is NULL") == 0);
   EXPECT_ERROR(sumtext_money("1", &money_bad_case, text, sizeof text), SUMTEXT_EINVAL, "100 is not a case");
 
   /* A success leaves the message of the last failure in place. */

@@ -343,7 +343,7 @@ TEST(Utf8Api, NamesOfCasesGendersAndFormatsInEitherLetterCase) {
   EXPECT_EQ(sumtext::parse_gender("F"), Gender::feminine);
   EXPECT_EQ(sumtext::parse_gender("ср"), Gender::neuter);
   EXPECT_EQ(sumtext::parse_money_format("Contract"), MoneyFormat::contract);
-  for (const char* bad : {"", "genitive", "род.", "中", "\xff", "m "}) {
+  for (const char* bad : {"", "genitiv", "род.", "中", "\xff", "m "}) {
     EXPECT_THROW(sumtext::parse_case(bad), sumtext::Error) << bad;
   }
   try {
@@ -351,7 +351,7 @@ TEST(Utf8Api, NamesOfCasesGendersAndFormatsInEitherLetterCase) {
     ADD_FAILURE();
   } catch (const sumtext::Error& e) {
     EXPECT_EQ(e.kind(), ErrorKind::invalid_argument);
-    EXPECT_STREQ(e.what(), "'x' is not a gender; use m f n, masc fem neut or м ж с");
+    EXPECT_STREQ(e.what(), "'x' is not a gender; the genders: m f n (or fem, feminine, ж, жен, женский …)");
   }
 }
 
@@ -494,9 +494,10 @@ TEST(Utf8Api, MessagesQuoteLongInputCutShort) {
       {[&] { sumtext::cardinal(1, {.unit = long_name}); }, ErrorKind::invalid_argument,
        "unit '" + shown_x + "…' is not a noun of the dictionary"},
       {[&] { sumtext::money("1", {.currency = long_name}); }, ErrorKind::invalid_argument,
-       "'" + shown_x + "…' is not a currency; use a code such as RUB, USD, EUR or the name of its unit"},
+       "'" + shown_x + "…' is not a currency; the currencies: RUB USD EUR CNY GBP CHF JPY KZT BYN UAH TRY INR AED "
+       "(or the name of its unit, as доллар США …)"},
       {[&] { sumtext::parse_case(long_name); }, ErrorKind::invalid_argument,
-       "'" + shown_x + "…' is not a case; use nom gen acc dat ins pre or a Russian name"},
+       "'" + shown_x + "…' is not a case; the cases: nom gen acc dat ins pre (or genitive, родительный, род, р …)"},
       {[&] { sumtext::money("1", {.separator = long_name + "中"}); }, ErrorKind::invalid_argument,
        "separator '" + shown_x + "…' Character U+4E2D at byte 1048577 has no Windows-1251 code"},
   };

@@ -15,9 +15,11 @@
 >>> sumtext.date(datetime.date(2026, 12, 21), case="gen")
 'двадцать первого декабря две тысячи двадцать шестого года'
 
-Cases are named as the sumtext command names them: "nom", "gen", "acc", "dat", "ins", "pre",
-or in Russian ("родительный", "род"); genders "m", "f", "n" (or "masc", "fem", "neut", "м", "ж",
-"с"). A unit is a noun of the library's dictionary ("рубль", "процент", "рабочий день",
+Names are those of the library's one table, as every front takes them, in any letter case:
+cases "nom", "gen", "acc", "dat", "ins", "pre", in full ("genitive") or in Russian
+("родительный", "род", "р"); genders "m", "f", "n" (or "masc", "feminine", "м", "ж", "жен",
+"средний" ...); a currency by its code or its unit's name ("USD", "доллар США"). A wrong name is
+refused with the right ones, and the one meant when it is close. A unit is a noun of the library's dictionary ("рубль", "процент", "рабочий день",
 "студент"), which agrees with the number and brings its own gender and animacy. Every refusal
 raises sumtext.Error, a ValueError, with the library's message.
 """
@@ -39,7 +41,7 @@ Amount = Union[Decimal, int, str, float]
 _cases: Dict[str, int] = {}
 _genders: Dict[str, int] = {}
 _money_formats: Dict[str, int] = {}
-_NEGATIVE = {"refuse": 0, "minus": 1}
+_negatives: Dict[str, int] = {}
 
 
 _quote = _sumtext.quote
@@ -183,11 +185,9 @@ def money(
     f = _money_formats.get(format)
     if f is None:
         f = _learn(_money_formats, _sumtext.parse_money_format, format)
-    if not isinstance(negative, str):
-        raise TypeError(f"negative must be a str, not {type(negative).__name__}")
-    n = _NEGATIVE.get(negative)
+    n = _negatives.get(negative)
     if n is None:
-        raise Error(f"{_quote(negative)} is not a way to write amounts below zero; use refuse or minus")
+        n = _learn(_negatives, _sumtext.parse_negative, negative)
     if not isinstance(currency, str):
         raise TypeError(f"a currency must be a str, not {type(currency).__name__}")
     full_stop = 0 if period is None else (1 if period else -1)

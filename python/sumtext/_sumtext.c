@@ -312,6 +312,11 @@ static PyObject* quote(PyObject* self, PyObject* text) {
   return result;
 }
 
+static PyObject* parse_negative(PyObject* self, PyObject* name) {
+  (void)self;
+  return parse(name, sumtext_parse_negative);
+}
+
 static PyMethodDef methods[] = {
     {"cardinal", (PyCFunction)(void (*)(void))cardinal, METH_FASTCALL, "cardinal(value, case, gender, animate, unit)"},
     {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL, "ordinal(value, case, gender, animate, unit)"},
@@ -323,6 +328,7 @@ static PyMethodDef methods[] = {
     {"parse_gender", parse_gender, METH_O, "The number of a gender name."},
     {"parse_money_format", parse_money_format, METH_O, "The number of a money format name."},
     {"quote", quote, METH_O, "The text as every message quotes it: escaped, and cut after 40 characters."},
+    {"parse_negative", parse_negative, METH_O, "The number of a name of a way to write amounts below zero."},
     {NULL, NULL, 0, NULL},
 };
 

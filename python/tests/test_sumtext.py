@@ -67,10 +67,22 @@ def test_documented_examples(run):
 
 @pytest.mark.parametrize(
     "case, gender",
-    [("gen", "m"), ("GEN", "M"), ("родительный", "муж"), ("Род", "masc"), ("род", "мужской")],
+    [("gen", "m"), ("GEN", "M"), ("родительный", "муж"), ("Род", "masc"), ("род", "мужской"), ("genitive", "м"), ("р", "masculine")],
 )
 def test_names_in_english_and_russian_in_either_letter_case(case, gender):
     assert sumtext.cardinal(1, case=case, gender=gender) == "одного"
+
+
+@pytest.mark.parametrize(
+    "call, want",
+    [
+        (lambda: sumtext.ordinal(3, case="genitive", gender="ж"), "третьей"),
+        (lambda: sumtext.money("2.01", currency="доллар США"), "Два доллара США 01 цент."),
+        (lambda: sumtext.money("-1", format="Words", negative="MINUS"), "Минус один рубль ноль копеек."),
+    ],
+)
+def test_every_name_of_the_librarys_table(call, want):
+    assert call() == want
 
 
 @pytest.mark.parametrize(
@@ -98,7 +110,7 @@ def test_exponent_forms_keep_their_value():
 @pytest.mark.parametrize(
     "call, message",
     [
-        (lambda: sumtext.cardinal(1, case="genitive"), "'genitive' is not a case"),
+        (lambda: sumtext.cardinal(1, case="genitiv"), "'genitiv' is not a case; did you mean 'genitive'?"),
         (lambda: sumtext.cardinal(1, case="gen\0"), "holds a NUL"),
         (lambda: sumtext.cardinal(1, gender="x"), "'x' is not a gender"),
         (lambda: sumtext.cardinal(1, unit="рупь"), "unit 'рупь' is not a noun of the dictionary"),
@@ -109,6 +121,7 @@ def test_exponent_forms_keep_their_value():
         (lambda: sumtext.money(1, format="contracts"), "'contracts' is not a money format"),
         (lambda: sumtext.money(1, currency="XXX"), "'XXX' is not a currency"),
         (lambda: sumtext.money(1, negative="abs"), "'abs' is not a way to write amounts below zero"),
+        (lambda: sumtext.money(1, negative="minuz"), "did you mean 'minus'?"),
         (lambda: sumtext.money(1, separator="中"), "separator '中'"),
         (lambda: sumtext.money("12a"), "'12a' is not a valid amount"),
         (lambda: sumtext.money("1\0"), "holds a NUL"),
@@ -128,7 +141,7 @@ def test_exponent_forms_keep_their_value():
     ],
 )
 def test_errors_are_value_errors_with_the_message(call, message):
-    with pytest.raises(sumtext.Error, match=message.replace("(", r"\(")) as error:
+    with pytest.raises(sumtext.Error, match=re.escape(message)) as error:
         call()
     assert isinstance(error.value, ValueError)
 
@@ -164,12 +177,12 @@ _FORTY_ONES = "1" * 40
          f"unit '{'р' * 40}…' has its own gender, so no gender can be given with it"),
         (lambda: sumtext.cardinal(1, case="\udfff"), "'\\xed\\xbf\\xbf' holds a lone surrogate, which is not text"),
         (lambda: sumtext.cardinal(1, case="x" * 10**6),
-         f"'{'x' * 40}…' is not a case; use nom gen acc dat ins pre or a Russian name"),
+         f"'{'x' * 40}…' is not a case; the cases: nom gen acc dat ins pre (or genitive, родительный, род, р …)"),
         (lambda: sumtext.money(1, currency="€\ud800"), "currency '€\\xed\\xa0\\x80' holds a lone surrogate, which is not text"),
         (lambda: sumtext.money(1, separator="中" * 100),
          f"separator '{'中' * 40}…' Character U+4E2D at byte 1 has no Windows-1251 code"),
         (lambda: sumtext.money(1, negative="\x1b" * 100),
-         "'" + "\\x1b" * 40 + "…' is not a way to write amounts below zero; use refuse or minus"),
+         "'" + "\\x1b" * 40 + "…' is not a way to write amounts below zero; the ways: refuse minus"),
         (lambda: sumtext.date("\ud800"), "date '\\xed\\xa0\\x80' holds a lone surrogate, which is not text"),
     ],
 )
