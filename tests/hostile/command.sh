@@ -104,6 +104,7 @@ done < <(printf '%s\0' \
   "--mask $masks 5" \
   "--mask %s$long 5" \
   "--mask \$'%\\xff' 5" \
+  "--mask %sя 5" \
   "\$'--\\xc2\\x9b2J' 5" \
   "-V --case=xyz" \
   "--help -g x" \
