@@ -75,8 +75,9 @@ expect_status 1 "endless bad lines with standard error on a closed pipe, SIGPIPE
 
 if strace -o /dev/null true 2> /dev/null; then
   (set +o pipefail; yes abc 2> /dev/null | head -n 1000000 2> /dev/null |
-    strace -f -e trace=write -o "$scratch/writes" "$sumtext" > /dev/full 2>&1) || true
-  writes=$(grep -c '^[0-9 ]*write(' "$scratch/writes" || true)
+    ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=write -o "$scratch/writes" "$sumtext" > /dev/full 2>&1) || true
+  # The writes of the output and the messages; a sanitizer's own writes go elsewhere.
+  writes=$(grep -c '^[0-9 ]*write([12],' "$scratch/writes" || true)
   ((writes <= 4)) || fail "1 000 000 bad lines into /dev/full with 2>&1 made $writes write calls, not one or two"
 fi
 
