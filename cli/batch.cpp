@@ -129,8 +129,10 @@ bool ConvertLines(const Converter& converter, Encoding encoding, LineReader& in,
   for (long long number = 1;; ++number) {
     const auto line = in.Next();
     if (!line) break;
+    // The content of the line, which the limit is on: without a byte-order mark or a CR LF's CR.
     std::string_view text = line->text;
     if (number == 1 && IsUtf8(encoding) && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.ends_with('\r')) text.remove_suffix(1);
     batch.Convert(text, line->tooLong, "line", number);
   }
   return batch.AllConverted();

@@ -7,10 +7,12 @@
 //
 // Each number gives one line of output: its text, or an empty line when it fails, in which
 // case a message naming the line or argument and quoting the input goes to standard error and
-// the batch goes on. Numbers are read in the user's encoding, trimmed of spaces and tabs (a CR
-// before LF included); a UTF-8 byte-order mark before the first line is skipped. A line or argument
-// longer than LineReader::kMaxLine bytes is too long. A failed write of the output raises
-// WriteError and ends the batch; a failed read raises ReadError.
+// the batch goes on. The message is written before the empty line, so a reader that gets the
+// empty line finds its reason already there. Numbers are read in the user's encoding,
+// trimmed of spaces and tabs (a CR before LF included); a UTF-8 byte-order mark before the
+// first line is skipped. A line whose content (without the mark and the CR), or an argument,
+// longer than LineReader::kMaxLine bytes is too long. A failed write of the output or of a
+// message raises WriteError and ends the batch; a failed read raises ReadError.
 #pragma once
 
 #include <span>

@@ -26,7 +26,7 @@ class CardinalConverter : public Converter {
         animate_(settings.Has(kAnimateOption.longName)),
         mask_(MaskOption(settings)),
         unitName_(unit_ != nullptr ? platform::AnsiToUtf8(unit_->Name()) : std::string()) {
-    CheckMask(mask_);
+    CheckMask(settings, mask_);
     utf8Options_.grammatical_case = static_cast<sumtext::Case>(pad_);
     if (unit_ != nullptr) {
       utf8Options_.unit = unitName_;

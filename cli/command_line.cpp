@@ -5,6 +5,7 @@
 
 #include "cli/mode.h"
 #include "cli/names.h"
+#include "cli/quote.h"
 #include "platform/sysutils.h"
 
 namespace sumtext::cli {
@@ -80,28 +81,34 @@ class Parser {
   // "--name", "--name=value" or "--name value".
   void LongOption(std::string_view arg) {
     const std::size_t equals = arg.find('=');
-    const std::string name(arg.substr(2, equals - 2));
+    const std::string_view name = arg.substr(0, equals);
     const OptionDef* def = FindOption(arg, sets_);
-    if (def == nullptr) throw UsageError("unknown option '--" + name + "'");
+    if (def == nullptr) return Note("unknown option ", name, "");
     if (equals == std::string_view::npos) return Take(*def, TakeValue(*def, arg));
-    if (!def->TakesValue()) throw UsageError("option '--" + name + "' takes no value");
+    if (!def->TakesValue()) return Note("option ", name, " takes no value");
     Take(*def, arg.substr(equals + 1));
   }
 
   // "-c value" or "-cvalue".
   void ShortOption(std::string_view arg) {
     const OptionDef* def = FindOption(arg, sets_);
-    if (def == nullptr || (!def->TakesValue() && arg.size() > 2)) {
-      throw UsageError("unknown option '" + std::string(arg) + "'");
-    }
+    if (def == nullptr || (!def->TakesValue() && arg.size() > 2)) return Note("unknown option ", arg, "");
     Take(*def, arg.size() > 2 ? arg.substr(2) : TakeValue(*def, arg));
   }
 
-  // The next argument as the value of def; nothing for a flag.
+  // The next argument as the value of def; nothing for a flag, or when there is none.
   std::string_view TakeValue(const OptionDef& def, std::string_view arg) {
     if (!def.TakesValue()) return {};
-    if (next_ == args_.size()) throw UsageError("option '" + std::string(arg) + "' needs a value");
+    if (next_ == args_.size()) {
+      Note("option ", arg, " needs a value");
+      return {};
+    }
     return args_[next_++];
+  }
+
+  // Keeps the first mistake.
+  void Note(std::string before, std::string_view argument, std::string after) {
+    if (!line_.mistake) line_.mistake = Mistake{std::move(before), argument, std::move(after)};
   }
 
   void Take(const OptionDef& def, std::string_view value) {
@@ -126,6 +133,8 @@ class Parser {
 };
 
 }  // namespace
+
+std::string Mistake::Message(bool utf8) const { return before + Quote(argument, utf8) + after; }
 
 std::span<const OptionDef> CommonOptions() noexcept { return kCommon; }
 

@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,17 @@ struct Operand {
   int position = 0;
 };
 
+// A mistake in the arguments: the text of a message around the argument it quotes. The quote
+// is put in once the encoding of the arguments is known (see Message).
+struct Mistake {
+  std::string before;  // "unknown option "
+  std::string_view argument;
+  std::string after;  // " needs a value", or nothing
+
+  // "unknown option '--bogus'": the argument quoted, escaped and cut as cli/quote.h does.
+  std::string Message(bool utf8) const;
+};
+
 struct CommandLine {
   bool help = false;
   bool version = false;
@@ -35,6 +48,7 @@ struct CommandLine {
   std::string_view encoding = "utf8";
   std::vector<GivenOption> options;  // the mode's options, in the order given
   std::vector<Operand> operands;
+  std::optional<Mistake> mistake;  // the first one; the arguments after it are read all the same
 };
 
 // The options that every mode takes: --encoding, --line-buffered, --help, --version.
@@ -48,7 +62,7 @@ std::span<const OptionDef> CommonOptions() noexcept;
 std::vector<std::size_t> LeadingWords(std::span<const char* const> args);
 
 // Reads args against the common options and modeOptions, leaving out the arguments at the
-// indexes in taken. Raises UsageError for an unknown option or a missing or unexpected value.
+// indexes in taken. An unknown option or a missing or unexpected value is the line's mistake.
 CommandLine ParseCommandLine(std::span<const char* const> args, std::span<const OptionDef> modeOptions,
                              std::span<const std::size_t> taken = {});
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "cli/names.h"
+#include "platform/errors.h"
 
 namespace sumtext::cli {
 namespace {
@@ -35,6 +37,10 @@ std::optional<Encoding> ParseEncoding(std::string_view name) noexcept {
 }
 
 platform::AnsiString ToAnsi(Encoding encoding, std::string_view text) {
+  constexpr char kNoCharacter = '\x98';
+  if (const std::size_t at = text.find(kNoCharacter); encoding == Encoding::kCp1251 && at != std::string_view::npos) {
+    throw platform::EConvertError("Byte 0x98 at byte " + std::to_string(at + 1) + " is no Windows-1251 character");
+  }
   platform::AnsiString scratch;
   return platform::AnsiString(Decode(encoding, text, scratch));
 }

@@ -27,7 +27,8 @@ constexpr bool IsUtf8(Encoding encoding) noexcept { return encoding == Encoding:
 std::optional<Encoding> ParseEncoding(std::string_view name) noexcept;
 
 // Text in the user's encoding as Windows-1251. Raises platform::EConvertError for malformed
-// UTF-8 or a character that Windows-1251 lacks.
+// UTF-8 or a character that Windows-1251 lacks, and for Windows-1251 text holding 0x98, the
+// one byte that is no character there.
 platform::AnsiString ToAnsi(Encoding encoding, std::string_view text);
 
 // The same, without copying when the text is already Windows-1251 (ASCII, or the Windows-1251

@@ -2,11 +2,11 @@
 //
 //   sumtext::cli::LineReader in(sumtext::cli::ReadFrom(STDIN_FILENO));
 //   while (const auto line = in.Next()) {
-//     if (line->tooLong) ...   // line->text holds only the first kMaxLine bytes
+//     if (line->tooLong) ...   // line->text holds only the first kMaxLine + kFraming bytes
 //     Use(line->text);         // without its '\n'; valid until the next call
 //   }
 //
-// However long a line, the reader holds at most kMaxLine bytes of it plus one block read, so
+// However long a line, the reader holds at most maxLine bytes of it plus one block read, so
 // memory stays the same for any input; the rest of a line that is too long is read and
 // dropped, and the line after it comes as usual. This file does not touch the library.
 #pragma once
@@ -35,8 +35,11 @@ ReadBlock ReadFrom(int fd);
 
 class LineReader {
  public:
-  // The longest line read as a line: any number, amount or date is far shorter.
+  // The longest content of a line: any number, amount or date is far shorter.
   static constexpr std::size_t kMaxLine = std::size_t{64} * 1024;
+  // What a line may hold besides its content: a UTF-8 byte-order mark before it and the CR
+  // of a CR LF after it.
+  static constexpr std::size_t kFraming = 4;
   static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
   struct Line {
@@ -44,7 +47,8 @@ class LineReader {
     bool tooLong = false;
   };
 
-  explicit LineReader(ReadBlock read, std::size_t maxLine = kMaxLine, std::size_t block = kBlock);
+  // maxLine: the most bytes of a line given; a longer one is cut there and too long.
+  explicit LineReader(ReadBlock read, std::size_t maxLine = kMaxLine + kFraming, std::size_t block = kBlock);
 
   // The next line, whether or not it ends in '\n'; nullopt once the input is used up.
   std::optional<Line> Next();

@@ -35,14 +35,9 @@ struct Request {
   const ModeEntry* mode = &DefaultMode();
   bool modeNamed = false;
   bool help = false;
+  std::string_view unknownMode;  // a mode word that names no mode; the default mode stands in
   std::vector<std::size_t> taken;  // the indexes of those words among the arguments
 };
-
-const ModeEntry& NamedMode(std::string_view word) {
-  const ModeEntry* entry = FindMode(word);
-  if (entry == nullptr) throw UsageError("unknown mode " + Quote(word, true) + "; modes are " + ModeNames());
-  return *entry;
-}
 
 Request ReadRequest(Args args) {
   Request request;
@@ -56,9 +51,26 @@ Request ReadRequest(Args args) {
     request.taken.push_back(words[1]);
     modeWord = args[words[1]];
   }
-  request.mode = &NamedMode(modeWord);
-  request.modeNamed = true;
+  if (const ModeEntry* entry = FindMode(modeWord)) {
+    request.mode = entry;
+    request.modeNamed = true;
+  } else {
+    request.unknownMode = modeWord;
+  }
   return request;
+}
+
+// The encoding of the command line, or a UsageError for its first mistake. Mistakes are
+// raised once the encoding is read, so that their quotes are in it.
+Encoding CheckedEncoding(const Request& request, const CommandLine& line) {
+  const auto encoding = ParseEncoding(line.encoding);
+  const bool utf8 = !encoding || IsUtf8(*encoding);
+  if (!request.unknownMode.empty()) {
+    throw UsageError("unknown mode " + Quote(request.unknownMode, utf8) + "; modes are " + ModeNames());
+  }
+  if (line.mistake) throw UsageError(line.mistake->Message(utf8));
+  if (!encoding) throw UsageError("unknown encoding " + Quote(line.encoding, true) + "; use utf8 or cp1251");
+  return *encoding;
 }
 
 bool ConvertInput(const Converter& converter, Encoding encoding, Output& out, Messages& messages) {
@@ -72,60 +84,85 @@ bool ConvertInput(const Converter& converter, Encoding encoding, Output& out, Me
   }
 }
 
+std::string HelpText(const Request& request, const CommandLine& line) {
+  if (line.version && !line.help && !request.help) return "sumtext " SUMTEXT_VERSION "\n";
+  return request.modeNamed ? ModeUsage(*request.mode) : FullUsage();
+}
+
 int Run(Args args, Messages& messages, Output& out) {
   const Request request = ReadRequest(args);
   const Mode& mode = request.mode->mode();
   const CommandLine line = ParseCommandLine(args, mode.options, request.taken);
-  const auto encoding = ParseEncoding(line.encoding);
-  if (!encoding) throw UsageError("unknown encoding " + Quote(line.encoding, true) + "; use utf8 or cp1251");
-  if (line.lineBuffered) out.FlushEachLine();
+  const Encoding encoding = CheckedEncoding(request, line);
+  if (line.lineBuffered) {
+    out.FlushEachLine();
+    messages.FlushEachLine();
+  }
+  // The values given are checked before anything is done, help and version included.
+  const Settings settings(line.options, encoding);
+  const auto converter = mode.IsListing() ? nullptr : mode.make(settings);
+  const std::string listing = mode.IsListing() ? mode.list(settings) : std::string();
   if (request.help || line.help || line.version) {
-    const std::string text = line.version && !line.help && !request.help ? "sumtext " SUMTEXT_VERSION "\n"
-                             : request.modeNamed                         ? ModeUsage(*request.mode)
-                                                                         : FullUsage();
-    out.Write(FromUtf8(*encoding, text));
+    out.Write(FromUtf8(encoding, HelpText(request, line)));
     return kAllConverted;
   }
-  const Settings settings(line.options, *encoding);
   if (mode.IsListing()) {
     if (!line.operands.empty()) {
       throw UsageError("mode '" + std::string(request.mode->name) + "' takes no numbers");
     }
-    std::string listing;
-    AppendExternal(*encoding, mode.list(settings), listing);
-    out.Write(listing);
+    std::string text;
+    AppendExternal(encoding, listing, text);
+    out.Write(text);
     return kAllConverted;
   }
-  const auto converter = mode.make(settings);
   const bool allConverted = line.operands.empty()
-                                ? ConvertInput(*converter, *encoding, out, messages)
-                                : ConvertArguments(*converter, *encoding, line.operands, out, messages);
+                                ? ConvertInput(*converter, encoding, out, messages)
+                                : ConvertArguments(*converter, encoding, line.operands, out, messages);
   return allConverted ? kAllConverted : kSomeFailed;
 }
 
-// Runs the command and writes out what it buffered; returns the exit status.
-int Main(Args args) {
-  Output out(STDOUT_FILENO, isatty(STDOUT_FILENO) != 0);
-  Messages messages(STDERR_FILENO, &out);
-  int status = kSomeFailed;
+// Runs the command, writes out what it buffered and reports what went wrong; returns the
+// exit status. Raises WriteError when a write fails.
+int RunReporting(Args args, Messages& messages, Output& out) {
   try {
-    status = Run(args, messages, out);
+    const int status = Run(args, messages, out);
     out.Flush();
+    return status;
   } catch (const UsageError& e) {
     messages.Report(e.what());
     messages.Write(ShortUsage());
-    status = kBadUsage;
-  } catch (const WriteError& e) {
-    // A reader that has gone wants no more; anything else the user must hear of.
-    if (e.Error() != EPIPE) messages.Report(std::string("cannot write the output: ") + e.what());
-    status = kSomeFailed;
+    return kBadUsage;
+  } catch (const WriteError&) {
+    throw;
   } catch (const std::bad_alloc&) {
     messages.Report("out of memory");
   } catch (const std::exception& e) {
     messages.Report(e.what());
   }
-  messages.Flush();
-  return status;
+  return kSomeFailed;
+}
+
+// Returns the exit status. The first failed write, of the output or of the messages, ends
+// the command with status 1.
+int Main(Args args) {
+  Output out(STDOUT_FILENO, isatty(STDOUT_FILENO) != 0);
+  Messages messages(STDERR_FILENO, &out);
+  try {
+    const int status = RunReporting(args, messages, out);
+    messages.Flush();
+    return status;
+  } catch (const WriteError& e) {
+    // A reader that has gone wants no more; anything else the user must hear of, where a
+    // message can still be written.
+    if (e.Error() != EPIPE && messages.CanReportOutputFailure()) {
+      try {
+        messages.Report(std::string("cannot write the output: ") + e.what());
+        messages.Flush();
+      } catch (const WriteError&) {
+      }
+    }
+    return kSomeFailed;
+  }
 }
 
 }  // namespace

@@ -4,22 +4,22 @@
 #include <charconv>
 #include <string>
 
+#include "cli/grammar_options.h"
 #include "cli/input_error.h"
-#include "cli/options.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/mask_text.h"
 
 namespace sumtext::cli {
 
-void CheckMask(std::string_view mask) {
+void CheckMask(const Settings& settings, std::string_view mask) {
   if (mask.find('%') == std::string_view::npos) return;  // an edit mask takes any text
   try {
     const platform::FormatArg arg(int64_t{0});
     platform::AnsiString out;
     platform::FormatTo(out, mask, std::span<const platform::FormatArg>(&arg, 1));
   } catch (const platform::Exception& e) {
-    throw UsageError("--mask: " + e.Message());
+    settings.RejectSaying(kMaskOption.longName, e.Message());
   }
 }
 

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <exception>
-
 namespace sumtext::cli {
 namespace {
 
@@ -20,30 +18,33 @@ Messages::Messages(int fd, Output* output)
     : flushFirst_(output != nullptr && SameFile(fd, output->Fd()) ? output : nullptr),
       out_(fd, flushFirst_ != nullptr || isatty(fd) != 0) {}
 
-void Messages::Report(std::string_view text) noexcept {
-  std::string& line = out_.Line();
+template <typename Step>
+void Messages::Guarded(Step step) {
+  if (failed_) return;
   try {
-    // The output shares the file; when it cannot be written, its next write says so.
+    step();
+  } catch (const WriteError&) {
+    failed_ = true;
+    throw;
+  }
+}
+
+void Messages::Report(std::string_view text) {
+  Guarded([&] {
     if (flushFirst_ != nullptr) flushFirst_->Flush();
+    std::string& line = out_.Line();
     line += "sumtext: ";
     line += text;
     out_.EndLine();
-  } catch (const std::exception&) {
-  }
+  });
 }
 
-void Messages::Write(std::string_view text) noexcept {
-  try {
-    out_.Write(text);
-  } catch (const std::exception&) {
-  }
+void Messages::Write(std::string_view text) {
+  Guarded([&] { out_.Write(text); });
 }
 
-void Messages::Flush() noexcept {
-  try {
-    out_.Flush();
-  } catch (const WriteError&) {
-  }
+void Messages::Flush() {
+  Guarded([&] { out_.Flush(); });
 }
 
 }  // namespace sumtext::cli

@@ -4,11 +4,12 @@
 //   messages.Report("line 2: 'abc' is not a number");   // "sumtext: line 2: 'abc' is not a number\n"
 //   messages.Flush();
 //
-// Messages are buffered like the output, so a batch of bad lines costs few writes. When
-// standard error and standard output are the same file (2>&1, a terminal), the output so far
-// is written before each message, so every message stands after the lines before it. A
-// message that cannot be written is dropped: there is nowhere left to say so. A failed write
-// of the output before a message is left for the output's own next write to raise.
+// Messages are buffered like the output, so a batch of bad lines costs few writes; on a
+// terminal, into the file of the output, and with FlushEachLine, each is written at once.
+// When standard error and standard output are the same file (2>&1, a terminal), the output
+// so far is written before each message, so every message stands after the lines before it.
+// A failed write, of the messages or of the output before them, raises WriteError: the first
+// one ends the command. After it the messages write nothing more.
 #pragma once
 
 #include <string>
@@ -26,14 +27,24 @@ class Messages {
   Messages& operator=(const Messages&) = delete;
 
   // Writes "sumtext: " text "\n".
-  void Report(std::string_view text) noexcept;
+  void Report(std::string_view text);
   // Writes text as it is.
-  void Write(std::string_view text) noexcept;
-  void Flush() noexcept;
+  void Write(std::string_view text);
+  void Flush();
+  void FlushEachLine() noexcept { out_.FlushEachLine(); }
+
+  // Whether a message can still be written: no write of the messages has failed, and the
+  // output whose write failed is not in the same file.
+  bool CanReportOutputFailure() const noexcept { return !failed_ && flushFirst_ == nullptr; }
 
  private:
+  // Runs a write of the messages, remembering its failure.
+  template <typename Step>
+  void Guarded(Step step);
+
   Output* flushFirst_;  // nullptr when the two go to different files
   Output out_;
+  bool failed_ = false;
 };
 
 }  // namespace sumtext::cli

@@ -14,20 +14,22 @@ bool HasControlByte(std::string_view text) noexcept {
                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
+std::string OptionName(std::string_view longName) { return "--" + std::string(longName); }
+
 }  // namespace
 
-Settings::Settings(std::span<const GivenOption> given, Encoding encoding) : utf8_(IsUtf8(encoding)) {
+Settings::Settings(std::span<const GivenOption> given, Encoding encoding) : encoding_(encoding) {
   values_.reserve(given.size());
   for (const GivenOption& option : given) {
     // A line break or an escape in a noun or a mask would reach every line of the output.
     if (HasControlByte(option.value)) {
-      throw UsageError("--" + std::string(option.def->longName) + ": " + Quote(option.value, utf8_) +
+      throw UsageError(OptionName(option.def->longName) + ": " + Quote(option.value, IsUtf8(encoding_)) +
                        " holds a control character");
     }
     try {
       values_.push_back({option.def->longName, option.value, ToAnsi(encoding, option.value)});
     } catch (const platform::Exception& e) {
-      throw UsageError("--" + std::string(option.def->longName) + ": " + e.Message());
+      throw UsageError(OptionName(option.def->longName) + ": " + e.Message());
     }
   }
 }
@@ -46,7 +48,22 @@ const AnsiString* Settings::Find(std::string_view longName) const noexcept {
 void Settings::Reject(std::string_view longName, std::string_view why) const {
   const Value* value = FindValue(longName);
   const std::string given = value == nullptr ? std::string() : value->given;
-  throw UsageError("--" + std::string(longName) + ": " + Quote(given, utf8_) + " " + std::string(why));
+  throw UsageError(OptionName(longName) + ": " + Quote(given, IsUtf8(encoding_)) + " " + std::string(why));
+}
+
+void Settings::RejectSaying(std::string_view longName, std::string_view libraryMessage) const {
+  const Value* value = FindValue(longName);
+  const std::string own = value == nullptr ? std::string() : "'" + value->ansi + "'";
+  const std::size_t at = own.empty() ? std::string_view::npos : libraryMessage.find(own);
+  std::string message = OptionName(longName) + ": ";
+  if (at == std::string_view::npos) {
+    AppendExternal(encoding_, libraryMessage, message);
+  } else {
+    AppendExternal(encoding_, libraryMessage.substr(0, at), message);
+    message += Quote(value->given, IsUtf8(encoding_));
+    AppendExternal(encoding_, libraryMessage.substr(at + own.size()), message);
+  }
+  throw UsageError(message);
 }
 
 }  // namespace sumtext::cli

@@ -47,8 +47,8 @@ struct GivenOption {
 // The values of the options, converted to Windows-1251. Later ones win over earlier ones.
 class Settings {
  public:
-  // Raises UsageError naming the option when a value cannot be converted or holds a control
-  // character.
+  // Raises UsageError naming the option when a value cannot be converted, holds a control
+  // character, or in Windows-1251 holds the one byte that is no character there.
   Settings(std::span<const GivenOption> given, Encoding encoding);
 
   // The value given last for the option, or nullptr when it was not given.
@@ -60,7 +60,12 @@ class Settings {
   [[noreturn]] void Reject(std::string_view longName, std::string_view why) const;
 
   // Whether the user types and reads UTF-8, rather than Windows-1251.
-  bool Utf8() const noexcept { return utf8_; }
+  bool Utf8() const noexcept { return encoding_ == Encoding::kUtf8; }
+
+  // Raises UsageError "--NAME: MESSAGE" for the library's message about the value given last,
+  // with the library's quote of that value ('VALUE' in Windows-1251, whole) replaced by the
+  // value as the user typed it, quoted as Reject does, and the rest in the user's encoding.
+  [[noreturn]] void RejectSaying(std::string_view longName, std::string_view libraryMessage) const;
 
  private:
   struct Value {
@@ -71,7 +76,7 @@ class Settings {
   const Value* FindValue(std::string_view longName) const noexcept;
 
   std::vector<Value> values_;
-  bool utf8_ = true;
+  Encoding encoding_;
 };
 
 }  // namespace sumtext::cli

@@ -6,7 +6,8 @@
 // Any arguments either give a usage error or a command line whose numbers are arguments, in
 // their order and at their positions, none of them a word the mode was read from; the
 // options are the mode's or the common ones. A converter made from any accepted options
-// raises nothing but the library's exceptions, and its text holds no line break.
+// raises nothing but the library's exceptions, and its text holds no line break. Every
+// usage message, however long or strange the arguments, is short and holds no control byte.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "cli/encoding.h"
 #include "cli/mode.h"
 #include "cli/options.h"
+#include "cli/quote.h"
 #include "fuzz/check.h"
 #include "platform/errors.h"
 
@@ -47,6 +49,17 @@ void CheckOperands(const std::vector<const char*>& args, const CommandLine& line
   }
 }
 
+// The longest usage message: its own words and one quote of the user's text, each character
+// of which is at most eight bytes escaped, then the ellipsis.
+constexpr std::size_t kLongestMessage = 200 + 8 * kQuotedCharacters + 3;
+
+void CheckMessage(const std::string& message) {
+  fuzz::Require(message.size() <= kLongestMessage, "a usage message is short", message);
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  fuzz::Require(std::none_of(message.begin(), message.end(), control), "a usage message holds no control byte",
+                message);
+}
+
 void Convert(const Mode& mode, const CommandLine& line, Encoding encoding) {
   try {
     const Settings settings(line.options, encoding);
@@ -59,7 +72,8 @@ void Convert(const Mode& mode, const CommandLine& line, Encoding encoding) {
       } catch (const platform::Exception&) {
       }
     }
-  } catch (const UsageError&) {
+  } catch (const UsageError& e) {
+    CheckMessage(e.what());
   }
 }
 
@@ -78,16 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const ModeEntry* entry = taken.empty() ? &DefaultMode() : FindMode(args[taken.front()]);
   if (entry == nullptr) return 0;  // an unknown mode: a usage error
   const Mode& mode = entry->mode();
-  try {
-    const CommandLine line = ParseCommandLine(args, mode.options, taken);
-    CheckOperands(args, line, taken);
-    for (const GivenOption& option : line.options) {
-      fuzz::Require(std::any_of(mode.options.begin(), mode.options.end(),
-                                [&](const OptionDef& def) { return &def == option.def; }),
-                    "an option is one of the mode's", option.value);
-    }
-    if (const auto encoding = ParseEncoding(line.encoding)) Convert(mode, line, *encoding);
-  } catch (const UsageError&) {
+  const CommandLine line = ParseCommandLine(args, mode.options, taken);
+  if (line.mistake) {
+    for (const bool utf8 : {true, false}) CheckMessage(line.mistake->Message(utf8));
+    return 0;
   }
+  CheckOperands(args, line, taken);
+  for (const GivenOption& option : line.options) {
+    fuzz::Require(std::any_of(mode.options.begin(), mode.options.end(),
+                              [&](const OptionDef& def) { return &def == option.def; }),
+                  "an option is one of the mode's", option.value);
+  }
+  if (const auto encoding = ParseEncoding(line.encoding)) Convert(mode, line, *encoding);
   return 0;
 }

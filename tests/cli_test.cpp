@@ -191,8 +191,14 @@ TEST_F(Cli, KeepsLinesWholeAcrossItsOutputBuffer) {
 
 struct UsageCase {
   std::vector<std::string> args;
-  const char* message;
+  std::string message;
 };
+
+std::string Repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
   const UsageCase cases[] = {
@@ -211,13 +217,35 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: 'a,b,c,d,e' has more than four forms\n"},
       {{"--noun", "中", "1"}, "sumtext: --noun: Character U+4E2D at byte 1 has no Windows-1251 code\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
+      // The user's text in a message is escaped and cut short, whichever message shows it.
+      {{"--\x1b[2J", "5"}, "sumtext: unknown option '--\\x1b[2J'\n"},
+      {{"-\x1b[2J"}, "sumtext: unknown option '-\\x1b[2J'\n"},
+      {{std::string("--").append(100000, 'x'), "5"}, "sumtext: unknown option '--" + std::string(38, 'x') + "…'\n"},
+      {{std::string("--").append(100000, 'x').append("=1")}, "sumtext: unknown option '--" + std::string(38, 'x') + "…'\n"},
+      {{"--Help=\x1b"}, "sumtext: option '--Help' takes no value\n"},
+      {{"--mask", Repeated("%d", 10000), "5"},
+       "sumtext: --mask: Format '" + Repeated("%d", 20) + "…' invalid or incompatible with argument\n"},
+      {{"--mask", "%я", "5"}, "sumtext: --mask: Format '%я' invalid or incompatible with argument\n"},
+      {{"--encoding", "cp1251", std::string("--").append(Ansi("сумма"))}, Ansi("sumtext: unknown option '--сумма'\n")},
+      {{"--encoding", "cp1251", std::string("m").append(Ansi("ода")), "1"},
+       Ansi("sumtext: unknown mode 'mода'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n")},
+      // Windows-1251 has no character for 0x98.
+      {{"--encoding", "cp1251", "--noun", "\x98", "1"}, "sumtext: --noun: Byte 0x98 at byte 1 is no Windows-1251 character\n"},
+      {{"--encoding", "cp1251", "money", "--separator", Ansi("я") + "\x98", "1"},
+       "sumtext: --separator: Byte 0x98 at byte 2 is no Windows-1251 character\n"},
+      // The values given are checked before help or the version is written.
+      {{"-V", "--case=xyz"}, "sumtext: --case: 'xyz' is not a case; the cases: nom gen acc dat ins pre "
+       "(or genitive, родительный, род, р …)\n"},
+      {{"--help", "-g", "x"}, "sumtext: --gender: 'x' is not a gender; the genders: m f n "
+       "(or fem, feminine, ж, жен, женский …)\n"},
+      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, "1\n");
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(c.message) + "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
-                                              "Try 'sumtext --help' for more information.\n");
+    EXPECT_EQ(r.err, c.message + "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
+                                 "Try 'sumtext --help' for more information.\n");
   }
 }
 
@@ -419,10 +447,36 @@ TEST_F(Cli, ALineTooLongIsReportedAndTheLinesAfterItAreConverted) {
   const Result r = Run({}, longest + "\n" + tooLong + "\n" + digits + "\n6\n" + digits);
   EXPECT_EQ(r.out, "пять\n\n\nшесть\n\n");  // one line out for each line in
   EXPECT_EQ(r.err,
-            "sumtext: line 2: '' is too long: more than 65536 bytes\n"
+            "sumtext: line 2: '5' is too long: more than 65536 bytes\n"
             "sumtext: line 3: '7777777777777777777777777777777777777777…' is too long: more than 65536 bytes\n"
             "sumtext: line 5: '7777777777777777777777777777777777777777…' is too long: more than 65536 bytes\n");
   EXPECT_EQ(r.status, 1);
+}
+
+struct LimitCase {
+  std::string input;
+  const char* out;
+  int status;
+};
+
+// The limit is on what a line holds, without a byte-order mark before it or the CR of a CR LF.
+TEST_F(Cli, TheLineLimitLeavesOutTheByteOrderMarkAndTheCarriageReturn) {
+  const std::string longest = std::string(65535, ' ') + "5";
+  const std::string mark = "\xEF\xBB\xBF";
+  const LimitCase cases[] = {
+      {longest + "\r\n6\n", "пять\nшесть\n", 0},
+      {longest + "\r", "пять\n", 0},
+      {mark + longest + "\n6\n", "пять\nшесть\n", 0},
+      {mark + longest + "\r\n", "пять\n", 0},
+      {" " + longest + "\r\n6\n", "\nшесть\n", 1},
+      {mark + " " + longest + "\r\n6\n", "\nшесть\n", 1},
+      {"6\n" + longest + "\r\r\n", "шесть\n\n", 1},  // one CR only
+  };
+  for (const auto& c : cases) {
+    const Result r = Run({}, c.input);
+    EXPECT_EQ(r.out, c.out) << c.input.size();
+    EXPECT_EQ(r.status, c.status) << c.input.size() << " " << r.err;
+  }
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -464,25 +518,65 @@ TEST_F(Cli, AFailedWriteStopsTheCommandWithAMessage) {
   }
 }
 
-// Numbers without end into a full disk: the command must stop at the first failed write
-// rather than read on.
-TEST_F(Cli, EndlessInputIntoAFullDiskEndsAtTheFirstFailedWrite) {
-  EndlessInput input("5\n");
-  const int err = open((dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_adddup2(&files, input.ReadEnd(), 0);
-  posix_spawn_file_actions_addclose(&files, input.WriteEnd());
-  posix_spawn_file_actions_addopen(&files, 1, "/dev/full", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&files, err, 2);
-  std::vector<char*> argv{const_cast<char*>(SUMTEXT_CLI_PATH), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&files);
-  close(err);
-  EXPECT_EQ(WaitAtMost(pid, 20), 1);
-  input.CloseReadEnd();
-  EXPECT_EQ(ReadFile(dir_ / "err"), "sumtext: cannot write the output: No space left on device\n");
+enum class Sink { kFile, kNull, kFull, kClosedPipe, kOutput };
+
+// A descriptor open on the sink (a file of the test's directory for kFile); -1 for kOutput.
+int OpenSink(Sink sink, const std::filesystem::path& file) {
+  switch (sink) {
+    case Sink::kFile: return open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    case Sink::kNull: return open("/dev/null", O_WRONLY);
+    case Sink::kFull: return open("/dev/full", O_WRONLY);
+    case Sink::kClosedPipe: {
+      int fds[2];
+      if (pipe(fds) != 0) return -1;
+      close(fds[0]);
+      return fds[1];
+    }
+    case Sink::kOutput: return -1;
+  }
+  return -1;
+}
+
+struct EndlessCase {
+  const char* chunk;
+  Sink out;
+  Sink err;  // kOutput: the same file as the output, as with 2>&1
+  const char* message;  // what the messages file holds; nullptr when it is not a file
+};
+
+// Numbers without end, and a stream that cannot be written: the command must stop at the
+// first failed write of either stream rather than read on. SIGPIPE is ignored, as EndlessInput
+// ignores it and the command inherits that.
+TEST_F(Cli, EndlessInputEndsAtTheFirstFailedWriteOfEitherStream) {
+  const EndlessCase cases[] = {
+      {"5\n", Sink::kFull, Sink::kFile, "sumtext: cannot write the output: No space left on device\n"},
+      {"abc\n", Sink::kFull, Sink::kOutput, nullptr},
+      {"abc\n", Sink::kClosedPipe, Sink::kOutput, nullptr},
+      {"abc\n", Sink::kNull, Sink::kFull, nullptr},
+      {"abc\n", Sink::kNull, Sink::kClosedPipe, nullptr},
+  };
+  for (const auto& c : cases) {
+    EndlessInput input(c.chunk);
+    const int out = OpenSink(c.out, dir_ / "out");
+    const int err = OpenSink(c.err, dir_ / "err");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, input.ReadEnd(), 0);
+    posix_spawn_file_actions_addclose(&files, input.WriteEnd());
+    posix_spawn_file_actions_adddup2(&files, out, 1);
+    posix_spawn_file_actions_adddup2(&files, err < 0 ? 1 : err, 2);
+    std::vector<char*> argv{const_cast<char*>(SUMTEXT_CLI_PATH), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    close(out);
+    if (err >= 0) close(err);
+    EXPECT_EQ(WaitAtMost(pid, 20), 1) << c.chunk << static_cast<int>(c.out) << static_cast<int>(c.err);
+    input.CloseReadEnd();
+    if (c.message != nullptr) {
+      EXPECT_EQ(ReadFile(dir_ / "err"), c.message);
+    }
+  }
 }
 
 // A reader that has gone ends the command without a word, whether SIGPIPE kills it or, when
@@ -539,8 +633,8 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
     const Result r = Run(c.args, input);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(c.message) + "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
-                                              "Try 'sumtext --help' for more information.\n");
+    EXPECT_EQ(r.err, c.message + "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
+                                 "Try 'sumtext --help' for more information.\n");
   }
 }
 
@@ -667,40 +761,73 @@ TEST_F(Cli, HelpLinesFitEightyColumnsWithTheOptionHelpInOneColumn) {
   }
 }
 
-// Into a pipe, --line-buffered answers each line while the input is still open.
-TEST_F(Cli, LineBufferedAnswersEachLineIntoAPipe) {
+// What a pipe holds up to its next line break, waiting for it at most ten seconds.
+std::string ReadLine(int fd) {
+  std::string seen;
+  pollfd ready{fd, POLLIN, 0};
+  while (seen.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1) {
+    char c = 0;
+    if (read(fd, &c, 1) != 1) break;
+    seen += c;
+  }
+  return seen;
+}
+
+// What a pipe holds now, without waiting.
+std::string ReadWaiting(int fd) {
+  std::string seen;
+  pollfd ready{fd, POLLIN, 0};
+  while (poll(&ready, 1, 0) == 1) {
+    char buffer[256];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    seen.append(buffer, static_cast<std::size_t>(n));
+  }
+  return seen;
+}
+
+struct CoprocessCase {
+  const char* number;
+  const char* answer;
+  const char* reason;
+};
+
+// Into pipes, --line-buffered answers each line while the input is still open, and the
+// reason of a failure is on standard error by the time its empty answer can be read.
+TEST_F(Cli, LineBufferedAnswersEachLineIntoAPipeWithItsReason) {
   void (*previous)(int) = signal(SIGPIPE, SIG_IGN);  // a command that has gone fails the test, not kills it
   int input[2];
   int output[2];
+  int errors[2];
   ASSERT_EQ(pipe(input), 0);
   ASSERT_EQ(pipe(output), 0);
+  ASSERT_EQ(pipe(errors), 0);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_adddup2(&files, input[0], 0);
   posix_spawn_file_actions_adddup2(&files, output[1], 1);
-  posix_spawn_file_actions_addclose(&files, input[1]);
-  posix_spawn_file_actions_addclose(&files, output[0]);
+  posix_spawn_file_actions_adddup2(&files, errors[1], 2);
+  for (const int unused : {input[1], output[0], errors[0]}) posix_spawn_file_actions_addclose(&files, unused);
   std::vector<char*> argv{const_cast<char*>(SUMTEXT_CLI_PATH), const_cast<char*>("--line-buffered"), nullptr};
   pid_t pid = 0;
   ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&files);
-  close(input[0]);
-  close(output[1]);
-  for (const auto& [number, want] : {std::pair{"21\n", "двадцать один\n"}, std::pair{"abc\n", "\n"}}) {
-    ASSERT_GT(write(input[1], number, std::strlen(number)), 0);
-    std::string seen;
-    pollfd ready{output[0], POLLIN, 0};
-    while (seen.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1) {
-      char buffer[256];
-      const ssize_t n = read(output[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      seen.append(buffer, static_cast<std::size_t>(n));
-    }
-    EXPECT_EQ(seen, want);
+  for (const int used : {input[0], output[1], errors[1]}) close(used);
+  const CoprocessCase cases[] = {
+      {"21\n", "двадцать один\n", ""},
+      {"abc\n", "\n", "sumtext: line 2: 'abc' is not a number\n"},
+      {"5\n", "пять\n", ""},
+      {"\x1b[2J\n", "\n", "sumtext: line 4: '\\x1b[2J' is not a number\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_GT(write(input[1], c.number, std::strlen(c.number)), 0);
+    EXPECT_EQ(ReadLine(output[0]), c.answer);
+    EXPECT_EQ(ReadWaiting(errors[0]), c.reason) << c.number;
   }
   close(input[1]);
   EXPECT_EQ(WaitAtMost(pid, 20), 1);
   close(output[0]);
+  close(errors[0]);
   signal(SIGPIPE, previous);
 }
 
