@@ -100,8 +100,8 @@ constexpr bool SlotsAreSound() {
 static_assert(SlotsAreSound<Cp1251>() && SlotsAreSound<Utf8>());
 // Seven groups of three slots, each after a space, and the scratch of the last slot; then a
 // space and the slot of a final "одного".
-static_assert(7 * 3 * (1 + sizeof(Slot<Cp1251>)) + 1 + sizeof(Slot<Cp1251>) <= kWordsRoom);
-static_assert(7 * 3 * (1 + sizeof(Slot<Utf8>)) + 1 + sizeof(Slot<Utf8>) <= kUtf8WordsRoom);
+static_assert(std::size_t{7} * 3 * (1 + sizeof(Slot<Cp1251>)) + 1 + sizeof(Slot<Cp1251>) <= kWordsRoom);
+static_assert(std::size_t{7} * 3 * (1 + sizeof(Slot<Utf8>)) + 1 + sizeof(Slot<Utf8>) <= kUtf8WordsRoom);
 
 // Which of a scale word's three forms follows each group 1..999 (never the form after 0).
 constexpr std::array<uint8_t, 1000> kScaleForms = [] {

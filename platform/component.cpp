@@ -29,7 +29,7 @@ TComponent::TComponent(TComponent* AOwner) {
   if (AOwner != nullptr) AOwner->InsertComponent(this);
 }
 
-TComponent::~TComponent() {
+TComponent::~TComponent() {  // NOLINT(bugprone-exception-escape)
   if (owner_ != nullptr) owner_->Detach(this);
   DestroyComponents();
 }
@@ -37,7 +37,7 @@ TComponent::~TComponent() {
 // Owned components go first to last, each with everything it owns before the next; each is
 // out of its owner's list before it is deleted, so a destructor that looks at its former
 // owner or siblings sees a consistent list, and may even delete a sibling.
-void TComponent::DestroyComponents() noexcept {
+void TComponent::DestroyComponents() noexcept {  // NOLINT(bugprone-exception-escape)
   if (first_ == components_.size()) return;
   if (tHolders != nullptr) {
     HandOverComponents();
@@ -62,8 +62,8 @@ void TComponent::DestroyComponents() noexcept {
 
 // Moves the components, in order and with their names, to a new holder on top of the
 // destruction under way, which deletes them next.
-void TComponent::HandOverComponents() noexcept {
-  auto* holder = new TComponent(nullptr);
+void TComponent::HandOverComponents() noexcept {  // NOLINT(bugprone-exception-escape)
+  auto* holder = new TComponent(nullptr);  // NOLINT(bugprone-unhandled-exception-at-new)
   holder->components_ = std::move(components_);
   holder->first_ = std::exchange(first_, 0);
   holder->gaps_ = std::exchange(gaps_, 0);

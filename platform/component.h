@@ -38,7 +38,10 @@ namespace platform {
 class SUMTEXT_API TComponent {
  public:
   explicit TComponent(TComponent* AOwner);
-  virtual ~TComponent();
+  // Destroying a tree allocates a little when a destructor deletes components while another
+  // destruction is under way; running out of memory then ends the program, since a tree half
+  // destroyed cannot be given back.
+  virtual ~TComponent();  // NOLINT(bugprone-exception-escape)
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
 
@@ -75,8 +78,8 @@ class SUMTEXT_API TComponent {
   void CountLastSlot();
   void UncountSlot(std::size_t slot) noexcept;
   std::size_t SlotOf(std::size_t index) const noexcept;
-  void DestroyComponents() noexcept;
-  void HandOverComponents() noexcept;
+  void DestroyComponents() noexcept;   // NOLINT(bugprone-exception-escape)
+  void HandOverComponents() noexcept;  // NOLINT(bugprone-exception-escape)
 
   TComponent* owner_ = nullptr;
   // The owned components in the order they came, with a null slot (a gap) for each one taken

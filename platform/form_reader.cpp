@@ -176,7 +176,7 @@ class FormParser {
     std::unique_ptr<TComponent> guard(owner == nullptr ? component : nullptr);
     AtLine(header.Label(), headerLine.number, [&] { component->SetName(header.name); });
     ReadBody(*component, header.Label());
-    guard.release();
+    static_cast<void>(guard.release());  // its owner holds it now
     --depth_;
     return component;
   }
