@@ -250,13 +250,14 @@ def _answer(call):
         return str(e)
 
 
-# Each row: a call taking the name, the name it is given first (as itself) and then as a str
-# subclass hashed like it but holding another name, and the answers to both.
+# Each row: a call taking the name, the name it is given as itself and the other held by a
+# str subclass hashed like it, and the answers to both. The subclass comes once after the
+# name is known, and once before a spelling of it in other letter cases is.
 @pytest.mark.parametrize(
     "call, plain, other, want_plain, want_other",
     [
         (lambda v: sumtext.cardinal(5, case=v), "nom", "gen", "пять", "пяти"),
-        (lambda v: sumtext.cardinal(1, gender=v), "m", "f", "один", "одна"),
+        (lambda v: sumtext.cardinal(1, gender=v), "masc", "f", "один", "одна"),
         (lambda v: sumtext.money(1, format=v), "accounting", "words", "Один рубль 00 копеек.", "Один рубль ноль копеек."),
         (lambda v: sumtext.money(-1, negative=v), "refuse", "minus",
          "'-1' is below zero; ask for negative amounts to have them written with «минус»", "Минус один рубль 00 копеек."),
@@ -267,7 +268,9 @@ def test_a_name_given_as_a_str_subclass_is_read_by_its_text_and_changes_no_later
 ):
     assert _answer(lambda: call(plain)) == want_plain
     assert _answer(lambda: call(_equal_to_every_str_and_hashed_as(plain)(other))) == want_other
-    assert _answer(lambda: call(plain)) == want_plain
+    unseen = "".join(c.upper() if i % 2 else c for i, c in enumerate(plain))
+    assert _answer(lambda: call(_equal_to_every_str_and_hashed_as(unseen)(other))) == want_other
+    assert _answer(lambda: call(unseen)) == want_plain
 
 
 class _LyingStr(str):
