@@ -402,6 +402,33 @@ TEST(FormText, LongBadValuesAreCutInMessages) {
   }
 }
 
+// Names and lines the reader cannot take are cut in its messages as values are: a form with a
+// name of megabytes must not make a message of megabytes.
+TEST(FormText, LongNamesAndLinesAreCutInMessages) {
+  const std::string name = std::string(1 << 20, 'N');
+  const std::string cut = std::string(64, 'N') + "...";
+  struct Case { std::string form; std::string message; };
+  const Case kCases[] = {
+      {"object " + name + ": TSample\n  Bad = 1\nend\n",
+       "Error reading " + cut + " at line 2: Property Bad does not exist"},
+      {"object Root: TSample\n  " + name + " = 1\nend\n",
+       "Error reading Root." + std::string(59, 'N') + "... at line 2: Property " + cut + " does not exist"},
+      {"object Root: " + name + "\nend\n", "Error reading Root at line 1: Class " + cut + " not found"},
+      {"object Root: TSample\n  " + name + "\nend\n", "Error reading Root at line 2: '=' expected in " + cut},
+      {"object Root: TSample\nend\n" + name + "\n", "Error reading Root at line 3: text after the final end: " + cut},
+      {"object Root: TSample\n  object " + name + ": TSample\n  end\n  object " + name + ": TSample\n  end\nend\n",
+       "Error reading " + cut + " at line 4: A component named " + cut + " already exists"},
+  };
+  for (const Case& c : kCases) {
+    try {
+      std::unique_ptr<TComponent> root(ReadComponentText(c.form, nullptr));
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
+}
+
 // Whatever a handler raises while a form is read comes out as the reader's error, and the
 // owner keeps only what it had.
 TEST(FormText, AHandlerThatRaisesFailsTheReadNamingTheComponentAndLine) {
