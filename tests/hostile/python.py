@@ -90,9 +90,8 @@ sys.exit("no sumtext.Error")
 """
 
 
-def attack(fault: str, statement: str) -> str:
-    """An empty string when the attack is refused as it should be, else what went wrong."""
-    code = CHILD.format(limit=LIMIT_BYTES, statement=statement)
+def in_child(fault: str, code: str) -> str:
+    """Runs code in a child: an empty string when it ends well, else what went wrong."""
     try:
         run = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=SECONDS)
     except subprocess.TimeoutExpired:
@@ -100,18 +99,16 @@ def attack(fault: str, statement: str) -> str:
     if run.returncode != 0:
         return f"{fault}: {(run.stderr.strip().splitlines() or ['status ' + str(run.returncode)])[-1]}"
     return ""
+
+
+def attack(fault: str, statement: str) -> str:
+    """An empty string when the attack is refused as it should be, else what went wrong."""
+    return in_child(fault, CHILD.format(limit=LIMIT_BYTES, statement=statement))
 
 
 def answer(fault: str, setup: str, expression: str, want: str) -> str:
     """An empty string when the expression gives what it must, else what went wrong."""
-    code = ANSWER_CHILD.format(limit=LIMIT_BYTES, setup=setup, expression=expression, want=want)
-    try:
-        run = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=SECONDS)
-    except subprocess.TimeoutExpired:
-        return f"{fault}: more than {SECONDS} s"
-    if run.returncode != 0:
-        return f"{fault}: {(run.stderr.strip().splitlines() or ['status ' + str(run.returncode)])[-1]}"
-    return ""
+    return in_child(fault, ANSWER_CHILD.format(limit=LIMIT_BYTES, setup=setup, expression=expression, want=want))
 
 
 INTERRUPTED = """
