@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/ident.h"
 #include "platform/internal/class_registry.h"
+#include "platform/internal/form_file.h"
 
 namespace platform {
 namespace {
@@ -119,7 +120,7 @@ const TComponentClass* GetClass(std::string_view name) {
 const TComponentClass& FindClass(std::string_view name) {
   if (name.empty()) throw EComponentError("A class name is expected");
   const TComponentClass* cls = GetClass(name);
-  if (cls == nullptr) throw EComponentError("Class " + std::string(name) + " not found");
+  if (cls == nullptr) throw EComponentError("Class " + detail::CutQuoted(name) + " not found");
   return *cls;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/ident.h"
+#include "platform/internal/form_file.h"
 #include "platform/sysutils.h"
 
 namespace platform {
@@ -148,7 +149,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const noexcept {
 void TComponent::CheckNameFree(std::string_view name, const TComponent* except) const {
   const TComponent* holder = FindComponent(name);
   if (holder != nullptr && holder != except) {
-    throw EComponentError("A component named " + std::string(name) + " already exists");
+    throw EComponentError("A component named " + detail::CutQuoted(name) + " already exists");
   }
 }
 

@@ -32,6 +32,17 @@ std::string DirectoryOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path().string() : std::string(".");
 }
 
+// Whether the link (whose lstat is info) may be followed. In a sticky directory that anyone
+// may write to, such as /tmp, only a link of this user's or of the directory's owner is, as
+// the system's protection of such links has it: anyone could plant one at the name of a form
+// and have the save write wherever it points.
+bool MayFollow(const fs::path& link, const struct stat& info) {
+  struct stat dir {};
+  if (::stat(DirectoryOf(link).c_str(), &dir) != 0) return false;
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  return !shared || info.st_uid == ::geteuid() || info.st_uid == dir.st_uid;
+}
+
 // The file that path names in the end: symbolic links are followed, so that saving through
 // a link replaces the file it points to and leaves the link in place. The result may not
 // exist yet.
@@ -41,6 +52,10 @@ fs::path FinalTarget(const fs::path& path) {
     struct stat info {};
     if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
     if (links == kMaxLinks) ThrowWriteError(path, ELOOP);
+    if (!MayFollow(target, info)) {
+      ThrowWriteError(path, "the symbolic link " + target.string() + " in a shared directory belongs to someone else",
+                      EACCES);
+    }
     std::error_code error;
     const fs::path next = fs::read_symlink(target, error);
     if (error) ThrowWriteError(path, "cannot read the symbolic link " + target.string(), error.value());

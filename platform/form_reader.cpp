@@ -110,8 +110,10 @@ std::pair<std::string_view, std::string_view> SplitKeyword(std::string_view line
   return {line.substr(0, space), TrimView(line.substr(space + 1))};
 }
 
+// The error of the reader at a place, where (a component or a property) and the message's
+// quotes cut short, as a form may hold names and values of any length.
 [[noreturn]] void Fail(std::string_view where, int line, std::string_view message) {
-  throw EReadError("Error reading " + std::string(where) + " at line " + IntToStr(line) + ": " + detail::ShortenQuotes(message));
+  throw EReadError("Error reading " + detail::CutQuoted(where) + " at line " + IntToStr(line) + ": " + detail::ShortenQuotes(message));
 }
 
 // Runs step, turning whatever it raises into the EReadError of that place: a handler or a
@@ -150,7 +152,7 @@ class FormParser {
     std::unique_ptr<TComponent> root(ReadObject(nullptr));
     if (!lines_.AtEnd()) {
       Fail(root->Name().empty() ? root->ClassType().ClassName() : root->Name(), lines_.Current().number,
-           "text after the final end: " + std::string(lines_.Current().text));
+           "text after the final end: " + detail::CutQuoted(lines_.Current().text));
     }
     return root;
   }
@@ -212,7 +214,7 @@ class FormParser {
 
   void ReadProperty(TComponent& component, std::string_view label, const Line& line) const {
     const std::size_t equals = line.text.find('=');
-    if (equals == std::string_view::npos) Fail(label, line.number, "'=' expected in " + std::string(line.text));
+    if (equals == std::string_view::npos) Fail(label, line.number, "'=' expected in " + detail::CutQuoted(line.text));
     const std::string_view name = TrimView(line.text.substr(0, equals));
     const std::string where = std::string(label) + "." + std::string(name);
     AtLine(where, line.number, [&] {

@@ -5,6 +5,7 @@
 #include "platform/class_registry.h"
 #include "platform/component.h"
 #include "platform/errors.h"
+#include "platform/internal/form_file.h"
 #include "platform/sysutils.h"
 
 namespace platform {
@@ -105,7 +106,7 @@ void TPropInfo::SetMethod(TComponent& component, TNotifyEvent value) const {
 
 const TPropInfo& GetPropInfo(const TComponent& component, std::string_view name) {
   const TPropInfo* prop = component.ClassType().FindProperty(name);
-  if (prop == nullptr) throw EComponentError("Property " + std::string(name) + " does not exist");
+  if (prop == nullptr) throw EComponentError("Property " + detail::CutQuoted(name) + " does not exist");
   return *prop;
 }
 

@@ -402,6 +402,33 @@ TEST(FormText, LongBadValuesAreCutInMessages) {
   }
 }
 
+// Names and lines the reader cannot take are cut in its messages as values are: a form with a
+// name of megabytes must not make a message of megabytes.
+TEST(FormText, LongNamesAndLinesAreCutInMessages) {
+  const std::string name = std::string(1 << 20, 'N');
+  const std::string cut = std::string(64, 'N') + "...";
+  struct Case { std::string form; std::string message; };
+  const Case kCases[] = {
+      {"object " + name + ": TSample\n  Bad = 1\nend\n",
+       "Error reading " + cut + " at line 2: Property Bad does not exist"},
+      {"object Root: TSample\n  " + name + " = 1\nend\n",
+       "Error reading Root." + std::string(59, 'N') + "... at line 2: Property " + cut + " does not exist"},
+      {"object Root: " + name + "\nend\n", "Error reading Root at line 1: Class " + cut + " not found"},
+      {"object Root: TSample\n  " + name + "\nend\n", "Error reading Root at line 2: '=' expected in " + cut},
+      {"object Root: TSample\nend\n" + name + "\n", "Error reading Root at line 3: text after the final end: " + cut},
+      {"object Root: TSample\n  object " + name + ": TSample\n  end\n  object " + name + ": TSample\n  end\nend\n",
+       "Error reading " + cut + " at line 4: A component named " + cut + " already exists"},
+  };
+  for (const Case& c : kCases) {
+    try {
+      std::unique_ptr<TComponent> root(ReadComponentText(c.form, nullptr));
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
+}
+
 // Whatever a handler raises while a form is read comes out as the reader's error, and the
 // owner keeps only what it had.
 TEST(FormText, AHandlerThatRaisesFailsTheReadNamingTheComponentAndLine) {
@@ -788,6 +815,48 @@ TEST_F(FormFile, SavingKeepsTheModeTheOwnerAndSymbolicLinks) {
   std::vector<std::string> entries = Entries();
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"link.sfm", "private.sfm", "real", "second.sfm"}));
+}
+
+// In a directory anyone may write to but only owners may remove from (/tmp), a link is
+// followed only when it belongs to the saver or to the directory's owner, as the system's own
+// protection of such links has it: else anyone could plant a link at the name a form is saved
+// under and have the saver overwrite, or create, a file of theirs elsewhere. Only root can
+// give a link another owner, so the fixture needs it.
+TEST_F(FormFile, ALinkPlantedByAnotherUserInASharedDirectoryIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to someone else";
+  const std::filesystem::path shared = dir_ / "shared";
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::filesystem::path victim = dir_ / "victim.sfm";
+  std::ofstream(victim) << "victim's own";
+  struct Case { const char* name; std::filesystem::path target; };
+  const Case kCases[] = {{"to_existing.sfm", victim}, {"to_new.sfm", dir_ / "created.sfm"}};
+  TSample sample(nullptr);
+  for (const Case& c : kCases) {
+    const std::filesystem::path link = shared / c.name;
+    std::filesystem::create_symlink(c.target, link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+    try {
+      WriteComponentFile(link, sample);
+      ADD_FAILURE() << c.name << ": saved through the link";
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(e.Message(), "Cannot write file " + link.string() + ": the symbolic link " + link.string() +
+                                 " in a shared directory belongs to someone else: Permission denied");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.name;
+  }
+  EXPECT_EQ(Contents(victim), "victim's own");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "created.sfm"));
+
+  // The saver's own link (here also the directory owner's) is followed as anywhere else.
+  const std::filesystem::path own = shared / "own.sfm";
+  std::filesystem::create_symlink(victim, own);
+  WriteComponentFile(own, sample);
+  EXPECT_EQ(Contents(victim), WriteComponentText(sample));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(shared)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"own.sfm", "to_existing.sfm", "to_new.sfm"}));
 }
 
 // The names of the files created in a directory, as inotify reports them.

@@ -37,7 +37,9 @@ Amount = Union[Decimal, int, str, float]
 """An amount or a fraction: exact as Decimal, int or decimal text; a float as its repr."""
 
 # The names found so far, by kind; the conversions look a name up here first, and only a name
-# not seen before goes to the library, which raises Error for one that is not a name.
+# not seen before goes to the library, which raises Error for one that is not a name. Only a
+# plain str is looked up and kept: a subclass's own equality and hash could make it stand for
+# another name, in this call and every later one.
 _cases: Dict[str, int] = {}
 _genders: Dict[str, int] = {}
 _money_formats: Dict[str, int] = {}
@@ -50,7 +52,9 @@ _quote = _sumtext.quote
 def _learn(found: Dict[str, int], parse: Callable[[str], int], name: str) -> int:
     if not isinstance(name, str):
         raise TypeError(f"a name must be a str, not {type(name).__name__}")
-    value = found[name] = parse(name)
+    value = parse(name)
+    if type(name) is str:
+        found[name] = value
     return value
 
 
@@ -60,21 +64,23 @@ def _gender_with(gender: str, unit: Optional[str]) -> int:
         if not isinstance(unit, str):
             raise TypeError(f"unit must be a str, not {type(unit).__name__}")
         raise Error(f"unit {_quote(unit)} has its own gender, so no gender can be given with it")
-    g = _genders.get(gender)
+    g = _genders.get(gender) if type(gender) is str else None
     return _learn(_genders, _sumtext.parse_gender, gender) if g is None else g
 
 
 def _decimal_text(amount: Amount, what: str) -> Union[bytes, int]:
     """The decimal text of an amount, exactly as given (an int as itself); a float through its
     shortest repr."""
+    # A subclass is read by the value it holds, through the base type's own methods: its own
+    # could say anything.
     if isinstance(amount, str):
-        return amount.encode("utf-8", "surrogatepass")
+        return str.encode(amount, "utf-8", "surrogatepass")
     if isinstance(amount, int) and not isinstance(amount, bool):
         return amount
     if isinstance(amount, float):
-        amount = Decimal(repr(amount))
+        amount = Decimal(float.__repr__(amount))
     if isinstance(amount, Decimal):
-        return _written_out(amount, what)
+        return _written_out(amount if type(amount) is Decimal else Decimal(amount), what)
     raise TypeError(f"an amount must be a Decimal, int, str or float, not {type(amount).__name__}")
 
 
@@ -114,7 +120,7 @@ def cardinal(
     ...
     sumtext.Error: Invalid floating point operation: a negative number has no words
     """
-    c = _cases.get(case)
+    c = _cases.get(case) if type(case) is str else None
     if c is None:
         c = _learn(_cases, _sumtext.parse_case, case)
     g = 0 if gender is None else _gender_with(gender, unit)
@@ -135,7 +141,7 @@ def ordinal(
     >>> ordinal(21, case="gen", unit="день")
     'двадцать первого дня'
     """
-    c = _cases.get(case)
+    c = _cases.get(case) if type(case) is str else None
     if c is None:
         c = _learn(_cases, _sumtext.parse_case, case)
     g = 0 if gender is None else _gender_with(gender, unit)
@@ -179,13 +185,13 @@ def money(
     ...
     sumtext.Error: '12a' is not a valid amount
     """
-    c = _cases.get(case)
+    c = _cases.get(case) if type(case) is str else None
     if c is None:
         c = _learn(_cases, _sumtext.parse_case, case)
-    f = _money_formats.get(format)
+    f = _money_formats.get(format) if type(format) is str else None
     if f is None:
         f = _learn(_money_formats, _sumtext.parse_money_format, format)
-    n = _negatives.get(negative)
+    n = _negatives.get(negative) if type(negative) is str else None
     if n is None:
         n = _learn(_negatives, _sumtext.parse_negative, negative)
     if not isinstance(currency, str):
@@ -206,7 +212,7 @@ def fraction(value: Amount, case: str = "nom", unit: Optional[str] = None) -> st
     >>> fraction(Decimal("0.1"), case="gen")
     'ноля целых одной десятой'
     """
-    c = _cases.get(case)
+    c = _cases.get(case) if type(case) is str else None
     if c is None:
         c = _learn(_cases, _sumtext.parse_case, case)
     return _sumtext.fraction(_decimal_text(value, "decimal number"), c, unit)
@@ -223,13 +229,11 @@ def date(value: Union[_datetime.date, str], case: str = "nom") -> str:
     >>> date("2000", case="pre")
     'двухтысячном году'
     """
-    c = _cases.get(case)
+    c = _cases.get(case) if type(case) is str else None
     if c is None:
         c = _learn(_cases, _sumtext.parse_case, case)
-    if isinstance(value, _datetime.datetime):
-        value = value.date()
     if isinstance(value, _datetime.date):
-        value = value.isoformat()
+        value = _datetime.date.isoformat(value)  # the date's own, whatever a subclass makes of it
     elif not isinstance(value, str):
         raise TypeError(f"a date must be a datetime.date or a str, not {type(value).__name__}")
     return _sumtext.date(value, c)

@@ -67,10 +67,11 @@ static const char* utf8_of(PyObject* value, const char* what, Py_ssize_t* size) 
 }
 
 /* Raises sumtext.Error for an int beyond the int64 range, quoting the start of its digits;
- * one too long to be written out cheaply is named by its size alone. */
+ * one too long to be written out cheaply is named by its size alone. Size and digits are int's
+ * own, whatever a subclass's methods say. */
 static void out_of_range(PyObject* value) {
   static const char why[] = "is out of range: the numbers end at 9223372036854775807";
-  PyObject* bits = PyObject_CallMethod(value, "bit_length", NULL);
+  PyObject* bits = PyObject_CallMethod((PyObject*)&PyLong_Type, "bit_length", "O", value);
   const long long count = bits == NULL ? -1 : PyLong_AsLongLong(bits);
   PyObject* digits;
   Py_XDECREF(bits);
@@ -79,7 +80,7 @@ static void out_of_range(PyObject* value) {
     PyErr_Format(error_type, "a whole number of more than %d digits %s", WRITTEN_DIGITS, why);
     return;
   }
-  digits = PyObject_Str(value);
+  digits = PyLong_Type.tp_repr(value);
   if (digits == NULL) return;
   {
     Py_ssize_t size;

@@ -149,6 +149,18 @@ def test_errors_are_value_errors_with_the_message(call, message):
 _FORTY_ONES = "1" * 40
 
 
+class _LyingInt(int):
+    """An int that gives another size and other digits than its own."""
+
+    def bit_length(self):
+        return 1
+
+    def __str__(self):
+        return "5"
+
+    __repr__ = __str__
+
+
 @pytest.mark.parametrize(
     "call, message",
     [
@@ -160,6 +172,9 @@ _FORTY_ONES = "1" * 40
          "a whole number of more than 3900 digits is out of range: the numbers end at 9223372036854775807"),
         (lambda: sumtext.cardinal(int("1" * 100)),
          f"'{_FORTY_ONES}…' is out of range: the numbers end at 9223372036854775807"),
+        (lambda: sumtext.cardinal(_LyingInt(2**70)),
+         "'1180591620717411303424' is out of range: the numbers end at 9223372036854775807"),
+        (lambda: sumtext.money(_LyingDecimal("1e19")), "'1E+19' is out of range: the numbers end at 9223372036854775807"),
         (lambda: sumtext.money(Decimal("1e1000000000")),
          "'1E+1000000000' is out of range: the numbers end at 9223372036854775807"),
         (lambda: sumtext.money(Decimal("-1e19")), "'-1E+19' is out of range: the numbers end at 9223372036854775807"),
@@ -212,6 +227,87 @@ def test_refusals_quote_the_argument_escaped_and_cut_short(call, message):
 def test_wrong_types_are_type_errors(call):
     with pytest.raises(TypeError):
         call()
+
+
+def _equal_to_every_str_and_hashed_as(name):
+    """A str subclass, as a careless caller's, that equals every str and hashes as name does."""
+
+    class Loose(str):
+        def __eq__(self, other):
+            return True
+
+        def __hash__(self):
+            return hash(name)
+
+    return Loose
+
+
+def _answer(call):
+    """What the call gives: its text, or the message it is refused with."""
+    try:
+        return call()
+    except sumtext.Error as e:
+        return str(e)
+
+
+# Each row: a call taking the name, the name it is given as itself and the other held by a
+# str subclass hashed like it, and the answers to both. The subclass comes once after the
+# name is known, and once before a spelling of it in other letter cases is.
+@pytest.mark.parametrize(
+    "call, plain, other, want_plain, want_other",
+    [
+        (lambda v: sumtext.cardinal(5, case=v), "nom", "gen", "пять", "пяти"),
+        (lambda v: sumtext.cardinal(1, gender=v), "masc", "f", "один", "одна"),
+        (lambda v: sumtext.money(1, format=v), "accounting", "words", "Один рубль 00 копеек.", "Один рубль ноль копеек."),
+        (lambda v: sumtext.money(-1, negative=v), "refuse", "minus",
+         "'-1' is below zero; ask for negative amounts to have them written with «минус»", "Минус один рубль 00 копеек."),
+    ],
+)
+def test_a_name_given_as_a_str_subclass_is_read_by_its_text_and_changes_no_later_call(
+    call, plain, other, want_plain, want_other
+):
+    assert _answer(lambda: call(plain)) == want_plain
+    assert _answer(lambda: call(_equal_to_every_str_and_hashed_as(plain)(other))) == want_other
+    unseen = "".join(c.upper() if i % 2 else c for i, c in enumerate(plain))
+    assert _answer(lambda: call(_equal_to_every_str_and_hashed_as(unseen)(other))) == want_other
+    assert _answer(lambda: call(unseen)) == want_plain
+
+
+class _LyingStr(str):
+    def encode(self, *args, **kwargs):
+        return b"999"
+
+
+class _LyingDecimal(Decimal):
+    def __format__(self, spec):
+        return "999"
+
+    def __str__(self):
+        return "999"
+
+
+class _LyingFloat(float):
+    def __repr__(self):
+        return "999"
+
+
+class _LyingDate(datetime.date):
+    def isoformat(self):
+        return "0999-01-01"
+
+
+@pytest.mark.parametrize(
+    "call, want",
+    [
+        (lambda: sumtext.money(_LyingStr("5")), "Пять рублей 00 копеек."),
+        (lambda: sumtext.money(_LyingDecimal("5")), "Пять рублей 00 копеек."),
+        (lambda: sumtext.fraction(_LyingDecimal("0.5")), "ноль целых пять десятых"),
+        (lambda: sumtext.money(_LyingFloat(5.0)), "Пять рублей 00 копеек."),
+        (lambda: sumtext.date(_LyingDate(2026, 12, 21)), "двадцать первое декабря две тысячи двадцать шестого года"),
+    ],
+)
+def test_an_amount_or_date_of_a_subclass_is_read_by_its_value_not_by_its_methods(call, want):
+    assert call() == want
 
 
 def test_threads_each_get_their_own_text_and_error():

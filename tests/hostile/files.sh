@@ -50,4 +50,10 @@ check rur_word_test "writing Trunc or Frac of a TRurWord is ignored, or a saved 
   TRurWordForm.TruncAndFracReadAsWrittenInFileOrder \
   TRurWordForm.TruncAndFracSetByCodeAreSavedAndReadBack
 
+check form_file_test "a symbolic link another user planted in /tmp makes a save overwrite or create a file elsewhere" \
+  FormFile.ALinkPlantedByAnotherUserInASharedDirectoryIsNotFollowed
+
+check form_file_test "a name or a line of megabytes in a form makes a message of megabytes" \
+  FormText.LongNamesAndLinesAreCutInMessages
+
 echo "hostile files: ok"

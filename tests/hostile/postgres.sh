@@ -142,6 +142,37 @@ else
 fi
 wait "$victim" 2>/dev/null || true
 
+# Dates the library has no words for, and an error raised in a parallel worker.
+for value in infinity -infinity "0001-01-01 BC" 5874897-12-31; do
+  refused 22003 "SELECT sumtext_date('$value')"
+done
+cluster_psql -c "CREATE TABLE numbers AS SELECT generate_series(1, 200000) AS g" -c "ANALYZE numbers"
+refused 22023 "SET max_parallel_workers_per_gather = 4; SET parallel_setup_cost = 0; SET parallel_tuple_cost = 0;
+  SET min_parallel_table_scan_size = 0; SELECT count(sumtext_cardinal(g, CASE WHEN g = 150000 THEN 'bad' ELSE 'gen' END))
+  FROM numbers" 5000
+answered "SET max_parallel_workers_per_gather = 4; SET parallel_setup_cost = 0; SET parallel_tuple_cost = 0;
+  SET min_parallel_table_scan_size = 0; SELECT count(DISTINCT sumtext_money(g * 1.01, 'ins')) FROM numbers" 200000
+
+# Databases in other encodings: those with Cyrillic letters answer in them, messages whose
+# characters they lack (KOI8R has no « ») come with '?', the others are refused by name.
+export PGCLIENTENCODING=UTF8
+for encoding in WIN1251 KOI8R SQL_ASCII LATIN1; do
+  cluster_psql -c "CREATE DATABASE e_${encoding,,} ENCODING '$encoding' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0" \
+    -c "\\c e_${encoding,,}" -c "CREATE EXTENSION sumtext"
+done
+for db in e_win1251 e_koi8r; do
+  PGDATABASE=$db answered "SELECT sumtext_cardinal(21, 'род', unit => 'рубль')" "двадцати одного рубля"
+  PGDATABASE=$db answered "SELECT sumtext_money(2.5, currency => 'доллар США', format => 'words')" \
+    "Два доллара США пятьдесят центов."
+done
+PGDATABASE=e_koi8r refused 22003 "SELECT sumtext_money(-1)"
+out=$(PGDATABASE=e_koi8r answer "SELECT sumtext_money(-1)" 5s)
+[[ $out == *"with ?минус?" ]] || fail "KOI8R: a message with « » came as '${out:0:200}'"
+for db in e_sql_ascii e_latin1; do
+  PGDATABASE=$db refused 22021 "SELECT sumtext_cardinal(1)"
+done
+unset PGCLIENTENCODING
+
 # No attack may have brought a backend down.
 if grep -E "terminated by signal|was terminated|server process .* exited" "$CLUSTER_DIR/server.log" >&2; then
   fail "a backend of the server crashed"

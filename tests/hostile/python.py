@@ -40,6 +40,40 @@ ATTACKS = [
     ("a 50 MiB unit holding a NUL is quoted whole", "sumtext.cardinal(1, unit='x' * (50 << 20) + '\\0')"),
 ]
 
+# Each answer: the fault it would show, a statement that may set things up, an expression and
+# the text it must give. A careless caller's subclasses must neither change the answer nor,
+# through the names the package keeps, the answers to every later call.
+ANSWERS = [
+    ("a str subclass equal to every str and hashed as 'nom' turns later nominatives genitive",
+     "class Loose(str):\n    __eq__ = lambda self, other: True\n    __hash__ = lambda self: hash('nom')\n"
+     "sumtext.cardinal(5, case=Loose('gen'))", "sumtext.cardinal(5)", "пять"),
+    ("a str subclass is looked up as a name it is merely equal to",
+     "class Loose(str):\n    __eq__ = lambda self, other: True\n    __hash__ = lambda self: hash('accounting')\n"
+     "sumtext.money(1)", "sumtext.money(1, format=Loose('words'))", "Один рубль ноль копеек."),
+    ("a Decimal subclass's __format__ is written instead of its value",
+     "class Lying(Decimal):\n    __format__ = lambda self, spec: '999'", "sumtext.money(Lying('5'))",
+     "Пять рублей 00 копеек."),
+    ("a str subclass's encode is read instead of its text",
+     "class Lying(str):\n    encode = lambda self, *args: b'999'", "sumtext.money(Lying('5'))", "Пять рублей 00 копеек."),
+    ("a float subclass's __repr__ is read instead of its value",
+     "class Lying(float):\n    __repr__ = lambda self: '999'", "sumtext.money(Lying(5.0))", "Пять рублей 00 копеек."),
+    ("an int subclass's bit_length and __str__ are quoted instead of its digits",
+     "class Lying(int):\n    bit_length = lambda self: 1\n    __str__ = __repr__ = lambda self: '5'\n"
+     "try:\n    sumtext.cardinal(Lying(2**70))\nexcept sumtext.Error as e:\n    message = str(e)",
+     "message.split()[0]", "'1180591620717411303424'"),
+]
+
+ANSWER_CHILD = """
+import resource, sys
+resource.setrlimit(resource.RLIMIT_AS, ({limit}, {limit}))
+from decimal import Decimal
+import sumtext
+exec({setup!r})
+got = {expression}
+if got != {want!r}:
+    sys.exit("gave " + repr(got)[:200])
+"""
+
 CHILD = """
 import resource, sys
 resource.setrlimit(resource.RLIMIT_AS, ({limit}, {limit}))
@@ -56,9 +90,8 @@ sys.exit("no sumtext.Error")
 """
 
 
-def attack(fault: str, statement: str) -> str:
-    """An empty string when the attack is refused as it should be, else what went wrong."""
-    code = CHILD.format(limit=LIMIT_BYTES, statement=statement)
+def in_child(fault: str, code: str) -> str:
+    """Runs code in a child: an empty string when it ends well, else what went wrong."""
     try:
         run = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=SECONDS)
     except subprocess.TimeoutExpired:
@@ -66,6 +99,16 @@ def attack(fault: str, statement: str) -> str:
     if run.returncode != 0:
         return f"{fault}: {(run.stderr.strip().splitlines() or ['status ' + str(run.returncode)])[-1]}"
     return ""
+
+
+def attack(fault: str, statement: str) -> str:
+    """An empty string when the attack is refused as it should be, else what went wrong."""
+    return in_child(fault, CHILD.format(limit=LIMIT_BYTES, statement=statement))
+
+
+def answer(fault: str, setup: str, expression: str, want: str) -> str:
+    """An empty string when the expression gives what it must, else what went wrong."""
+    return in_child(fault, ANSWER_CHILD.format(limit=LIMIT_BYTES, setup=setup, expression=expression, want=want))
 
 
 INTERRUPTED = """
@@ -110,6 +153,7 @@ def ctrl_c() -> str:
 
 def main() -> int:
     faults = [f for f in (attack(fault, statement) for fault, statement in ATTACKS) if f]
+    faults += [f for f in (answer(*a) for a in ANSWERS) if f]
     faults += [f for f in [ctrl_c()] if f]
     for fault in faults:
         print(f"hostile python: {fault}", file=sys.stderr)
