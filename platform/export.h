@@ -9,6 +9,14 @@
 
 #if defined(SUMTEXT_STATIC)
 #define SUMTEXT_API
+#elif defined(_WIN32) || defined(__CYGWIN__)
+// A DLL exports what it marks while it is built (the library's own sources define
+// SUMTEXT_BUILDING) and its users import it.
+#if defined(SUMTEXT_BUILDING)
+#define SUMTEXT_API __declspec(dllexport)
+#else
+#define SUMTEXT_API __declspec(dllimport)
+#endif
 #else
 #define SUMTEXT_API __attribute__((visibility("default")))
 #endif
