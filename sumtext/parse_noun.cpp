@@ -94,7 +94,7 @@ uint8_t SlotsOf(const NounText& noun, std::string_view form, int64_t value, bool
       fits = form == noun.singular[c] || (c == 5 && form == noun.locative);
     } else if (c == 0 || c == 2) {
       fits = form == (tail == Tail::few ? noun.few : noun.countPlural) ||
-             (c == 2 && noun.animate && form == noun.plural[c]);
+             (c == 2 && noun.animate && (form == noun.plural[c] || form == noun.countPlural));
     } else {
       fits = form == noun.plural[c] || (c == 1 && form == noun.countPlural);
     }
