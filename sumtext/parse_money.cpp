@@ -178,6 +178,7 @@ void ReadPlain(std::string_view text, std::string_view body, const ParseOptions&
   if (all.front().word == "минус" || all.front().word == "-") {
     negative = true;
     all = all.subspan(1);
+    if (all.empty()) Refuse(text, "has no amount after " + QuotedWord(words.all().front().text));
   }
   Number number;
   if (!all.empty() && IsDigits(all.front().word)) {

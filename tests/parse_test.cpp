@@ -213,6 +213,8 @@ const Refusal kMoneyRefusals[] = {
     {"пять рублей 05 центов", "'пять рублей 05 центов': 'центов' is not the minor unit of the currency"},
     {"пять иен 05 сенов", "'пять иен 05 сенов': '05': the currency has no minor unit"},
     {"1 234 (одна тысяча рубля", "'1 234 (одна тысяча рубля': the bracket after the digits is not closed"},
+    {"Минус", "'Минус': has no amount after 'Минус'"},
+    {"-", "'-': has no amount after '-'"},
 };
 
 TEST(ParseMoney, NamesWhatDoesNotFit) {
