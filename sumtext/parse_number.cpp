@@ -39,12 +39,6 @@ uint8_t GroupSlotsBefore(Forms group, int power) noexcept {
   return slots;
 }
 
-int64_t PowerOfThousand(int power) noexcept {
-  int64_t scale = 1;
-  for (int i = 0; i < power; ++i) scale *= 1000;
-  return scale;
-}
-
 class Reader {
  public:
   Reader(std::string_view text, bool strict) : text_(text), strict_(strict) {}

@@ -8,12 +8,6 @@
 namespace sumtext::parse {
 namespace {
 
-int64_t PowerOfThousand(int power) noexcept {
-  int64_t scale = 1;
-  for (int i = 0; i < power; ++i) scale *= 1000;
-  return scale;
-}
-
 // The value the ordinal word adds to the cardinal words before it.
 int64_t OrdinalPart(const OrdinalWord& word, const Number& before, const Token& token, std::string_view text) {
   const Token* previous = &token - 1;

@@ -88,6 +88,20 @@ struct Refusal {
   const char* message;
 };
 
+// Each text raises invalid_input with its message.
+template <typename Reader, std::size_t N>
+void ExpectRefusals(Reader read, const Refusal (&refusals)[N]) {
+  for (const auto& r : refusals) {
+    try {
+      read(r.text);
+      ADD_FAILURE() << r.text;
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(e.kind(), sumtext::ErrorKind::invalid_input) << r.text;
+      EXPECT_STREQ(e.what(), r.message);
+    }
+  }
+}
+
 const Refusal kCardinalRefusals[] = {
     {"двадцать одного два", "'двадцать одного два': 'два' cannot follow 'одного'"},
     {"сто двести", "'сто двести': 'двести' cannot follow 'сто'"},
@@ -101,15 +115,7 @@ const Refusal kCardinalRefusals[] = {
 };
 
 TEST(ParseCardinal, NamesTheFirstWordThatDoesNotFit) {
-  for (const auto& r : kCardinalRefusals) {
-    try {
-      sumtext::parse_cardinal(r.text);
-      ADD_FAILURE() << r.text;
-    } catch (const sumtext::Error& e) {
-      EXPECT_EQ(e.kind(), sumtext::ErrorKind::invalid_input);
-      EXPECT_STREQ(e.what(), r.message);
-    }
-  }
+  ExpectRefusals([](const char* text) { sumtext::parse_cardinal(text); }, kCardinalRefusals);
 }
 
 TEST(ParseCardinal, RefusesValuesBeyondTheLargest) {
@@ -162,14 +168,7 @@ const Refusal kOrdinalRefusals[] = {
 };
 
 TEST(ParseOrdinal, NamesTheFirstWordThatDoesNotFit) {
-  for (const auto& r : kOrdinalRefusals) {
-    try {
-      sumtext::parse_ordinal(r.text);
-      ADD_FAILURE() << r.text;
-    } catch (const sumtext::Error& e) {
-      EXPECT_STREQ(e.what(), r.message);
-    }
-  }
+  ExpectRefusals([](const char* text) { sumtext::parse_ordinal(text); }, kOrdinalRefusals);
 }
 
 struct MoneyCase {
@@ -218,14 +217,7 @@ const Refusal kMoneyRefusals[] = {
 };
 
 TEST(ParseMoney, NamesWhatDoesNotFit) {
-  for (const auto& r : kMoneyRefusals) {
-    try {
-      sumtext::parse_money(r.text);
-      ADD_FAILURE() << r.text;
-    } catch (const sumtext::Error& e) {
-      EXPECT_STREQ(e.what(), r.message);
-    }
-  }
+  ExpectRefusals([](const char* text) { sumtext::parse_money(text); }, kMoneyRefusals);
 }
 
 struct FractionCase {

@@ -49,6 +49,13 @@ constexpr Tail TailOf(int64_t value) noexcept {
   return Tail::many;
 }
 
+// 1000 to the power: the value of a scale word.
+constexpr int64_t PowerOfThousand(int power) noexcept {
+  int64_t scale = 1;
+  for (int i = 0; i < power; ++i) scale *= 1000;
+  return scale;
+}
+
 // The cases and genders of forms as the sets of the public interface.
 CaseSet CasesOf(Forms forms) noexcept;
 GenderSet GendersOf(Forms forms) noexcept;
