@@ -1,0 +1,108 @@
+// An amount checked against its words: read the words back, and name the first difference.
+#include <string>
+#include <vector>
+
+#include "money/amount.h"
+#include "platform/errors.h"
+#include "platform/text.h"
+#include "sumtext/internal/parse_suggest.h"
+#include "sumtext/internal/parse_text.h"
+#include "sumtext/internal/parse_words.h"
+#include "sumtext/parse.h"
+
+namespace sumtext {
+namespace {
+
+constexpr std::string_view kCaseNames[] = {"nominative", "genitive", "accusative", "dative", "instrumental",
+                                           "prepositional"};
+
+std::string AmountText(int64_t units, int64_t minor) {
+  const bool negative = units < 0 || minor < 0;
+  std::string out = negative ? "-" : "";
+  out += std::to_string(units < 0 ? -units : units);
+  if (minor != 0) {
+    const int64_t m = minor < 0 ? -minor : minor;
+    out += m < 10 ? ".0" : ".";
+    out += std::to_string(m);
+  }
+  return out;
+}
+
+svNumerals::MoneyAmount ExactAmount(std::string_view amount, std::string_view code) {
+  const auto currency = svNumerals::FindCurrency(code);
+  try {
+    return svNumerals::ReadAmount(platform::Utf8ToAnsi(amount), currency.value_or(svNumerals::crRUB));
+  } catch (const platform::EConvertError&) {
+    return {};  // money() has read it already, so this is not reached
+  }
+}
+
+// The first word of words not known to the reader, and the one word within a letter of it.
+bool FindMisspelling(std::string_view words, std::string_view expected, MoneyCheck& out) {
+  const parse::Words given(words);
+  const parse::Words correct(expected);
+  for (const parse::Token& token : given.all()) {
+    if (parse::FindCardinalWord(token.word) != nullptr) continue;
+    bool known = false;
+    for (const parse::Token& c : correct.all()) known = known || c.word == token.word;
+    if (known) continue;
+    std::string_view meant;
+    for (const parse::Word& w : parse::CardinalWords()) {
+      if (parse::WithinOneLetter(token.word, w.text)) meant = w.text;
+    }
+    for (const parse::Token& c : correct.all()) {
+      if (parse::WithinOneLetter(token.word, c.word)) meant = c.word;
+    }
+    if (meant.empty()) return false;
+    out.difference = Difference::spelling;
+    out.word = std::string(token.text);
+    out.suggestion = std::string(meant);
+    out.message = parse::QuotedWord(token.text) + " is misspelt; did you mean " + parse::QuotedWord(meant) + "?";
+    return true;
+  }
+  return false;
+}
+
+void Compare(const ParsedMoney& parsed, const svNumerals::MoneyAmount& exact, std::string_view code,
+             const MoneyOptions& options, MoneyCheck& out) {
+  if (parsed.currency != code) {
+    out.difference = Difference::currency;
+    out.message = "the words name " + std::string(parsed.currency) + ", the amount is in " + std::string(code);
+  } else if (parsed.units != exact.units || parsed.minor != exact.minor) {
+    out.difference = Difference::value;
+    out.message = "the words say " + AmountText(parsed.units, parsed.minor) + ", the amount is " +
+                  AmountText(exact.units, exact.minor);
+  } else if (!parsed.reading.agrees) {
+    out.difference = parsed.reading.gender_mismatch ? Difference::gender : Difference::case_form;
+    out.word = std::string(parsed.reading.disagreeing);
+    out.message = parse::QuotedWord(parsed.reading.disagreeing) + " does not agree in " +
+                  (parsed.reading.gender_mismatch ? "gender" : "case") + " with the rest";
+  } else if (!parsed.digits_only && !parsed.reading.cases.contains(options.grammatical_case)) {
+    out.difference = Difference::case_form;
+    out.message = "the words are not in the " +
+                  std::string(kCaseNames[static_cast<unsigned>(options.grammatical_case) % 6]) + " case";
+  } else {
+    out.difference = Difference::none;
+    out.matches = true;
+  }
+}
+
+}  // namespace
+
+MoneyCheck check_money(std::string_view amount_text, std::string_view words, const MoneyOptions& options) {
+  MoneyCheck out;
+  out.expected = money(amount_text, options);
+  const std::string_view code = parse_currency(options.currency);
+  const svNumerals::MoneyAmount exact = ExactAmount(amount_text, code);
+  try {
+    Compare(parse_money(words), exact, code, options, out);
+  } catch (const Error& e) {
+    if (!FindMisspelling(words, out.expected, out)) {
+      out.difference = Difference::not_amount;
+      out.message = e.what();
+    }
+  }
+  return out;
+}
+
+}  // namespace sumtext
