@@ -56,7 +56,7 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
         svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
         return out;
       },
-      detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
+      amount, text, detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
 }
 
 }  // namespace sumtext
