@@ -27,7 +27,7 @@ Settings::Settings(std::span<const GivenOption> given, Encoding encoding) : enco
                        " holds a control character");
     }
     try {
-      values_.push_back({option.def->longName, option.value, ToAnsi(encoding, option.value)});
+      values_.push_back({option.def->Canonical(), option.value, ToAnsi(encoding, option.value)});
     } catch (const platform::Exception& e) {
       throw UsageError(OptionName(option.def->longName) + ": " + e.Message());
     }
