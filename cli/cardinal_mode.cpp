@@ -23,7 +23,7 @@ class CardinalConverter : public Converter {
         unit_(UnitOption(settings, {kGenderOption, kNounOption, kAnimateOption})),
         nounTexts_(NounOption(settings, pad_)),
         noun_(FormsOf(nounTexts_)),
-        animate_(settings.Has(kAnimateOption.longName)),
+        animate_(AnimateOption(settings)),
         mask_(MaskOption(settings)),
         unitName_(unit_ != nullptr ? platform::AnsiToUtf8(unit_->Name()) : std::string()) {
     CheckMask(settings, mask_);
@@ -74,7 +74,7 @@ class CardinalConverter : public Converter {
   sumtext::CardinalOptions utf8Options_;  // the same case, gender, animacy and unit
 };
 
-constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kUnitOption, kNounOption, kAnimateOption, kMaskOption};
+constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kUnitOption, kNounOption, kAnimateOption, kNoAnimateOption, kMaskOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) {
   return std::make_unique<CardinalConverter>(settings);

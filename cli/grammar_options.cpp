@@ -78,6 +78,10 @@ enumSex GenderOption(const Settings& settings) {
                  sumtext::NameKind::gender));
 }
 
+bool AnimateOption(const Settings& settings) {
+  return NameOption(settings, kAnimateOption.longName, &sumtext::parse_boolean, false, sumtext::NameKind::boolean);
+}
+
 NounTexts NounOption(const Settings& settings, enumPad pad) {
   NounTexts forms;
   const platform::AnsiString* value = settings.Find(kNounOption.longName);

@@ -41,7 +41,9 @@ inline constexpr OptionDef kUnitOption{
     "a noun of the dictionary (sumtext units), in the\n"
     "case, gender and animacy it needs: рубль, день"};
 inline constexpr OptionDef kAnimateOption{
-    "animate", 0, "", "agree with an animate noun (одного студента)"};
+    "animate", 0, "", "agree with an animate noun (одного студента)", {}, "true"};
+inline constexpr OptionDef kNoAnimateOption{"no-animate", 0, "", "agree with an inanimate noun (the default)",
+                                            "animate", "false"};
 inline constexpr OptionDef kMaskOption{
     "mask", 0, "MASK",
     "digits instead of words: a format string such\n"
@@ -65,6 +67,8 @@ Value NameOption(const Settings& settings, std::string_view option, Value (*pars
 
 svNumerals::enumPad CaseOption(const Settings& settings);
 svNumerals::enumSex GenderOption(const Settings& settings);
+// Whether --animate is on: --animate, or the last of --animate and --no-animate.
+bool AnimateOption(const Settings& settings);
 
 // The forms of --noun (after 1, 2-4, 5-9, 0), checked against the case: every form the
 // case needs must be given, else UsageError names the one missing. One form alone fills

@@ -23,10 +23,14 @@ constexpr OptionDef kFormatOption{"format", 0, "FORMAT", kFormatHelp.view()};
 constexpr OptionDef kKopecksOption{"kopecks", 0, "HOW", "digits (--format accounting) or words (--format words)"};
 constexpr OptionDef kSeparatorOption{"separator", 0, "SEP",
                                      "between groups of digits in the contract format\n(default a no-break space)"};
-constexpr OptionDef kLowerOption{"lower", 0, "", "no capital first letter"};
-constexpr OptionDef kNoPeriodOption{"no-period", 0, "", "no closing full stop"};
-constexpr OptionDef kPeriodOption{"period", 0, "", "a closing full stop after the contract format too"};
-constexpr OptionDef kZeroOption{"zero-kopecks", 0, "HOW", "keep (default: 00 копеек) or omit"};
+constexpr OptionDef kCapitalOption{"capital", 0, "", "a capital first letter (the default)", {}, "true"};
+constexpr OptionDef kNoCapitalOption{"no-capital", 0, "", "no capital first letter", "capital", "false"};
+constexpr OptionDef kLowerOption{"lower", 0, "", "the same as --no-capital", "capital", "false"};
+constexpr OptionDef kNoPeriodOption{"no-period", 0, "", "no closing full stop", "period", "false"};
+constexpr OptionDef kPeriodOption{"period", 0, "", "a closing full stop after the contract format too", {}, "true"};
+constexpr HelpText kZeroHelp = MembersHelp(sumtext::names::kKeepOmit);
+constexpr OptionDef kZeroOption{"zero-minor", 0, "HOW", kZeroHelp.view()};
+constexpr OptionDef kZeroKopecksOption{"zero-kopecks", 0, "HOW", "the same as --zero-minor", "zero-minor"};
 constexpr HelpText kNegativeHelp = MembersHelp(sumtext::names::kNegatives);
 constexpr OptionDef kNegativeOption{"negative", 0, "HOW", kNegativeHelp.view()};
 
@@ -58,14 +62,6 @@ svNumerals::enumMoneyFormat FormatOption(const Settings& settings) {
                  sumtext::NameKind::money_format));
 }
 
-// One of two words for a switch; true for the first, and when the option is not given.
-bool Choice(const Settings& settings, const OptionDef& option, std::string_view first, std::string_view second) {
-  const AnsiString* value = settings.Find(option.longName);
-  if (value == nullptr || SameName(*value, first)) return true;
-  if (SameName(*value, second)) return false;
-  settings.Reject(option.longName, "is not " + std::string(first) + " or " + std::string(second));
-}
-
 class MoneyConverter : public Converter {
  public:
   explicit MoneyConverter(const Settings& settings) : pad_(CaseOption(settings)) {
@@ -73,10 +69,14 @@ class MoneyConverter : public Converter {
     options_.currency = CurrencyOption(settings);
     options_.format = FormatOption(settings);
     options_.separator = separator_;
-    options_.capital = !settings.Has(kLowerOption.longName);
-    if (settings.Has(kNoPeriodOption.longName)) options_.period = false;
-    if (settings.Has(kPeriodOption.longName)) options_.period = true;
-    options_.zeroMinor = Choice(settings, kZeroOption, "keep", "omit");
+    options_.capital =
+        NameOption(settings, kCapitalOption.longName, &sumtext::parse_boolean, true, sumtext::NameKind::boolean);
+    if (settings.Has(kPeriodOption.longName)) {
+      options_.period = NameOption(settings, kPeriodOption.longName, &sumtext::parse_boolean, true,
+                                   sumtext::NameKind::boolean);
+    }
+    options_.zeroMinor = NameOption(settings, kZeroOption.longName, &sumtext::parse_keep_omit, true,
+                                    sumtext::NameKind::keep_omit);
     options_.negative = static_cast<svNumerals::enumNegative>(
         NameOption(settings, kNegativeOption.longName, &sumtext::parse_negative, sumtext::Negative::refuse,
                    sumtext::NameKind::negative));
@@ -98,7 +98,8 @@ class MoneyConverter : public Converter {
 };
 
 constexpr OptionDef kOptions[] = {kCaseOption,      kCurrencyOption, kFormatOption, kKopecksOption, kSeparatorOption,
-                                  kLowerOption,     kNoPeriodOption, kPeriodOption, kZeroOption,   kNegativeOption};
+                                  kCapitalOption, kNoCapitalOption, kLowerOption, kNoPeriodOption, kPeriodOption, kZeroOption,   kZeroKopecksOption,
+                                  kNegativeOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<MoneyConverter>(settings); }
 

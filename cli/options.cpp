@@ -27,7 +27,8 @@ Settings::Settings(std::span<const GivenOption> given, Encoding encoding) : enco
                        " holds a control character");
     }
     try {
-      values_.push_back({option.def->longName, option.value, ToAnsi(encoding, option.value)});
+      const std::string& value = option.def->implied.empty() ? option.value : std::string(option.def->implied);
+      values_.push_back({option.def->Canonical(), value, ToAnsi(encoding, value)});
     } catch (const platform::Exception& e) {
       throw UsageError(OptionName(option.def->longName) + ": " + e.Message());
     }

@@ -34,7 +34,11 @@ struct OptionDef {
   char shortName = 0;  // 0 when there is no one-letter spelling
   std::string_view valueName;
   std::string_view help;  // UTF-8, for --help
+  std::string_view aliasOf = {};  // the long name of the option this one is another spelling of
+  std::string_view implied = {};  // for a flag, the value it gives: "true", "false"
 
+  // The long name its values are kept under: the option's own, or the one it is an alias of.
+  std::string_view Canonical() const noexcept { return aliasOf.empty() ? longName : aliasOf; }
   bool TakesValue() const noexcept { return !valueName.empty(); }
 };
 

@@ -19,7 +19,7 @@ class OrdinalConverter : public Converter {
   explicit OrdinalConverter(const Settings& settings)
       : pad_(CaseOption(settings)),
         sex_(GenderOption(settings)),
-        life_(settings.Has(kAnimateOption.longName)),
+        life_(AnimateOption(settings)),
         unit_(UnitOption(settings, {kGenderOption, kAnimateOption})),
         unitName_(unit_ != nullptr ? platform::AnsiToUtf8(unit_->Name()) : std::string()) {}
 
@@ -59,7 +59,7 @@ class OrdinalConverter : public Converter {
   std::string unitName_;  // UTF-8
 };
 
-constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kAnimateOption, kUnitOption};
+constexpr OptionDef kOptions[] = {kCaseOption, kGenderOption, kAnimateOption, kNoAnimateOption, kUnitOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<OrdinalConverter>(settings); }
 

@@ -1,45 +1,65 @@
--- The SQL functions of the sumtext extension: numbers in Russian words.
+-- The SQL functions of the sumtext extension: numbers in Russian words. Each takes its
+-- input, then every option of the library's table of options (docs/utf8.md), in its order
+-- and under its name; tests/sql_script_test.cpp holds this script to the table.
 \echo Use "CREATE EXTENSION sumtext" to load this file. \quit
 
-CREATE FUNCTION sumtext_cardinal(value bigint, "case" text DEFAULT 'nom', gender text DEFAULT 'm',
-                                 unit text DEFAULT NULL)
+CREATE FUNCTION sumtext_cardinal(value bigint,
+    "case" text DEFAULT 'nom',
+    "gender" text DEFAULT NULL,
+    "animate" boolean DEFAULT false,
+    "unit" text DEFAULT NULL,
+    "noun" text DEFAULT NULL,
+    "mask" text DEFAULT NULL)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_cardinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, text) IS
-'A whole number in Russian words, in a case (nom gen acc dat ins pre) and gender (m f n), with an agreeing unit noun';
+COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text) IS
+'A whole number in Russian words; options: case, gender, animate, unit, noun, mask';
 
-CREATE FUNCTION sumtext_ordinal(value bigint, "case" text DEFAULT 'nom', gender text DEFAULT 'm',
-                                animate boolean DEFAULT false, unit text DEFAULT NULL)
+CREATE FUNCTION sumtext_ordinal(value bigint,
+    "case" text DEFAULT 'nom',
+    "gender" text DEFAULT NULL,
+    "animate" boolean DEFAULT false,
+    "unit" text DEFAULT NULL)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_ordinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
 COMMENT ON FUNCTION sumtext_ordinal(bigint, text, text, boolean, text) IS
-'A whole number as a Russian ordinal, in a case, gender and animacy, or agreeing with a unit noun';
+'A whole number as a Russian ordinal; options: case, gender, animate, unit';
 
-CREATE FUNCTION sumtext_money(amount numeric, "case" text DEFAULT 'nom', currency text DEFAULT 'RUB',
-                              format text DEFAULT 'accounting')
+CREATE FUNCTION sumtext_money(amount numeric,
+    "case" text DEFAULT 'nom',
+    "currency" text DEFAULT 'RUB',
+    "format" text DEFAULT 'accounting',
+    "separator" text DEFAULT NULL,
+    "capital" boolean DEFAULT true,
+    "period" boolean DEFAULT NULL,
+    "zero_minor" boolean DEFAULT true,
+    "negative" text DEFAULT 'refuse')
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_money_sql'
-LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_money(numeric, text, text, text) IS
-'A money amount in Russian words, read exactly from the numeric, in a case, currency and format';
+COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, boolean, boolean, text) IS
+'A money amount in Russian words, read exactly from the numeric; options: case, currency, format, separator, capital, period, zero_minor, negative';
 
-CREATE FUNCTION sumtext_fraction(value numeric, "case" text DEFAULT 'nom', unit text DEFAULT NULL)
+CREATE FUNCTION sumtext_fraction(value numeric,
+    "case" text DEFAULT 'nom',
+    "unit" text DEFAULT NULL)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
 COMMENT ON FUNCTION sumtext_fraction(numeric, text, text) IS
-'A decimal fraction of up to six decimals in Russian words, as written, in a case, with a unit noun';
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit';
 
-CREATE FUNCTION sumtext_date(d date, "case" text DEFAULT 'nom')
+CREATE FUNCTION sumtext_date(d date,
+    "case" text DEFAULT 'nom')
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_date_sql'
-LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
 COMMENT ON FUNCTION sumtext_date(date, text) IS
-'A date in Russian words: the day an ordinal in the case, the month and the year in the genitive';
+'A date in Russian words; options: case';

@@ -7,9 +7,11 @@
  *   SELECT sumtext_fraction(12.5, unit => 'процент');      -- двенадцать целых пять десятых процента
  *   SELECT sumtext_date('2026-12-21', 'gen');  -- двадцать первого декабря две тысячи двадцать шестого года
  *
- * Each function reads its arguments, fills the options of the C interface and lets words.c run
- * the conversion. The functions with a unit are not STRICT, so that a unit left NULL means no
- * unit; a NULL in any other argument still gives NULL.
+ * Each function takes its input and then one argument for every option of the library's table
+ * of options, in the table's order and under the same names (the script declares them so, and
+ * a test holds it to the table); it passes them by name to the C interface and lets words.c
+ * run the conversion. No function is STRICT: an option without a default left NULL is not
+ * given, while a NULL input, or a NULL for an option with a default, gives NULL.
  */
 #include "postgres.h"
 
@@ -17,7 +19,6 @@
 #include "datatype/timestamp.h"
 #include "encoding.h"
 #include "fmgr.h"
-#include "names.h"
 #include "sumtext/sumtext_c.h"
 #include "utils/builtins.h"
 #include "utils/date.h"
@@ -26,104 +27,112 @@
 
 PG_MODULE_MAGIC;
 
-/* Whether any of the first count arguments is NULL. */
-static bool AnyNull(FunctionCallInfo fcinfo, int count) {
-  for (int i = 0; i < count; ++i)
-    if (PG_ARGISNULL(i)) return true;
-  return false;
+/* The most options of any conversion. */
+#define kMostOptions 16
+
+/* The options of a call: the arguments after the first, one for each row of the
+ * conversion's table of options in its order, as the script declares them. */
+typedef struct Options {
+  sumtext_option given[kMostOptions];
+  size_t count;
+} Options;
+
+/* Reads the option arguments of a call; false when one that has a default is NULL, for the
+ * call to give NULL, as SQL's functions do. A NULL option without a default is not given. A
+ * switch is a boolean, every other option text in the database encoding. */
+static bool ReadOptions(FunctionCallInfo fcinfo, int conversion, Options* options) {
+  size_t count = sumtext_option_count(conversion);
+  options->count = 0;
+  for (size_t i = 0; i < count && i < kMostOptions && (int)i + 1 < PG_NARGS(); ++i) {
+    const sumtext_option_about* about = sumtext_option_at(conversion, i);
+    int argument = (int)i + 1;
+    if (PG_ARGISNULL(argument)) {
+      if (about->default_value[0] != '\0' && about->kind != SUMTEXT_VALUE_AUTOMATIC) return false;
+      continue;
+    }
+    sumtext_option* option = &options->given[options->count++];
+    option->name = about->name;
+    if (about->kind == SUMTEXT_VALUE_BOOLEAN || about->kind == SUMTEXT_VALUE_KEEP_OMIT ||
+        about->kind == SUMTEXT_VALUE_AUTOMATIC) {
+      option->value = PG_GETARG_BOOL(argument) ? "true" : "false";
+    } else {
+      option->value = sumtext_pg_text(fcinfo, argument, about->name);
+    }
+  }
+  return true;
 }
 
-typedef struct CardinalRequest {
+typedef struct WholeRequest {
   int64 value;
-  sumtext_cardinal_options options;
-} CardinalRequest;
+  Options options;
+} WholeRequest;
 
 static ptrdiff_t Cardinal(const void* request, char* buffer, size_t size) {
-  const CardinalRequest* r = request;
-  return sumtext_cardinal(r->value, &r->options, buffer, size);
+  const WholeRequest* r = request;
+  return sumtext_cardinal_with(r->value, r->options.given, r->options.count, buffer, size);
+}
+
+static ptrdiff_t Ordinal(const void* request, char* buffer, size_t size) {
+  const WholeRequest* r = request;
+  return sumtext_ordinal_with(r->value, r->options.given, r->options.count, buffer, size);
 }
 
 PG_FUNCTION_INFO_V1(sumtext_cardinal_sql);
 Datum sumtext_cardinal_sql(PG_FUNCTION_ARGS) {
-  if (AnyNull(fcinfo, 3)) PG_RETURN_NULL();
+  if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  CardinalRequest request = {.value = PG_GETARG_INT64(0)};
-  request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
-  request.options.gender = sumtext_pg_gender(fcinfo, 2);
-  request.options.unit = sumtext_pg_text(fcinfo, 3, "unit");
+  WholeRequest request = {.value = PG_GETARG_INT64(0)};
+  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_CARDINAL, &request.options)) PG_RETURN_NULL();
   PG_RETURN_TEXT_P(sumtext_pg_words(Cardinal, &request));
-}
-
-typedef struct OrdinalRequest {
-  int64 value;
-  sumtext_ordinal_options options;
-} OrdinalRequest;
-
-static ptrdiff_t Ordinal(const void* request, char* buffer, size_t size) {
-  const OrdinalRequest* r = request;
-  return sumtext_ordinal(r->value, &r->options, buffer, size);
 }
 
 PG_FUNCTION_INFO_V1(sumtext_ordinal_sql);
 Datum sumtext_ordinal_sql(PG_FUNCTION_ARGS) {
-  if (AnyNull(fcinfo, 4)) PG_RETURN_NULL();
+  if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  OrdinalRequest request = {.value = PG_GETARG_INT64(0)};
-  request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
-  request.options.gender = sumtext_pg_gender(fcinfo, 2);
-  request.options.animate = PG_GETARG_BOOL(3);
-  request.options.unit = sumtext_pg_text(fcinfo, 4, "unit");
+  WholeRequest request = {.value = PG_GETARG_INT64(0)};
+  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_ORDINAL, &request.options)) PG_RETURN_NULL();
   PG_RETURN_TEXT_P(sumtext_pg_words(Ordinal, &request));
 }
 
-typedef struct MoneyRequest {
-  const char* amount;
-  sumtext_money_options options;
-} MoneyRequest;
+typedef struct TextRequest {
+  const char* text;
+  Options options;
+} TextRequest;
 
 static ptrdiff_t Money(const void* request, char* buffer, size_t size) {
-  const MoneyRequest* r = request;
-  return sumtext_money(r->amount, &r->options, buffer, size);
+  const TextRequest* r = request;
+  return sumtext_money_with(r->text, r->options.given, r->options.count, buffer, size);
 }
 
 PG_FUNCTION_INFO_V1(sumtext_money_sql);
 Datum sumtext_money_sql(PG_FUNCTION_ARGS) {
+  if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  MoneyRequest request = {.amount = sumtext_pg_numeric(fcinfo, 0, "the amount")};
-  request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
-  request.options.currency = sumtext_pg_text(fcinfo, 2, "currency");
-  request.options.format = sumtext_pg_money_format(fcinfo, 3);
+  TextRequest request = {.text = NULL};
+  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_MONEY, &request.options)) PG_RETURN_NULL();
+  request.text = sumtext_pg_numeric(fcinfo, 0, "the amount");
   PG_RETURN_TEXT_P(sumtext_pg_words(Money, &request));
 }
 
-typedef struct FractionRequest {
-  const char* value;
-  sumtext_fraction_options options;
-} FractionRequest;
-
 static ptrdiff_t Fraction(const void* request, char* buffer, size_t size) {
-  const FractionRequest* r = request;
-  return sumtext_fraction(r->value, &r->options, buffer, size);
+  const TextRequest* r = request;
+  return sumtext_fraction_with(r->text, r->options.given, r->options.count, buffer, size);
 }
 
 PG_FUNCTION_INFO_V1(sumtext_fraction_sql);
 Datum sumtext_fraction_sql(PG_FUNCTION_ARGS) {
-  if (AnyNull(fcinfo, 2)) PG_RETURN_NULL();
+  if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  FractionRequest request = {.value = sumtext_pg_numeric(fcinfo, 0, "the value")};
-  request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
-  request.options.unit = sumtext_pg_text(fcinfo, 2, "unit");
+  TextRequest request = {.text = NULL};
+  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_FRACTION, &request.options)) PG_RETURN_NULL();
+  request.text = sumtext_pg_numeric(fcinfo, 0, "the value");
   PG_RETURN_TEXT_P(sumtext_pg_words(Fraction, &request));
 }
 
-typedef struct DateRequest {
-  const char* date;
-  sumtext_date_options options;
-} DateRequest;
-
 static ptrdiff_t Date(const void* request, char* buffer, size_t size) {
-  const DateRequest* r = request;
-  return sumtext_date(r->date, &r->options, buffer, size);
+  const TextRequest* r = request;
+  return sumtext_date_with(r->text, r->options.given, r->options.count, buffer, size);
 }
 
 /* The date as YYYY-MM-DD whatever the DateStyle; the library writes the years 1 to 9999, so
@@ -143,8 +152,10 @@ static const char* IsoDate(FunctionCallInfo fcinfo, int argument) {
 
 PG_FUNCTION_INFO_V1(sumtext_date_sql);
 Datum sumtext_date_sql(PG_FUNCTION_ARGS) {
+  if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  DateRequest request = {.date = IsoDate(fcinfo, 0)};
-  request.options.grammatical_case = sumtext_pg_case(fcinfo, 1);
+  TextRequest request = {.text = NULL};
+  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_DATE, &request.options)) PG_RETURN_NULL();
+  request.text = IsoDate(fcinfo, 0);
   PG_RETURN_TEXT_P(sumtext_pg_words(Date, &request));
 }

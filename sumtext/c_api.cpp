@@ -4,13 +4,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text.h"
+#include "sumtext/options.h"
 #include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 #include "sumtext/sumtext_c.h"
 
 static_assert(SUMTEXT_MAX_TEXT == sumtext::kMaxText);
+static_assert(SUMTEXT_VALUE_CASE == static_cast<int>(sumtext::ValueKind::grammatical_case) &&
+              SUMTEXT_VALUE_CURRENCY == static_cast<int>(sumtext::ValueKind::currency) &&
+              SUMTEXT_VALUE_KEEP_OMIT == static_cast<int>(sumtext::ValueKind::keep_omit) &&
+              SUMTEXT_VALUE_TEXT == static_cast<int>(sumtext::ValueKind::text));
+static_assert(SUMTEXT_CONVERSION_MONEY == static_cast<int>(sumtext::Conversion::money) &&
+              SUMTEXT_CONVERSION_DATE == static_cast<int>(sumtext::Conversion::date));
 
 namespace {
 
@@ -112,6 +120,43 @@ int Parsed(const char* name, Parse&& parse) noexcept {
   }
 }
 
+// The options set from the entries given, in their order.
+template <typename Options>
+Options OptionsOf(const sumtext_option* given, size_t count) {
+  if (given == nullptr && count != 0) {
+    throw sumtext::Error(sumtext::ErrorKind::invalid_argument, "the options are NULL but their count is not 0");
+  }
+  Options options;
+  for (size_t i = 0; i < count; ++i) {
+    if (given[i].name == nullptr) {
+      throw sumtext::Error(sumtext::ErrorKind::invalid_argument,
+                           "the name of option " + std::to_string(i) + " is NULL");
+    }
+    if (given[i].value != nullptr) sumtext::set_option(options, given[i].name, given[i].value);
+  }
+  return options;
+}
+
+// The C view of every table, made once.
+struct CTables {
+  std::vector<sumtext_option_about> rows[std::size(sumtext::kConversionNames)];
+};
+
+const CTables& Tables() {
+  static const CTables tables = [] {
+    CTables t;
+    for (std::size_t c = 0; c < std::size(t.rows); ++c) {
+      for (const sumtext::OptionAbout& row : sumtext::options_of(static_cast<sumtext::Conversion>(c))) {
+        // The table's texts are literals, each ending in a NUL.
+        t.rows[c].push_back({row.name.data(), static_cast<int>(row.kind), row.default_value.data(),
+                             row.example.data(), row.help.data()});
+      }
+    }
+    return t;
+  }();
+  return tables;
+}
+
 }  // namespace
 
 extern "C" {
@@ -168,6 +213,55 @@ ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, c
   const sumtext_date_options o = options != nullptr ? *options : sumtext_date_options{};
   if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the date is NULL");
   return Run([&] { return sumtext::date(value, CaseOf(o.grammatical_case)); }, buffer, size);
+}
+
+ptrdiff_t sumtext_cardinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer,
+                                size_t size) {
+  return Run([&]() -> const std::string& {
+    thread_local std::string words;
+    const auto o = OptionsOf<sumtext::CardinalOptions>(options, count);
+    words.clear();
+    sumtext::cardinal_to(words, value, o);
+    return words;
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_ordinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer, size_t size) {
+  return Run([&] { return sumtext::ordinal(value, OptionsOf<sumtext::OrdinalOptions>(options, count)); }, buffer, size);
+}
+
+ptrdiff_t sumtext_money_with(const char* amount, const sumtext_option* options, size_t count, char* buffer,
+                             size_t size) {
+  if (amount == nullptr) return Fail(SUMTEXT_EINVAL, "the amount is NULL");
+  return Run([&] { return sumtext::money(amount, OptionsOf<sumtext::MoneyOptions>(options, count)); }, buffer, size);
+}
+
+ptrdiff_t sumtext_fraction_with(const char* value, const sumtext_option* options, size_t count, char* buffer,
+                                size_t size) {
+  if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the value is NULL");
+  return Run([&] { return sumtext::fraction(value, OptionsOf<sumtext::FractionOptions>(options, count)); }, buffer,
+             size);
+}
+
+ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, size_t count, char* buffer,
+                            size_t size) {
+  if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the date is NULL");
+  return Run([&] { return sumtext::date(value, OptionsOf<sumtext::DateOptions>(options, count)); }, buffer, size);
+}
+
+size_t sumtext_option_count(int conversion) {
+  if (conversion < 0 || static_cast<std::size_t>(conversion) >= std::size(sumtext::kConversionNames)) return 0;
+  try {
+    return Tables().rows[conversion].size();
+  } catch (...) {
+    Fail(SUMTEXT_ENOMEM, "out of memory");
+    return 0;
+  }
+}
+
+const sumtext_option_about* sumtext_option_at(int conversion, size_t index) {
+  if (index >= sumtext_option_count(conversion)) return nullptr;
+  return &Tables().rows[conversion][index];
 }
 
 int sumtext_parse_case(const char* name) { return Parsed(name, sumtext::parse_case); }

@@ -5,11 +5,13 @@
 #include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/forms.h"
 
 namespace sumtext {
 
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
   namespace nd = svNumerals::detail;
+  if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options);
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit =

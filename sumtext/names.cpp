@@ -25,6 +25,8 @@ constexpr Kind kCase{"a case", "cases", 1};
 constexpr Kind kGender{"a gender", "genders", 1};
 constexpr Kind kMoneyFormat{"a money format", "money formats", 0};
 constexpr Kind kNegative{"a way to write amounts below zero", "ways", 0};
+constexpr Kind kBoolean{"a switch", "values", 0};
+constexpr Kind kKeepOmit{"keep or omit", "values", 0};
 constexpr Kind kCurrency{"a currency", "currencies", 1, "or the name of its unit, as"};
 
 template <typename Enum>
@@ -110,6 +112,8 @@ std::string why_not_named(NameKind kind, std::string_view name) {
     case NameKind::money_format: return WhyNot<MoneyFormat>(name, names::kMoneyFormats, kMoneyFormat);
     case NameKind::negative: return WhyNot<Negative>(name, names::kNegatives, kNegative);
     case NameKind::currency: return WhyNot<svNumerals::enumCurrency>(name, Currencies().rows, kCurrency);
+    case NameKind::boolean: return WhyNot<bool>(name, names::kBooleans, kBoolean);
+    case NameKind::keep_omit: return WhyNot<bool>(name, names::kKeepOmit, kKeepOmit);
   }
   return "is not a name";
 }
@@ -123,6 +127,10 @@ MoneyFormat parse_money_format(std::string_view name) {
 }
 
 Negative parse_negative(std::string_view name) { return Lookup<Negative>(name, names::kNegatives, kNegative); }
+
+bool parse_boolean(std::string_view name) { return Lookup<bool>(name, names::kBooleans, kBoolean); }
+
+bool parse_keep_omit(std::string_view name) { return Lookup<bool>(name, names::kKeepOmit, kKeepOmit); }
 
 std::string_view parse_currency(std::string_view name) {
   return Currencies().rows[detail::CurrencyNamed(name)].names[0];

@@ -61,10 +61,22 @@ inline constexpr NamedMember<Negative> kNegatives[] = {
     {Negative::minus, {"minus"}, "amounts below zero with «минус»"},
 };
 
+// A switch given as text.
+inline constexpr NamedMember<bool> kBooleans[] = {
+    {true, {"true", "yes", "on", "1"}},
+    {false, {"false", "no", "off", "0"}},
+};
+
+// Whether «00 копеек» is written; a switch's own names work as well.
+inline constexpr NamedMember<bool> kKeepOmit[] = {
+    {true, {"keep", "true", "yes", "on", "1"}, "«00 копеек» written"},
+    {false, {"omit", "false", "no", "off", "0"}, "left out: «Сорок пять рублей.»"},
+};
+
 }  // namespace names
 
 // The kinds of names that the parse functions read.
-enum class NameKind : unsigned char { grammatical_case, gender, money_format, negative, currency };
+enum class NameKind : unsigned char { grammatical_case, gender, money_format, negative, currency, boolean, keep_omit };
 
 // What the parse function of kind says of a name it refuses, after the name in quotes, for a
 // front that quotes the name itself:

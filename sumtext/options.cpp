@@ -54,6 +54,9 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
   const auto refuse = [&](std::string_view why) {
     throw Error(ErrorKind::invalid_argument, "unit " + Quoted(name, why));
   };
+  // Every noun has its own gender and animacy, so these are refused whatever the name.
+  if (gender.has_value()) refuse("has its own gender, so no gender can be given with it");
+  if (animate) refuse("has its own animacy, so animate cannot be given with it");
   if (name.size() >= kLongerThanAnyName) refuse("is not a noun of the dictionary");
   const svNumerals::TNoun* noun = SpelledAsInTheDictionary(name);
   if (noun == nullptr) {
@@ -66,8 +69,6 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
     noun = svNumerals::FindNoun(ansi);
     if (noun == nullptr) refuse(platform::AnsiToUtf8(svNumerals::WhyNoNoun(ansi)));
   }
-  if (gender.has_value()) refuse("has its own gender, so no gender can be given with it");
-  if (animate) refuse("has its own animacy, so animate cannot be given with it");
   return noun;
 }
 

@@ -70,6 +70,16 @@ struct CardinalOptions {
   std::optional<Gender> gender = std::nullopt;  // of the units, "один" "одна" "одно"; masculine unless a unit says
   bool animate = false;          // the accusative of living beings: "вижу двух", not "вижу два"
   std::string_view unit = {};         // a noun after the number, agreeing with it
+  // The caller's own noun after the number, its forms parted by commas: after 1, after 2-4,
+  // after 5-9 and the teens, after 0 and whole thousands ("рубль,рубля,рублей"). Only the
+  // forms the case needs must be given (the genitive "рубля,рублей", the dative
+  // "рублю,рублям,,рублей"); one form alone follows every number. It takes gender and
+  // animate as they are given, so it cannot stand with a unit.
+  std::string_view noun = {};
+  // Digits instead of words, laid into a format string ("%5d") or an edit mask ("000 000;0;_",
+  // see docs/edit-masks.md), with the noun after them. An edit mask that would lose a digit
+  // or the sign raises Error (invalid_input); negative numbers have digits, so a mask takes them.
+  std::string_view mask = {};
 };
 
 struct OrdinalOptions {
@@ -110,6 +120,10 @@ struct FractionOptions {
   std::string_view unit = {};  // in the genitive singular after a fraction: "процента"
 };
 
+struct DateOptions {
+  Case grammatical_case = Case::nominative;
+};
+
 // The longest text money(), fraction() and date() read, in bytes: a longer one raises Error
 // (invalid_input) before any of it is read. No amount, number or date comes near it.
 inline constexpr std::size_t kMaxText = 65536;
@@ -148,6 +162,9 @@ SUMTEXT_API std::string fraction(std::string_view value, const FractionOptions& 
 // in the genitive, and the dative and prepositional come without their prepositions. A date
 // that does not exist raises Error (invalid_input).
 SUMTEXT_API std::string date(std::string_view value, Case grammatical_case = Case::nominative);
+inline std::string date(std::string_view value, const DateOptions& options) {
+  return date(value, options.grammatical_case);
+}
 
 // The member a name stands for, in any letter case (ё read as е); <sumtext/names.h> lists
 // them. Cases: "nom" "gen" "acc" "dat" "ins" "pre", the English names ("genitive"), the Russian
@@ -160,6 +177,10 @@ SUMTEXT_API Case parse_case(std::string_view name);
 SUMTEXT_API Gender parse_gender(std::string_view name);
 SUMTEXT_API MoneyFormat parse_money_format(std::string_view name);
 SUMTEXT_API Negative parse_negative(std::string_view name);
+// A switch: "true" "yes" "on" "1", or "false" "no" "off" "0"; keep_omit also reads "keep"
+// (true) and "omit" (false).
+SUMTEXT_API bool parse_boolean(std::string_view name);
+SUMTEXT_API bool parse_keep_omit(std::string_view name);
 
 // The code of a currency named by its code or by its whole unit's name, in any letter case:
 // "usd" and "доллар США" are "USD". The result views static text, and ends in a NUL.
@@ -169,3 +190,5 @@ SUMTEXT_API std::string_view parse_currency(std::string_view name);
 
 // The tables of the names that the parse functions read.
 #include "sumtext/names.h"  // IWYU pragma: export
+// Every option by its name, and set_option.
+#include "sumtext/options.h"  // IWYU pragma: export

@@ -133,6 +133,71 @@ SUMTEXT_API ptrdiff_t sumtext_fraction(const char* value, const sumtext_fraction
 SUMTEXT_API ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, char* buffer,
                                    size_t size);
 
+/* Options by name. Every option of every conversion has a name, the same in every front
+ * (<sumtext/options.h> lists them; sumtext_option_at gives them here), and reads its value
+ * from text as the C++ set_option does:
+ *
+ *   sumtext_option o[] = {{"case", "gen"}, {"zero_minor", "omit"}, {"negative", "minus"}};
+ *   sumtext_money_with("-45", o, 3, text, sizeof text);   // text "Минус сорока пяти рублей."
+ *   sumtext_option m[] = {{"gender", "m"}, {"unit", "рубль"}};
+ *   sumtext_cardinal_with(1, m, 2, text, sizeof text);    // SUMTEXT_EINVAL: the unit has its gender
+ *
+ * Later entries win over earlier ones; an entry whose value is NULL is left at its default. A
+ * name that is no option of the conversion, or a value that is none of the option's, is
+ * SUMTEXT_EINVAL with a message naming it; options may be NULL when count is 0. */
+typedef struct sumtext_option {
+  const char* name;
+  const char* value;
+} sumtext_option;
+
+SUMTEXT_API ptrdiff_t sumtext_cardinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer,
+                                            size_t size);
+SUMTEXT_API ptrdiff_t sumtext_ordinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer,
+                                           size_t size);
+SUMTEXT_API ptrdiff_t sumtext_money_with(const char* amount, const sumtext_option* options, size_t count,
+                                         char* buffer, size_t size);
+SUMTEXT_API ptrdiff_t sumtext_fraction_with(const char* value, const sumtext_option* options, size_t count,
+                                            char* buffer, size_t size);
+SUMTEXT_API ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, size_t count,
+                                        char* buffer, size_t size);
+
+/* The conversions, for the lists of their options. */
+enum {
+  SUMTEXT_CONVERSION_CARDINAL = 0,
+  SUMTEXT_CONVERSION_ORDINAL = 1,
+  SUMTEXT_CONVERSION_MONEY = 2,
+  SUMTEXT_CONVERSION_FRACTION = 3,
+  SUMTEXT_CONVERSION_DATE = 4
+};
+
+/* What an option's value is, so that a front can offer it in its own type. */
+enum {
+  SUMTEXT_VALUE_CASE = 0,         /* a case's name: "gen" */
+  SUMTEXT_VALUE_GENDER = 1,       /* a gender's name: "f" */
+  SUMTEXT_VALUE_MONEY_FORMAT = 2, /* "accounting", "words", "contract" */
+  SUMTEXT_VALUE_NEGATIVE = 3,     /* "refuse", "minus" */
+  SUMTEXT_VALUE_CURRENCY = 4,     /* a code or a unit's name */
+  SUMTEXT_VALUE_BOOLEAN = 5,      /* "true" or "false" (also yes/no, on/off, 1/0) */
+  SUMTEXT_VALUE_KEEP_OMIT = 6,    /* "keep" or "omit", or a boolean's */
+  SUMTEXT_VALUE_AUTOMATIC = 7,    /* "auto", or a boolean's */
+  SUMTEXT_VALUE_TEXT = 8          /* any text */
+};
+
+/* One option: its name, the kind of its value, its default as text ("" for none), a value it
+ * takes, and what it does, all static UTF-8 text. */
+typedef struct sumtext_option_about {
+  const char* name;
+  int kind;
+  const char* default_value;
+  const char* example;
+  const char* help;
+} sumtext_option_about;
+
+/* How many options the conversion has (0 for a number that is no conversion), and the one at
+ * index, in the order of the conversion's table; NULL beyond the last. */
+SUMTEXT_API size_t sumtext_option_count(int conversion);
+SUMTEXT_API const sumtext_option_about* sumtext_option_at(int conversion, size_t index);
+
 /* The member of a name, in any letter case (ё read as е): cases "nom" "gen" "acc" "dat" "ins"
  * "pre", "genitive" …, Russian "родительный", "род", "р" …; genders "m" "f" "n", "masc" …,
  * "feminine" …, Russian "м" "ж" "с", "жен", "женский" …; money formats "accounting" "words"

@@ -301,6 +301,10 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
   EXPECT_EQ(Run({"money", "--format", "CONTRACT", "--zero-kopecks", "OMIT", "--negative", "MINUS", "--", "-85000"}).out,
             "Минус 85\u00A0000 (восемьдесят пять тысяч) рублей\n");
   EXPECT_EQ(Run({"money", "--kopecks", "WORDS", "1.01"}).out, "Один рубль одна копейка.\n");
+  // The zero kopecks under the name every front gives them, the old spelling kept.
+  EXPECT_EQ(Run({"money", "--zero-minor", "omit", "45"}).out, "Сорок пять рублей.\n");
+  EXPECT_EQ(Run({"money", "--zero-minor=false", "45"}).out, "Сорок пять рублей.\n");
+  EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "--zero-minor", "keep", "45"}).out, "Сорок пять рублей 00 копеек.\n");
   for (const auto& args : std::vector<std::vector<std::string>>{{"money", "--format", "plain", "1"},
                                                                   {"money", "--currency", "XYZ", "1"},
                                                                   {"money", "--kopecks", "words", "--format", "words", "1"},

@@ -236,6 +236,63 @@ static void long_inputs(void) {
   free(name);
 }
 
+/* Options by name: each conversion takes its own, refuses what none of them is, and a NULL
+ * value leaves an option at its default. */
+static void options_by_name(void) {
+  const sumtext_option gen_omit[] = {{"case", "gen"}, {"zero_minor", "omit"}, {"negative", "minus"}};
+  const sumtext_option masculine_rouble[] = {{"gender", "m"}, {"unit", "рубль"}};
+  const sumtext_option masculine[] = {{"gender", "m"}, {"unit", NULL}};
+  const sumtext_option noun_dat[] = {{"case", "dat"}, {"noun", "рублю,рублям,,рублей"}};
+  const sumtext_option mask[] = {{"mask", "000 000;0;_"}};
+  const sumtext_option animate_acc[] = {{"case", "acc"}, {"animate", "true"}};
+  const sumtext_option percent[] = {{"unit", "процент"}};
+  const sumtext_option date_gen[] = {{"case", "gen"}};
+  const sumtext_option unknown[] = {{"zero_minor", "omit"}};
+  const sumtext_option unnamed[] = {{NULL, "gen"}};
+  const sumtext_option later_wins[] = {{"case", "gen"}, {"case", "dat"}};
+  size_t i;
+
+  EXPECT_TEXT(sumtext_money_with("-45", gen_omit, 3, text, sizeof text), "Минус сорока пяти рублей.");
+  EXPECT_TEXT(sumtext_money_with("45", NULL, 0, text, sizeof text), "Сорок пять рублей 00 копеек.");
+  EXPECT_TEXT(sumtext_cardinal_with(1, masculine, 2, text, sizeof text), "один");
+  EXPECT_TEXT(sumtext_cardinal_with(1000, noun_dat, 2, text, sizeof text), "одной тысяче рублей");
+  EXPECT_TEXT(sumtext_cardinal_with(123456, mask, 1, text, sizeof text), "123 456");
+  EXPECT_TEXT(sumtext_cardinal_with(21, later_wins, 2, text, sizeof text), "двадцати одному");
+  EXPECT_TEXT(sumtext_ordinal_with(2, animate_acc, 2, text, sizeof text), "второго");
+  EXPECT_TEXT(sumtext_fraction_with("12,5", percent, 1, text, sizeof text), "двенадцать целых пять десятых процента");
+  EXPECT_TEXT(sumtext_date_with("2026-12-21", date_gen, 1, text, sizeof text),
+              "двадцать первого декабря две тысячи двадцать шестого года");
+
+  /* A masculine given explicitly stands against a unit, as every other gender does. */
+  EXPECT_ERROR(sumtext_cardinal_with(1, masculine_rouble, 2, text, sizeof text), SUMTEXT_EINVAL,
+               "unit 'рубль' has its own gender");
+  EXPECT_ERROR(sumtext_ordinal_with(1, masculine_rouble, 2, text, sizeof text), SUMTEXT_EINVAL,
+               "unit 'рубль' has its own gender");
+  EXPECT_ERROR(sumtext_cardinal_with(1, unknown, 1, text, sizeof text), SUMTEXT_EINVAL,
+               "'zero_minor' is not an option of cardinal");
+  EXPECT_ERROR(sumtext_cardinal_with(1, unnamed, 1, text, sizeof text), SUMTEXT_EINVAL, "the name of option 0 is NULL");
+  EXPECT_ERROR(sumtext_cardinal_with(1, NULL, 1, text, sizeof text), SUMTEXT_EINVAL, "the options are NULL");
+  EXPECT_ERROR(sumtext_money_with(NULL, NULL, 0, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
+  EXPECT_ERROR(sumtext_cardinal_with(1234567, mask, 1, text, sizeof text), SUMTEXT_EINPUT, "does not fit the mask");
+
+  CHECK(sumtext_option_count(SUMTEXT_CONVERSION_DATE) == 1);
+  CHECK(sumtext_option_count(5) == 0 && sumtext_option_count(-1) == 0);
+  CHECK(sumtext_option_at(SUMTEXT_CONVERSION_MONEY, sumtext_option_count(SUMTEXT_CONVERSION_MONEY)) == NULL);
+  /* Every option takes its own example and its default. */
+  for (i = 0; i < sumtext_option_count(SUMTEXT_CONVERSION_MONEY); ++i) {
+    const sumtext_option_about* about = sumtext_option_at(SUMTEXT_CONVERSION_MONEY, i);
+    sumtext_option given[2];
+    given[0].name = about->name;
+    given[0].value = about->default_value[0] != '\0' ? about->default_value : NULL;
+    given[1].name = about->name;
+    given[1].value = about->example;
+    CHECK(sumtext_money_with("5", given, 1, text, sizeof text) == (ptrdiff_t)strlen("Пять рублей 00 копеек."));
+    CHECK(sumtext_money_with("5", given, 2, text, sizeof text) >= 0);
+  }
+  CHECK(strcmp(sumtext_option_at(SUMTEXT_CONVERSION_CARDINAL, 0)->name, "case") == 0);
+  CHECK(sumtext_option_at(SUMTEXT_CONVERSION_MONEY, 6)->kind == SUMTEXT_VALUE_KEEP_OMIT);
+}
+
 /* Each thread has its own last error. */
 static void* fail_in_thread(void* message) {
   char buffer[64];
@@ -257,6 +314,7 @@ static void errors_per_thread(void) {
 int main(void) {
   CHECK(strcmp(sumtext_last_error(), "") == 0);
   conversions();
+  options_by_name();
   buffer_protocol();
   names();
   errors();

@@ -2,9 +2,9 @@ SELECT sumtext_money(1234.56, 'gen')
 SELECT sumtext_money(85000, 'ins', 'USD', 'contract')
 SELECT sumtext_money(2.675, 'dat', 'EUR', 'words')
 SELECT sumtext_cardinal(9223372036854775807, 'ins')
-SELECT sumtext_cardinal(21, 'dat', 'm', 'рубль')
+SELECT sumtext_cardinal(21, 'dat', unit => 'рубль')
 SELECT sumtext_ordinal(2, 'acc', 'm', true)
-SELECT sumtext_ordinal(21, 'gen', 'm', false, 'день')
+SELECT sumtext_ordinal(21, 'gen', unit => 'день')
 SELECT sumtext_fraction(12.5, 'gen', 'процент')
 SELECT sumtext_date('2026-12-21', 'pre')
 SELECT sumtext_money(-1)  -- refused
@@ -12,8 +12,8 @@ SELECT sumtext_money('NaN')  -- refused
 SELECT sumtext_money(1e30)  -- refused
 SELECT sumtext_cardinal(-1)  -- refused
 SELECT sumtext_cardinal(1, 'xyz')  -- refused
-SELECT sumtext_cardinal(1, 'nom', 'f', 'рубль')  -- refused
-SELECT sumtext_cardinal(1, 'nom', 'm', 'бочонок')  -- refused
+SELECT sumtext_cardinal(1, 'nom', 'f', unit => 'рубль')  -- refused
+SELECT sumtext_cardinal(1, 'nom', unit => 'бочонок')  -- refused
 SELECT sumtext_money(1, 'nom', 'XYZ')  -- refused
 SELECT sumtext_fraction(1.1234567)  -- refused
 SELECT sumtext_date('infinity')  -- refused
@@ -21,4 +21,4 @@ SELECT sumtext_cardinal(1, unit => repeat('бочонок', 50))  -- refused
 SELECT sumtext_ordinal(1, 'nom', repeat(E'\n', 300))  -- refused
 SELECT sumtext_money(1e100000)  -- refused
 SELECT sumtext_fraction(('0.' || repeat('1', 200))::numeric)  -- refused
-SELECT sum(length(sumtext_money(g * 1.01, 'ins', 'USD', 'words') || sumtext_cardinal(g, 'pre', 'm', 'копейка') || sumtext_ordinal(g, 'dat', 'f') || sumtext_fraction((g / 8.0)::numeric(12, 3), 'gen') || sumtext_date(date '2000-01-01' + g, 'ins'))) FROM generate_series(1, 2000) g
+SELECT sum(length(sumtext_money(g * 1.01, 'ins', 'USD', 'words') || sumtext_cardinal(g, 'pre', unit => 'копейка') || sumtext_ordinal(g, 'dat', 'f') || sumtext_fraction((g / 8.0)::numeric(12, 3), 'gen') || sumtext_date(date '2000-01-01' + g, 'ins'))) FROM generate_series(1, 2000) g

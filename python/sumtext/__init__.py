@@ -15,6 +15,9 @@
 >>> sumtext.date(datetime.date(2026, 12, 21), case="gen")
 'двадцать первого декабря две тысячи двадцать шестого года'
 
+Every function takes the options of the library's table of options (docs/utf8.md), under the
+same names as in C++, C, SQL and the command: a switch as a bool, every other option as a str,
+and None for an option left at its default; positionally they come in the table's order.
 Names are those of the library's one table, as every front takes them, in any letter case:
 cases "nom", "gen", "acc", "dat", "ins", "pre", in full ("genitive") or in Russian
 ("родительный", "род", "р"); genders "m", "f", "n" (or "masc", "feminine", "м", "ж", "жен",
@@ -25,8 +28,9 @@ raises sumtext.Error, a ValueError, with the library's message.
 """
 
 import datetime as _datetime
+import inspect
 from decimal import Decimal
-from typing import Callable, Dict, Optional, Union
+from typing import Callable, Dict, Optional, Tuple, Union
 
 from . import _sumtext
 from ._sumtext import Error
@@ -36,36 +40,88 @@ __all__ = ["Error", "Amount", "cardinal", "ordinal", "money", "fraction", "date"
 Amount = Union[Decimal, int, str, float]
 """An amount or a fraction: exact as Decimal, int or decimal text; a float as its repr."""
 
-# The names found so far, by kind; the conversions look a name up here first, and only a name
-# not seen before goes to the library, which raises Error for one that is not a name. Only a
-# plain str is looked up and kept: a subclass's own equality and hash could make it stand for
-# another name, in this call and every later one.
-_cases: Dict[str, int] = {}
-_genders: Dict[str, int] = {}
-_money_formats: Dict[str, int] = {}
-_negatives: Dict[str, int] = {}
-
-
 _quote = _sumtext.quote
 
-
-def _learn(found: Dict[str, int], parse: Callable[[str], int], name: str) -> int:
-    if not isinstance(name, str):
-        raise TypeError(f"a name must be a str, not {type(name).__name__}")
-    value = parse(name)
-    if type(name) is str:
-        found[name] = value
-    return value
+_SWITCHES = (_sumtext.VALUE_BOOLEAN, _sumtext.VALUE_KEEP_OMIT, _sumtext.VALUE_AUTOMATIC)
 
 
-def _gender_with(gender: str, unit: Optional[str]) -> int:
-    """The gender's number; none may be given with a unit, which has its own."""
-    if unit is not None:
-        if not isinstance(unit, str):
-            raise TypeError(f"unit must be a str, not {type(unit).__name__}")
-        raise Error(f"unit {_quote(unit)} has its own gender, so no gender can be given with it")
-    g = _genders.get(gender) if type(gender) is str else None
-    return _learn(_genders, _sumtext.parse_gender, gender) if g is None else g
+class _Option:
+    """One row of the library's table of options, as a Python keyword: a switch takes a bool
+    (an automatic one None as well, for "auto"), any other option a str; an option without a
+    default takes None for "not given"."""
+
+    __slots__ = ("name", "switch", "automatic", "default")
+
+    def __init__(self, name: str, kind: int, default: str) -> None:
+        self.name = name
+        self.switch = kind in _SWITCHES
+        self.automatic = kind == _sumtext.VALUE_AUTOMATIC
+        if self.automatic:
+            self.default = None
+        elif self.switch:
+            self.default = default not in ("false", "omit")
+        else:
+            self.default = default or None
+
+    def text(self, value: object) -> Optional[str]:
+        """The value as the library reads it; None leaves the option at its default."""
+        if self.switch:
+            if value is None and self.automatic:
+                return None
+            if not isinstance(value, bool):
+                raise TypeError(f"{self.name} must be a bool, not {type(value).__name__}")
+            return "true" if value else "false"
+        if value is None and self.default is None:
+            return None
+        if not isinstance(value, str):
+            raise TypeError(f"{self.name} must be a str, not {type(value).__name__}")
+        return value
+
+
+def _table(conversion: int) -> Dict[str, _Option]:
+    return {row[0]: _Option(row[0], row[1], row[2]) for row in _sumtext.options(conversion)}
+
+
+_OPTIONS = {c: _table(c) for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext.MONEY, _sumtext.FRACTION, _sumtext.DATE)}
+
+
+def _settings(conversion: int, function: str, given: Tuple[object, ...], keywords: Dict[str, object]) -> Tuple[Tuple[str, str], ...]:
+    """The (name, value) pairs of the options given, positionally in the table's order or by
+    keyword, that differ from "not given"."""
+    table = _OPTIONS[conversion]
+    if len(given) > len(table):
+        raise TypeError(f"{function}() takes at most {len(table) + 1} positional arguments ({len(given) + 1} given)")
+    values = dict(zip(table, given))
+    for name, value in keywords.items():
+        if name not in table:
+            raise TypeError(f"{function}() got an unexpected keyword argument '{name}'; its options: {' '.join(table)}")
+        if name in values:
+            raise TypeError(f"{function}() got multiple values for argument '{name}'")
+        values[name] = value
+    pairs = []
+    for name, value in values.items():
+        text = table[name].text(value)
+        if text is not None:
+            pairs.append((name, text))
+    return tuple(pairs)
+
+
+def _signature(conversion: int, first: str) -> inspect.Signature:
+    """The signature a function shows: its input, then every option with its default."""
+    parameters = [inspect.Parameter(first, inspect.Parameter.POSITIONAL_ONLY)]
+    for option in _OPTIONS[conversion].values():
+        parameters.append(inspect.Parameter(option.name, inspect.Parameter.POSITIONAL_OR_KEYWORD, default=option.default))
+    return inspect.Signature(parameters)
+
+
+def _options_of(conversion: int):
+    """Decorates a conversion with the signature of its table's options."""
+
+    def decorate(function: Callable[..., str]) -> Callable[..., str]:
+        function.__signature__ = _signature(conversion, function.__code__.co_varnames[0])  # type: ignore[attr-defined]
+        return function
+
+    return decorate
 
 
 def _decimal_text(amount: Amount, what: str) -> Union[bytes, int]:
@@ -99,13 +155,14 @@ def _written_out(amount: Decimal, what: str) -> bytes:
     return format(amount, "f").encode("ascii")
 
 
-def cardinal(
-    value: int, case: str = "nom", gender: Optional[str] = None, animate: bool = False, unit: Optional[str] = None
-) -> str:
+@_options_of(_sumtext.CARDINAL)
+def cardinal(value: int, *options: object, **keywords: object) -> str:
     """A whole number 0 .. 2**63-1 in words, with an agreeing unit if one is given.
 
     gender is that of the units ("один", "одна", "одно"), masculine by default; animate gives
-    the accusative of living beings ("двух", not "два").
+    the accusative of living beings ("двух", not "два"). noun gives the noun's own forms after
+    1, 2-4, 5-9 and 0, parted by commas, of which the case needs some; mask writes digits
+    instead of words, laid into a format string or an edit mask.
 
     >>> cardinal(21, case="gen")
     'двадцати одного'
@@ -115,21 +172,20 @@ def cardinal(
     'одной тысяче рублей'
     >>> cardinal(21, case="acc", unit="студент")
     'двадцать одного студента'
+    >>> cardinal(5, case="dat", noun="рублю,рублям,,рублей")
+    'пяти рублям'
+    >>> cardinal(1234567, mask="0 000 000;0;_", noun="рубль,рубля,рублей")
+    '1 234 567 рублей'
     >>> cardinal(-1)
     Traceback (most recent call last):
     ...
     sumtext.Error: Invalid floating point operation: a negative number has no words
     """
-    c = _cases.get(case) if type(case) is str else None
-    if c is None:
-        c = _learn(_cases, _sumtext.parse_case, case)
-    g = 0 if gender is None else _gender_with(gender, unit)
-    return _sumtext.cardinal(value, c, g, animate, unit)
+    return _sumtext.convert(_sumtext.CARDINAL, value, _settings(_sumtext.CARDINAL, "cardinal", options, keywords))
 
 
-def ordinal(
-    value: int, case: str = "nom", gender: Optional[str] = None, animate: bool = False, unit: Optional[str] = None
-) -> str:
+@_options_of(_sumtext.ORDINAL)
+def ordinal(value: int, *options: object, **keywords: object) -> str:
     """A whole number 0 .. 2**63-1 as an ordinal, agreeing with a unit as an adjective.
 
     >>> ordinal(3, gender="f")
@@ -141,24 +197,11 @@ def ordinal(
     >>> ordinal(21, case="gen", unit="день")
     'двадцать первого дня'
     """
-    c = _cases.get(case) if type(case) is str else None
-    if c is None:
-        c = _learn(_cases, _sumtext.parse_case, case)
-    g = 0 if gender is None else _gender_with(gender, unit)
-    return _sumtext.ordinal(value, c, g, animate, unit)
+    return _sumtext.convert(_sumtext.ORDINAL, value, _settings(_sumtext.ORDINAL, "ordinal", options, keywords))
 
 
-def money(
-    amount: Amount,
-    case: str = "nom",
-    currency: str = "RUB",
-    format: str = "accounting",
-    separator: Optional[str] = None,
-    capital: bool = True,
-    period: Optional[bool] = None,
-    zero_minor: bool = True,
-    negative: str = "refuse",
-) -> str:
+@_options_of(_sumtext.MONEY)
+def money(amount: Amount, *options: object, **keywords: object) -> str:
     """An amount in words: whole units in words, minor units in digits ("accounting"), both
     in words ("words"), or the whole units in digits and then in words ("contract").
 
@@ -185,24 +228,12 @@ def money(
     ...
     sumtext.Error: '12a' is not a valid amount
     """
-    c = _cases.get(case) if type(case) is str else None
-    if c is None:
-        c = _learn(_cases, _sumtext.parse_case, case)
-    f = _money_formats.get(format) if type(format) is str else None
-    if f is None:
-        f = _learn(_money_formats, _sumtext.parse_money_format, format)
-    n = _negatives.get(negative) if type(negative) is str else None
-    if n is None:
-        n = _learn(_negatives, _sumtext.parse_negative, negative)
-    if not isinstance(currency, str):
-        raise TypeError(f"a currency must be a str, not {type(currency).__name__}")
-    full_stop = 0 if period is None else (1 if period else -1)
-    return _sumtext.money(
-        _decimal_text(amount, "amount"), c, f, currency, separator, 0 if capital else 1, full_stop, 0 if zero_minor else 1, n
-    )
+    settings = _settings(_sumtext.MONEY, "money", options, keywords)
+    return _sumtext.convert(_sumtext.MONEY, _decimal_text(amount, "amount"), settings)
 
 
-def fraction(value: Amount, case: str = "nom", unit: Optional[str] = None) -> str:
+@_options_of(_sumtext.FRACTION)
+def fraction(value: Amount, *options: object, **keywords: object) -> str:
     """A decimal fraction as written, up to six decimals, with a unit in the genitive singular.
 
     >>> fraction("12.5", unit="процент")
@@ -212,13 +243,12 @@ def fraction(value: Amount, case: str = "nom", unit: Optional[str] = None) -> st
     >>> fraction(Decimal("0.1"), case="gen")
     'ноля целых одной десятой'
     """
-    c = _cases.get(case) if type(case) is str else None
-    if c is None:
-        c = _learn(_cases, _sumtext.parse_case, case)
-    return _sumtext.fraction(_decimal_text(value, "decimal number"), c, unit)
+    settings = _settings(_sumtext.FRACTION, "fraction", options, keywords)
+    return _sumtext.convert(_sumtext.FRACTION, _decimal_text(value, "decimal number"), settings)
 
 
-def date(value: Union[_datetime.date, str], case: str = "nom") -> str:
+@_options_of(_sumtext.DATE)
+def date(value: Union[_datetime.date, str], *options: object, **keywords: object) -> str:
     """A date, or a year alone, in words: a datetime.date, or text "2026-12-21", "21.12.2026",
     "2026". The month is always in the genitive; the dative and prepositional come without
     their prepositions.
@@ -229,11 +259,11 @@ def date(value: Union[_datetime.date, str], case: str = "nom") -> str:
     >>> date("2000", case="pre")
     'двухтысячном году'
     """
-    c = _cases.get(case) if type(case) is str else None
-    if c is None:
-        c = _learn(_cases, _sumtext.parse_case, case)
+    settings = _settings(_sumtext.DATE, "date", options, keywords)
+    if isinstance(value, _datetime.datetime):
+        value = value.date()
     if isinstance(value, _datetime.date):
         value = _datetime.date.isoformat(value)  # the date's own, whatever a subclass makes of it
     elif not isinstance(value, str):
         raise TypeError(f"a date must be a datetime.date or a str, not {type(value).__name__}")
-    return _sumtext.date(value, c)
+    return _sumtext.convert(_sumtext.DATE, value, settings)

@@ -1,7 +1,7 @@
 /* The CPython binding of the C interface: one function for each conversion and name lookup.
  *
- * The options come as ints, already looked up by name in the Python layer, and the text comes
- * back as str; every failure raises sumtext.Error with the library's message. The text is
+ * The options come by name as (name, value) pairs of str, read by the library's table of
+ * options, and the text comes back as str; every failure raises sumtext.Error with the library's message. The text is
  * written into a buffer on the stack, and only a longer text is given one of its own size. */
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
@@ -182,80 +182,98 @@ static int decimal_text(PyObject* value, char whole[WHOLE_ROOM], const char** ou
   return 1;
 }
 
-/* cardinal(value, case, gender, animate, unit) */
-static PyObject* cardinal(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
-  sumtext_cardinal_options options;
-  int64_t value;
-  (void)self;
-  if (!argument_count("cardinal", nargs, 5) || !whole_number(args[0], &value) ||
-      !option(args[1], &options.grammatical_case) || !option(args[2], &options.gender) ||
-      !optional_text(args[4], "unit", &options.unit)) {
-    return NULL;
+enum { MOST_OPTIONS = 32 }; /* more than any conversion has */
+
+/* The options given as (name, value) pairs, value a str: an option whose value is a name is
+ * refused as its parse function quotes names, one whose value is text as "<option> '<text>'". */
+static int read_options(int conversion, PyObject* pairs, sumtext_option* options, Py_ssize_t* count) {
+  Py_ssize_t i;
+  if (!PyTuple_Check(pairs) || PyTuple_GET_SIZE(pairs) > MOST_OPTIONS) {
+    PyErr_SetString(PyExc_TypeError, "the options must be a tuple of at most 32 (name, value) pairs");
+    return 0;
   }
-  options.animate = PyObject_IsTrue(args[3]);
-  if (options.animate < 0) return NULL;
-  CONVERT(sumtext_cardinal(value, &options, buffer, size));
+  *count = PyTuple_GET_SIZE(pairs);
+  for (i = 0; i < *count; ++i) {
+    PyObject* pair = PyTuple_GET_ITEM(pairs, i);
+    const char* name;
+    size_t row;
+    const char* what = "";
+    if (!PyTuple_Check(pair) || PyTuple_GET_SIZE(pair) != 2 || !optional_text(PyTuple_GET_ITEM(pair, 0), "name", &name) ||
+        name == NULL) {
+      if (!PyErr_Occurred()) PyErr_SetString(PyExc_TypeError, "an option must be a (name, value) pair of str");
+      return 0;
+    }
+    for (row = 0; row < sumtext_option_count(conversion); ++row) {
+      const sumtext_option_about* about = sumtext_option_at(conversion, row);
+      if (strcmp(about->name, name) == 0 && (about->kind == SUMTEXT_VALUE_TEXT || about->kind == SUMTEXT_VALUE_CURRENCY)) {
+        what = about->name;
+      }
+    }
+    options[i].name = name;
+    if (!optional_text(PyTuple_GET_ITEM(pair, 1), what, &options[i].value)) return 0;
+    if (what[0] == '\0' && options[i].value == NULL) {
+      PyErr_SetString(PyExc_TypeError, "a value must be a str");
+      return 0;
+    }
+  }
+  return 1;
 }
 
-/* ordinal(value, case, gender, animate, unit) */
-static PyObject* ordinal(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
-  sumtext_ordinal_options options;
-  int64_t value;
+/* convert(conversion, input, options): the input an int for cardinals and ordinals, decimal
+ * text as bytes (or an int) for money and fractions, a str for dates. */
+static PyObject* convert(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+  sumtext_option options[MOST_OPTIONS];
+  Py_ssize_t count = 0;
+  int conversion;
   (void)self;
-  if (!argument_count("ordinal", nargs, 5) || !whole_number(args[0], &value) ||
-      !option(args[1], &options.grammatical_case) || !option(args[2], &options.gender) ||
-      !optional_text(args[4], "unit", &options.unit)) {
+  if (!argument_count("convert", nargs, 3) || !option(args[0], &conversion) ||
+      !read_options(conversion, args[2], options, &count)) {
     return NULL;
   }
-  options.animate = PyObject_IsTrue(args[3]);
-  if (options.animate < 0) return NULL;
-  CONVERT(sumtext_ordinal(value, &options, buffer, size));
+  if (conversion == SUMTEXT_CONVERSION_CARDINAL || conversion == SUMTEXT_CONVERSION_ORDINAL) {
+    int64_t value;
+    if (!whole_number(args[1], &value)) return NULL;
+    if (conversion == SUMTEXT_CONVERSION_CARDINAL) CONVERT(sumtext_cardinal_with(value, options, (size_t)count, buffer, size));
+    CONVERT(sumtext_ordinal_with(value, options, (size_t)count, buffer, size));
+  }
+  if (conversion == SUMTEXT_CONVERSION_DATE) {
+    const char* value;
+    if (!optional_text(args[1], "date", &value)) return NULL;
+    if (value == NULL) {
+      PyErr_SetString(PyExc_TypeError, "a date must be a datetime.date or a str");
+      return NULL;
+    }
+    CONVERT(sumtext_date_with(value, options, (size_t)count, buffer, size));
+  }
+  {
+    char whole[WHOLE_ROOM];
+    const char* value;
+    if (!decimal_text(args[1], whole, &value)) return NULL;
+    if (conversion == SUMTEXT_CONVERSION_MONEY) CONVERT(sumtext_money_with(value, options, (size_t)count, buffer, size));
+    CONVERT(sumtext_fraction_with(value, options, (size_t)count, buffer, size));
+  }
 }
 
-/* money(amount, case, format, currency, separator, lower, period, omit_zero_minor, negative) */
-static PyObject* money(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
-  sumtext_money_options options;
-  char whole[WHOLE_ROOM];
-  const char* amount;
+/* options(conversion): every option as (name, kind, default, example, help). */
+static PyObject* options_of(PyObject* self, PyObject* conversion) {
+  const long c = PyLong_AsLong(conversion);
+  const size_t count = c < 0 || c > INT_MAX ? 0 : sumtext_option_count((int)c);
+  PyObject* rows;
+  size_t i;
   (void)self;
-  if (!argument_count("money", nargs, 9) || !decimal_text(args[0], whole, &amount) ||
-      !option(args[1], &options.grammatical_case) || !option(args[2], &options.format) ||
-      !optional_text(args[3], "currency", &options.currency) ||
-      !optional_text(args[4], "separator", &options.separator) || !option(args[5], &options.lower) ||
-      !option(args[6], &options.period) || !option(args[7], &options.omit_zero_minor) ||
-      !option(args[8], &options.negative)) {
-    return NULL;
+  if (c == -1 && PyErr_Occurred()) return NULL;
+  rows = PyTuple_New((Py_ssize_t)count);
+  if (rows == NULL) return NULL;
+  for (i = 0; i < count; ++i) {
+    const sumtext_option_about* about = sumtext_option_at((int)c, i);
+    PyObject* row = Py_BuildValue("(sisss)", about->name, about->kind, about->default_value, about->example, about->help);
+    if (row == NULL) {
+      Py_DECREF(rows);
+      return NULL;
+    }
+    PyTuple_SET_ITEM(rows, (Py_ssize_t)i, row);
   }
-  CONVERT(sumtext_money(amount, &options, buffer, size));
-}
-
-/* fraction(value, case, unit) */
-static PyObject* fraction(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
-  sumtext_fraction_options options;
-  char whole[WHOLE_ROOM];
-  const char* value;
-  (void)self;
-  if (!argument_count("fraction", nargs, 3) || !decimal_text(args[0], whole, &value) ||
-      !option(args[1], &options.grammatical_case) || !optional_text(args[2], "unit", &options.unit)) {
-    return NULL;
-  }
-  CONVERT(sumtext_fraction(value, &options, buffer, size));
-}
-
-/* date(value, case) */
-static PyObject* date(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
-  sumtext_date_options options;
-  const char* value;
-  (void)self;
-  if (!argument_count("date", nargs, 2) || !optional_text(args[0], "date", &value) ||
-      !option(args[1], &options.grammatical_case)) {
-    return NULL;
-  }
-  if (value == NULL) {
-    PyErr_SetString(PyExc_TypeError, "a date must be a datetime.date or a str");
-    return NULL;
-  }
-  CONVERT(sumtext_date(value, &options, buffer, size));
+  return rows;
 }
 
 /* The member of a name through one of the C lookups; sumtext.Error for a name that is none. */
@@ -319,12 +337,8 @@ static PyObject* parse_negative(PyObject* self, PyObject* name) {
 }
 
 static PyMethodDef methods[] = {
-    {"cardinal", (PyCFunction)(void (*)(void))cardinal, METH_FASTCALL, "cardinal(value, case, gender, animate, unit)"},
-    {"ordinal", (PyCFunction)(void (*)(void))ordinal, METH_FASTCALL, "ordinal(value, case, gender, animate, unit)"},
-    {"money", (PyCFunction)(void (*)(void))money, METH_FASTCALL,
-     "money(amount, case, format, currency, separator, lower, period, omit_zero_minor, negative)"},
-    {"fraction", (PyCFunction)(void (*)(void))fraction, METH_FASTCALL, "fraction(value, case, unit)"},
-    {"date", (PyCFunction)(void (*)(void))date, METH_FASTCALL, "date(value, case)"},
+    {"convert", (PyCFunction)(void (*)(void))convert, METH_FASTCALL, "convert(conversion, input, options)"},
+    {"options", options_of, METH_O, "Every option of a conversion: (name, kind, default, example, help)."},
     {"parse_case", parse_case, METH_O, "The number of a case name."},
     {"parse_gender", parse_gender, METH_O, "The number of a gender name."},
     {"parse_money_format", parse_money_format, METH_O, "The number of a money format name."},
@@ -345,7 +359,15 @@ PyMODINIT_FUNC PyInit__sumtext(void) {
       "sumtext.Error", "An argument the library refused; the message says what was wrong with which input.",
       PyExc_ValueError, NULL);
   if (error_type == NULL || PyModule_AddObjectRef(m, "Error", error_type) < 0 ||
-      PyModule_AddIntConstant(m, "MAX_TEXT", SUMTEXT_MAX_TEXT) < 0) {
+      PyModule_AddIntConstant(m, "MAX_TEXT", SUMTEXT_MAX_TEXT) < 0 ||
+      PyModule_AddIntConstant(m, "CARDINAL", SUMTEXT_CONVERSION_CARDINAL) < 0 ||
+      PyModule_AddIntConstant(m, "ORDINAL", SUMTEXT_CONVERSION_ORDINAL) < 0 ||
+      PyModule_AddIntConstant(m, "MONEY", SUMTEXT_CONVERSION_MONEY) < 0 ||
+      PyModule_AddIntConstant(m, "FRACTION", SUMTEXT_CONVERSION_FRACTION) < 0 ||
+      PyModule_AddIntConstant(m, "DATE", SUMTEXT_CONVERSION_DATE) < 0 ||
+      PyModule_AddIntConstant(m, "VALUE_BOOLEAN", SUMTEXT_VALUE_BOOLEAN) < 0 ||
+      PyModule_AddIntConstant(m, "VALUE_KEEP_OMIT", SUMTEXT_VALUE_KEEP_OMIT) < 0 ||
+      PyModule_AddIntConstant(m, "VALUE_AUTOMATIC", SUMTEXT_VALUE_AUTOMATIC) < 0) {
     Py_DECREF(m);
     return NULL;
   }

@@ -1,27 +1,23 @@
 """The CPython binding of the C interface; sumtext's own functions are the ones to call."""
 
-from typing import Optional, Union
+from typing import Optional, Tuple, Union
 
 class Error(ValueError): ...
 
 MAX_TEXT: int
+CARDINAL: int
+ORDINAL: int
+MONEY: int
+FRACTION: int
+DATE: int
+VALUE_BOOLEAN: int
+VALUE_KEEP_OMIT: int
+VALUE_AUTOMATIC: int
 
-def cardinal(value: int, grammatical_case: int, gender: int, animate: bool, unit: Optional[str], /) -> str: ...
-def ordinal(value: int, grammatical_case: int, gender: int, animate: bool, unit: Optional[str], /) -> str: ...
-def money(
-    amount: Union[bytes, int],
-    grammatical_case: int,
-    format: int,
-    currency: Optional[str],
-    separator: Optional[str],
-    lower: int,
-    period: int,
-    omit_zero_minor: int,
-    negative: int,
-    /,
+def convert(
+    conversion: int, input: Union[int, bytes, str], options: Tuple[Tuple[str, Optional[str]], ...], /
 ) -> str: ...
-def fraction(value: Union[bytes, int], grammatical_case: int, unit: Optional[str], /) -> str: ...
-def date(value: str, grammatical_case: int, /) -> str: ...
+def options(conversion: int, /) -> Tuple[Tuple[str, int, str, str, str], ...]: ...
 def parse_case(name: str, /) -> int: ...
 def parse_gender(name: str, /) -> int: ...
 def parse_money_format(name: str, /) -> int: ...

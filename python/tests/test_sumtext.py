@@ -2,6 +2,7 @@
 
 import datetime
 import doctest
+import inspect
 import re
 import threading
 from decimal import Decimal
@@ -337,3 +338,79 @@ def test_the_package_is_typed_and_carries_its_library():
     folder = Path(sumtext.__file__).parent
     assert (folder / "py.typed").is_file()
     assert list(folder.glob("libSumtext.so.*"))
+
+
+@pytest.mark.parametrize(
+    "call, want",
+    [
+        (lambda: sumtext.cardinal(5, case="dat", noun="рублю,рублям,,рублей"), "пяти рублям"),
+        (lambda: sumtext.cardinal(2, case="acc", animate=True, noun="студента,студента,студентов"), "двух студентов"),
+        (lambda: sumtext.cardinal(1, gender="f", noun="шт."), "одна шт."),
+        (lambda: sumtext.cardinal(42, mask="%5d"), "   42"),
+        (lambda: sumtext.cardinal(-5, mask="%d", noun="рубль,рубля,рублей"), "-5 рублей"),
+        (lambda: sumtext.cardinal(21, "gen", None, False, "рубль"), "двадцати одного рубля"),
+        (lambda: sumtext.money(45, "gen", zero_minor=False), "Сорока пяти рублей."),
+        (lambda: sumtext.money("-45", negative="minus", capital=False, period=False), "минус сорок пять рублей 00 копеек"),
+        (lambda: sumtext.money(5, format="contract", period=None), "5 (пять) рублей 00 копеек"),
+    ],
+)
+def test_every_option_of_the_table_is_a_keyword(call, want):
+    assert call() == want
+
+
+@pytest.mark.parametrize(
+    "call, message",
+    [
+        (lambda: sumtext.cardinal(5, noun="рубль,рубля"), "noun 'рубль,рубля' has no third form"),
+        (lambda: sumtext.cardinal(1, noun="рубль", unit="рубль"), "noun 'рубль' cannot be given with a unit"),
+        (lambda: sumtext.cardinal(1234, mask="000;0;_"), "'1234' does not fit the mask"),
+        (lambda: sumtext.cardinal(1, mask="%s"), "mask Format '%s' invalid"),
+        (lambda: sumtext.ordinal(1, gender="m", unit="день"), "unit 'день' has its own gender"),
+    ],
+)
+def test_options_the_library_refuses(call, message):
+    with pytest.raises(sumtext.Error, match=re.escape(message)):
+        call()
+
+
+@pytest.mark.parametrize(
+    "call",
+    [
+        lambda: sumtext.cardinal(1, animate=1),
+        lambda: sumtext.money(1, zero_minor="omit"),
+        lambda: sumtext.money(1, omit_zero_minor=True),
+        lambda: sumtext.cardinal(1, "gen", case="dat"),
+        lambda: sumtext.date("2026", "gen", "m"),
+    ],
+)
+def test_options_of_the_wrong_type_or_name_are_type_errors(call):
+    with pytest.raises(TypeError):
+        call()
+
+
+_CONVERSIONS = {
+    "cardinal": sumtext._sumtext.CARDINAL,
+    "ordinal": sumtext._sumtext.ORDINAL,
+    "money": sumtext._sumtext.MONEY,
+    "fraction": sumtext._sumtext.FRACTION,
+    "date": sumtext._sumtext.DATE,
+}
+
+
+def _stub_signatures():
+    import ast
+
+    tree = ast.parse((Path(sumtext.__file__).parent / "__init__.pyi").read_text(encoding="utf-8"))
+    return {f.name: [(a.arg, ast.literal_eval(d)) for a, d in zip(f.args.args, f.args.defaults)]
+            for f in tree.body if isinstance(f, ast.FunctionDef)}
+
+
+@pytest.mark.parametrize("name", sorted(_CONVERSIONS))
+def test_signature_and_stub_list_the_tables_options(name):
+    rows = sumtext._sumtext.options(_CONVERSIONS[name])
+    shown = inspect.signature(getattr(sumtext, name)).parameters
+    assert list(shown)[1:] == [row[0] for row in rows]
+    stub = _stub_signatures()[name]
+    assert [option for option, _ in stub] == [row[0] for row in rows]
+    for option, default in stub:
+        assert shown[option].default == default, option

@@ -25,8 +25,21 @@ FROM (VALUES ('dat'), ('ins')) AS t("case");
 -- The defaults: nominative, masculine, no unit; arguments by name, the reserved word quoted.
 SELECT sumtext_cardinal(21), sumtext_cardinal(21, "case" => 'gen'), sumtext_cardinal(2, gender => 'f');
 
--- A unit left NULL is no unit; a NULL anywhere else gives NULL.
+-- An option without a default left NULL is not given; a NULL value, or a NULL for an option
+-- with a default, gives NULL.
 SELECT sumtext_cardinal(5, unit => NULL) AS no_unit,
        sumtext_cardinal(NULL) IS NULL AS null_value,
        sumtext_cardinal(5, NULL) IS NULL AS null_case,
-       sumtext_cardinal(5, 'nom', NULL) IS NULL AS null_gender;
+       sumtext_cardinal(5, 'nom', NULL) AS null_gender,
+       sumtext_cardinal(5, animate => NULL) IS NULL AS null_animate;
+
+-- A masculine given explicitly stands against a unit, which has its own gender.
+SELECT sumtext_cardinal(1, gender => 'm', unit => 'рубль');
+
+-- The animate accusative, the caller's own noun forms, and masks.
+SELECT sumtext_cardinal(2, 'acc', animate => true) AS animate,
+       sumtext_cardinal(5, 'dat', noun => 'рублю,рублям,,рублей') AS noun,
+       sumtext_cardinal(1, gender => 'ж', noun => 'шт.') AS abbreviation,
+       sumtext_cardinal(1234567, mask => '0 000 000;0;_', noun => 'рубль,рубля,рублей') AS mask;
+SELECT sumtext_cardinal(5, noun => 'рубль,рубля');
+SELECT sumtext_cardinal(1234, mask => '000;0;_');

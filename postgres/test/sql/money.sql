@@ -28,3 +28,12 @@ SELECT sumtext_money(1.01, 'acc', format => 'words'), sumtext_money(21.21, 'gen'
 SELECT currency, sumtext_money(21.21, 'dat', currency)
 FROM (VALUES ('RUB'), ('usd'), ('EUR'), ('JPY'), ('BYN'), ('UAH'), ('доллар США')) AS t(currency);
 SELECT sumtext_money(1234.56, 'gen', format => 'contract'), sumtext_money(85000, format => 'contract');
+
+-- Every option of money by its name: amounts below zero with «минус», the separator, the
+-- capital, the full stop and the zero kopecks.
+SELECT sumtext_money(-1.5, negative => 'minus') AS minus,
+       sumtext_money(85000, format => 'contract', separator => ' ') AS separator,
+       sumtext_money(45, capital => false, period => false, zero_minor => false) AS plain,
+       sumtext_money(5, format => 'contract', period => true) AS period,
+       sumtext_money(45, 'gen', zero_minor => false) AS genitive;
+SELECT sumtext_money(45, period => NULL) AS automatic_period, sumtext_money(45, capital => NULL) IS NULL AS null_capital;

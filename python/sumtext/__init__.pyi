@@ -1,0 +1,42 @@
+"""The types of sumtext's functions: every option of the library's table, by its name."""
+
+import datetime
+from decimal import Decimal
+from typing import Optional, Union
+
+from ._sumtext import Error as Error
+
+Amount = Union[Decimal, int, str, float]
+
+def cardinal(
+    value: int,
+    /,
+    case: str = "nom",
+    gender: Optional[str] = None,
+    animate: bool = False,
+    unit: Optional[str] = None,
+    noun: Optional[str] = None,
+    mask: Optional[str] = None,
+) -> str: ...
+def ordinal(
+    value: int,
+    /,
+    case: str = "nom",
+    gender: Optional[str] = None,
+    animate: bool = False,
+    unit: Optional[str] = None,
+) -> str: ...
+def money(
+    amount: Amount,
+    /,
+    case: str = "nom",
+    currency: str = "RUB",
+    format: str = "accounting",
+    separator: Optional[str] = None,
+    capital: bool = True,
+    period: Optional[bool] = None,
+    zero_minor: bool = True,
+    negative: str = "refuse",
+) -> str: ...
+def fraction(value: Amount, /, case: str = "nom", unit: Optional[str] = None) -> str: ...
+def date(value: Union[datetime.date, str], /, case: str = "nom") -> str: ...

@@ -1,0 +1,142 @@
+// Whole numbers with the caller's own noun forms, or laid into a mask: read into the
+// Windows-1251 library's terms, checked, and written by its Num2Word.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <span>
+#include <string>
+
+#include "numerals/words.h"
+#include "platform/format.h"
+#include "platform/mask_text.h"
+#include "sumtext/internal/convert.h"
+#include "sumtext/internal/forms.h"
+
+namespace sumtext::detail {
+namespace {
+
+using NounTexts = std::array<platform::AnsiString, 4>;
+
+// The forms by their place, as a message names them.
+constexpr std::string_view kFormNames[] = {
+    "first form (after 1)",
+    "second form (after 2-4)",
+    "third form (after 5-9 and the teens)",
+    "fourth form (after 0 and whole thousands, the genitive plural)",
+};
+
+// The places of the forms a case needs beyond what falls back on them: the nominative and
+// accusative have the genitive plural after 5-9 and after 0; the genitive has it after 2-4
+// already; the other cases have one plural after 2-9 and the genitive plural only after 0.
+std::span<const std::size_t> NeededForms(Case grammatical_case) {
+  static constexpr std::size_t kDirect[] = {0, 1, 2};
+  static constexpr std::size_t kGenitive[] = {0, 1};
+  static constexpr std::size_t kOblique[] = {0, 1, 3};
+  switch (grammatical_case) {
+    case Case::nominative:
+    case Case::accusative: return kDirect;
+    case Case::genitive: return kGenitive;
+    default: return kOblique;
+  }
+}
+
+constexpr std::string_view kCaseNames[] = {"nominative", "genitive",     "accusative",
+                                           "dative",     "instrumental", "prepositional"};
+
+platform::AnsiString Ansi(std::string_view what, std::string_view utf8) {
+  try {
+    return platform::Utf8ToAnsi(utf8);
+  } catch (const platform::EConvertError&) {
+    throw Error(ErrorKind::invalid_argument,
+                std::string(what) + " " + Quoted(utf8, "holds a character that Russian words do not"));
+  }
+}
+
+// The forms of noun, one alone filling all four, checked against the case.
+NounTexts Forms(std::string_view noun, Case grammatical_case) {
+  NounTexts forms;
+  if (noun.empty()) return forms;
+  const platform::AnsiString ansi = Ansi("noun", noun);
+  std::size_t count = 0;
+  for (std::size_t start = 0;; ++count) {
+    const std::size_t comma = std::min(ansi.find(',', start), ansi.size());
+    if (count < forms.size()) forms[count] = ansi.substr(start, comma - start);
+    if (comma == ansi.size()) break;
+    start = comma + 1;
+  }
+  if (count >= forms.size()) throw Error(ErrorKind::invalid_argument, "noun " + Quoted(noun, "has more than four forms"));
+  if (count == 0) {
+    forms.fill(forms[0]);
+    return forms;
+  }
+  for (const std::size_t place : NeededForms(grammatical_case)) {
+    if (!forms[place].empty()) continue;
+    throw Error(ErrorKind::invalid_argument,
+                "noun " + Quoted(noun, "has no " + std::string(kFormNames[place]) + ", which the " +
+                                           std::string(kCaseNames[static_cast<std::size_t>(grammatical_case)]) +
+                                           " needs"));
+  }
+  return forms;
+}
+
+// Error (invalid_argument) when a format string cannot format a whole number at all.
+void CheckFormat(std::string_view utf8, const platform::AnsiString& mask) {
+  if (mask.find('%') == std::string_view::npos) return;
+  try {
+    const platform::FormatArg arg(int64_t{0});
+    platform::AnsiString out;
+    platform::FormatTo(out, mask, std::span<const platform::FormatArg>(&arg, 1));
+  } catch (const platform::Exception& e) {
+    throw Error(ErrorKind::invalid_argument, "mask " + LibraryMessage(e.Message(), utf8, mask));
+  }
+}
+
+// Error (invalid_input) when an edit mask does not show every digit and the sign of value.
+// The mask is laid twice: with the number's characters, and with each digit moved on by 5 and
+// the sign turned; where the two texts differ the mask shows a character of the number.
+void CheckHolds(const platform::AnsiString& mask, int64_t value) {
+  if (mask.find('%') != std::string_view::npos) return;
+  std::array<char, 24> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  const std::string_view number(text.data(), static_cast<std::size_t>(end - text.data()));
+  std::string other(number);
+  for (char& c : other) c = c == '-' ? '+' : static_cast<char>('0' + (c - '0' + 5) % 10);
+  const platform::AnsiString laid = platform::FormatMaskText(mask, number);
+  const platform::AnsiString moved = platform::FormatMaskText(mask, other);
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < laid.size(); ++i) shown += laid[i] != moved[i] ? 1 : 0;
+  if (shown < number.size()) {
+    throw Error(ErrorKind::invalid_input,
+                Quoted(number, value < 0 ? "does not fit the mask: its sign or some digit would be lost"
+                                         : "does not fit the mask: some digit would be lost"));
+  }
+}
+
+}  // namespace
+
+void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options) {
+  const auto pad = Pad(options.grammatical_case);
+  const auto sex = Sex(options.gender.value_or(Gender::masculine));
+  if (!options.noun.empty() && !options.unit.empty()) {
+    throw Error(ErrorKind::invalid_argument, "noun " + Quoted(options.noun, "cannot be given with a unit, which has its own forms"));
+  }
+  const svNumerals::TNoun* unit = Unit(options.unit, options.gender, options.animate);
+  const NounTexts texts = Forms(options.noun, options.grammatical_case);
+  const platform::AnsiString mask = options.mask.empty() ? platform::AnsiString() : Ansi("mask", options.mask);
+  CheckFormat(options.mask, mask);
+  if (!mask.empty()) CheckHolds(mask, value);
+  platform::AnsiString words;
+  try {
+    words = unit != nullptr
+                ? svNumerals::TCustomWord::Num2Word(value, pad, *unit, mask)
+                : svNumerals::TCustomWord::Num2Word(value, pad, sex, {texts[0], texts[1], texts[2], texts[3]},
+                                                    options.animate, mask);
+  } catch (const platform::EInvalidOp&) {
+    throw Error(ErrorKind::out_of_range, "Invalid floating point operation: a negative number has no words");
+  } catch (const platform::EConvertError& e) {
+    throw Error(KindOf(e), platform::AnsiToUtf8(e.Message()));
+  }
+  platform::AppendAnsiAsUtf8(out, words);
+}
+
+}  // namespace sumtext::detail

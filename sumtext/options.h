@@ -1,0 +1,131 @@
+// sumtext/options.h — every option of every conversion by its name, one table for each, and
+// options set from text through it.
+//
+//   #include <sumtext/options.h>
+//   sumtext::MoneyOptions o;
+//   sumtext::set_option(o, "case", "gen");          // o.grammatical_case = Case::genitive
+//   sumtext::set_option(o, "zero_minor", "omit");   // o.zero_minor = false
+//   sumtext::money("45", o);                        // "Сорока пяти рублей."
+//   for (const auto& row : sumtext::options::kMoney) std::puts(row.name.data());   // case currency ...
+//
+// Every front reads these tables: the C interface sets options by these names, the Python
+// keywords and the SQL parameters are these names, the command's long options are these names
+// with '-' for '_', and its help, manual page and completion show the rows' help. A new option
+// is a member of its struct and one row here; the fronts and their parity test take it from
+// the row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "sumtext/sumtext.h"
+
+namespace sumtext {
+
+// What an option reads from text.
+enum class ValueKind : unsigned char {
+  grammatical_case,  // a name of names::kCases
+  gender,            // a name of names::kGenders
+  money_format,      // a name of names::kMoneyFormats
+  negative,          // a name of names::kNegatives
+  currency,          // a code or a unit's name, as parse_currency reads it
+  boolean,           // a name of names::kBooleans: "true", "false" …
+  keep_omit,         // a name of names::kKeepOmit: "keep", "omit", or a boolean's
+  automatic,         // "auto" (the default, decided by the other options), or a boolean
+  text,              // any UTF-8 text: a unit, a separator, noun forms, a mask
+};
+
+// What a front needs to know of an option to offer it.
+struct OptionAbout {
+  std::string_view name;           // snake_case, as the member of the struct
+  ValueKind kind;
+  std::string_view default_value;  // as the option reads it; empty when there is none
+  std::string_view example;        // a value it takes, as help and tests show it
+  std::string_view help;           // UTF-8, one sentence without its full stop
+};
+
+// One option of Options: what it is, and the member it sets.
+template <typename Options>
+struct Option {
+  OptionAbout about;
+  std::variant<Case Options::*, std::optional<Gender> Options::*, bool Options::*, std::optional<bool> Options::*,
+               std::string_view Options::*, MoneyFormat Options::*, Negative Options::*>
+      member;
+};
+
+namespace options {
+
+inline constexpr Option<CardinalOptions> kCardinal[] = {
+    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the number"}, &CardinalOptions::grammatical_case},
+    {{"gender", ValueKind::gender, "", "f", "the gender of the units: один, одна, одно (masculine unless a unit says)"},
+     &CardinalOptions::gender},
+    {{"animate", ValueKind::boolean, "false", "true", "the accusative of living beings: двух, not два"},
+     &CardinalOptions::animate},
+    {{"unit", ValueKind::text, "", "рубль", "a noun of the dictionary after the number, agreeing with it"},
+     &CardinalOptions::unit},
+    {{"noun", ValueKind::text, "", "рубль,рубля,рублей",
+      "the noun's own forms after 1, after 2-4, after 5-9 and the teens, and after 0, parted by commas"},
+     &CardinalOptions::noun},
+    {{"mask", ValueKind::text, "", "%5d", "digits instead of words: a format string or an edit mask"},
+     &CardinalOptions::mask},
+};
+
+inline constexpr Option<OrdinalOptions> kOrdinal[] = {
+    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the ordinal"}, &OrdinalOptions::grammatical_case},
+    {{"gender", ValueKind::gender, "", "f", "the gender of the ordinal (masculine unless a unit says)"},
+     &OrdinalOptions::gender},
+    {{"animate", ValueKind::boolean, "false", "true", "the masculine accusative of a living being: второго"},
+     &OrdinalOptions::animate},
+    {{"unit", ValueKind::text, "", "день", "a noun of the dictionary after the ordinal, in the singular of the case"},
+     &OrdinalOptions::unit},
+};
+
+inline constexpr Option<MoneyOptions> kMoney[] = {
+    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the whole amount"}, &MoneyOptions::grammatical_case},
+    {{"currency", ValueKind::currency, "RUB", "USD", "a code, or the name of the currency's unit (доллар США)"},
+     &MoneyOptions::currency},
+    {{"format", ValueKind::money_format, "accounting", "words", "how the amount is written"}, &MoneyOptions::format},
+    {{"separator", ValueKind::text, "", " ", "between groups of digits in the contract format (a no-break space unless given)"},
+     &MoneyOptions::separator},
+    {{"capital", ValueKind::boolean, "true", "false", "the first letter in upper case"}, &MoneyOptions::capital},
+    {{"period", ValueKind::automatic, "auto", "true",
+      "a closing full stop (auto: after the accounting and words formats only)"},
+     &MoneyOptions::period},
+    {{"zero_minor", ValueKind::keep_omit, "keep", "omit", "keep «00 копеек» or omit them"}, &MoneyOptions::zero_minor},
+    {{"negative", ValueKind::negative, "refuse", "minus", "what an amount below zero does"}, &MoneyOptions::negative},
+};
+
+inline constexpr Option<FractionOptions> kFraction[] = {
+    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the fraction"}, &FractionOptions::grammatical_case},
+    {{"unit", ValueKind::text, "", "процент", "a noun of the dictionary after the fraction"}, &FractionOptions::unit},
+};
+
+inline constexpr Option<DateOptions> kDate[] = {
+    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the day and of a year alone"},
+     &DateOptions::grammatical_case},
+};
+
+}  // namespace options
+
+// The conversions, in the order of their functions.
+enum class Conversion : unsigned char { cardinal, ordinal, money, fraction, date };
+inline constexpr std::string_view kConversionNames[] = {"cardinal", "ordinal", "money", "fraction", "date"};
+
+// What every option of a conversion is, in the order of its table.
+SUMTEXT_API std::span<const OptionAbout> options_of(Conversion conversion) noexcept;
+
+// Sets the option of that name (in any letter case) from text as the table reads it. A name
+// that is no option, or a value that is none of the option's, raises Error (invalid_argument)
+// and leaves options as they were. A text option views value, which must outlive options; a
+// currency views static text. "auto" sets an automatic option back to unset.
+SUMTEXT_API void set_option(CardinalOptions& options, std::string_view name, std::string_view value);
+SUMTEXT_API void set_option(OrdinalOptions& options, std::string_view name, std::string_view value);
+SUMTEXT_API void set_option(MoneyOptions& options, std::string_view name, std::string_view value);
+SUMTEXT_API void set_option(FractionOptions& options, std::string_view name, std::string_view value);
+SUMTEXT_API void set_option(DateOptions& options, std::string_view name, std::string_view value);
+
+}  // namespace sumtext

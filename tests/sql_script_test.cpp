@@ -1,0 +1,81 @@
+// The extension's script declares each SQL function with one parameter for every option of the
+// library's table, in its order and under its name, so that the extension passes them on by
+// name and every option of the library is one of SQL. The script is held to the table here:
+// when they differ, the test writes the script the table asks for beside the build, to copy.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "sumtext/options.h"
+
+namespace {
+
+struct Function {
+  sumtext::Conversion conversion;
+  std::string_view input;  // the first parameter, "value bigint"
+  std::string_view about;  // the comment on the function
+};
+
+constexpr Function kFunctions[] = {
+    {sumtext::Conversion::cardinal, "value bigint", "A whole number in Russian words"},
+    {sumtext::Conversion::ordinal, "value bigint", "A whole number as a Russian ordinal"},
+    {sumtext::Conversion::money, "amount numeric", "A money amount in Russian words, read exactly from the numeric"},
+    {sumtext::Conversion::fraction, "value numeric",
+     "A decimal fraction of up to six decimals in Russian words, as written"},
+    {sumtext::Conversion::date, "d date", "A date in Russian words"},
+};
+
+bool IsSwitch(sumtext::ValueKind kind) {
+  return kind == sumtext::ValueKind::boolean || kind == sumtext::ValueKind::keep_omit ||
+         kind == sumtext::ValueKind::automatic;
+}
+
+// The default as SQL writes it: a switch's as a boolean, NULL where there is none.
+std::string SqlDefault(const sumtext::OptionAbout& row) {
+  if (row.default_value.empty() || row.kind == sumtext::ValueKind::automatic) return "NULL";
+  if (IsSwitch(row.kind)) return row.default_value == "false" || row.default_value == "omit" ? "false" : "true";
+  std::string quoted(1, '\'');
+  quoted.append(row.default_value).push_back('\'');
+  return quoted;
+}
+
+std::string Script() {
+  std::ostringstream out;
+  out << "-- The SQL functions of the sumtext extension: numbers in Russian words. Each takes its\n"
+         "-- input, then every option of the library's table of options (docs/utf8.md), in its order\n"
+         "-- and under its name; tests/sql_script_test.cpp holds this script to the table.\n"
+         "\\echo Use \"CREATE EXTENSION sumtext\" to load this file. \\quit\n";
+  for (const Function& f : kFunctions) {
+    const std::string name = "sumtext_" + std::string(sumtext::kConversionNames[static_cast<int>(f.conversion)]);
+    std::string types(f.input.substr(f.input.find(' ') + 1));
+    std::string names;
+    out << "\nCREATE FUNCTION " << name << "(" << f.input;
+    for (const sumtext::OptionAbout& row : sumtext::options_of(f.conversion)) {
+      const std::string_view type = IsSwitch(row.kind) ? "boolean" : "text";
+      out << ",\n    \"" << row.name << "\" " << type << " DEFAULT " << SqlDefault(row);
+      types.append(", ").append(type);
+      if (!names.empty()) names.append(", ");
+      names.append(row.name);
+    }
+    out << ")\nRETURNS text\nAS 'MODULE_PATHNAME', '" << name << "_sql'\nLANGUAGE C IMMUTABLE PARALLEL SAFE;\n\n";
+    out << "COMMENT ON FUNCTION " << name << "(" << types << ") IS\n'" << f.about << "; options: " << names << "';\n";
+  }
+  return out.str();
+}
+
+TEST(SqlScript, DeclaresEveryOptionOfTheTable) {
+  std::ifstream in(SUMTEXT_SOURCE_DIR "/postgres/sumtext--1.0.sql", std::ios::binary);
+  ASSERT_TRUE(in) << "postgres/sumtext--1.0.sql is missing";
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string want = Script();
+  if (script != want) {
+    std::ofstream("sumtext--1.0.sql", std::ios::binary) << want;
+    FAIL() << "postgres/sumtext--1.0.sql is not the script the table of options asks for; the one it asks for is "
+              "written to sumtext--1.0.sql in the test's folder";
+  }
+}
+
+}  // namespace
