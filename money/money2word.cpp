@@ -27,12 +27,12 @@ void Space(AnsiString& out) {
   if (!out.empty() && out.back() != ' ') out += ' ';
 }
 
-// The decimal digits of value, groups of three parted by the Windows-1251 separator: "85 000".
-template <typename Encoding>
+// The decimal digits of value, groups of three parted by the separator, which is text of the
+// encoding already: "85 000".
 void AppendGrouped(AnsiString& out, int64_t value, std::string_view separator) {
   const std::string digits = std::to_string(value);
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) detail::AppendAs<Encoding>(out, separator);
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
     out += digits[i];
   }
 }
@@ -42,7 +42,7 @@ void AppendGrouped(AnsiString& out, int64_t value, std::string_view separator) {
 template <typename Encoding>
 void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNoun& unit,
                          std::string_view separator) {
-  AppendGrouped<Encoding>(out, units, separator);
+  AppendGrouped(out, units, separator);
   out += " (";
   const TAgreement agreement = Agree(static_cast<uint64_t>(units), pad, unit.gender, unit.animate);
   detail::AppendNumberAs<Encoding>(out, {units, agreement.numeralPad, unit.gender, {}, "", unit.animate});
@@ -54,29 +54,23 @@ void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNou
   }
 }
 
-// The first letter of the text in upper case. In UTF-8 the letter is turned into its
-// Windows-1251 byte and back, so both encodings give the same capitals.
+// The first letter of the text in upper case. In UTF-8 a Cyrillic small letter (U+0430 ..
+// U+045F) becomes its capital as the Windows-1251 code page pairs them, by its code point;
+// a first letter of another kind has no case the words need.
 template <typename Encoding>
 void Capitalize(AnsiString& out) {
-  if constexpr (std::is_same_v<Encoding, detail::Cp1251>) {
+  const auto lead = static_cast<unsigned char>(out[0]);
+  if (std::is_same_v<Encoding, detail::Cp1251> || lead < 0x80) {
     out[0] = platform::AnsiUpperChar(out[0]);
-  } else {
-    const auto lead = static_cast<unsigned char>(out[0]);
-    if (lead < 0x80) {
-      out[0] = platform::AnsiUpperChar(out[0]);
-      return;
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if (out.size() < length) return;
-    AnsiString letter;
-    try {
-      letter = platform::Utf8ToAnsi(std::string_view(out).substr(0, length));
-    } catch (const platform::EConvertError&) {
-      return;  // not a letter of the code page, which has no case to change
-    }
-    letter[0] = platform::AnsiUpperChar(letter[0]);
-    out.replace(0, length, platform::AnsiToUtf8(letter));
+    return;
   }
+  if (out.size() < 2 || (lead != 0xD0 && lead != 0xD1)) return;
+  const auto next = static_cast<unsigned char>(out[1]);
+  const char32_t letter = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+  if (letter < 0x0430 || letter > 0x045F) return;
+  const char32_t capital = letter < 0x0450 ? letter - 0x20 : letter - 0x50;
+  out[0] = static_cast<char>(0xC0 | (capital >> 6));
+  out[1] = static_cast<char>(0x80 | (capital & 0x3F));
 }
 
 // Whole and minor units make one amount when they share a sign and the minor units stay
