@@ -30,7 +30,7 @@ const std::vector<std::string>& GroupedAmounts() {
   static const std::vector<std::string> texts = [] {
     std::mt19937_64 random(61);
     std::vector<std::string> out;
-    for (int i = 0; i < 1000; ++i) {
+    for (std::size_t i = 0; i < kInputCount; ++i) {
       const std::string units = std::to_string(random() % 1'000'000'000);
       std::string text;
       for (std::size_t d = 0; d < units.size(); ++d) {
@@ -49,8 +49,8 @@ const std::vector<std::string>& GroupedAmounts() {
 void AddMoney(Registry& r) {
   // One amount, the figure docs/performance.md counts instructions of, against the words of
   // its whole part alone.
-  static const std::vector<std::string> one = {"1234.56"};
-  static const std::vector<int64_t> units = {1234};
+  static const std::vector<std::string> one(kInputCount, "1234.56");
+  static const std::vector<int64_t> units(kInputCount, 1234);
   r.AddPeer({"money_1234_56_vs_cardinal", "money(\"1234.56\") vs cardinal(1234)", 0, "Cardinal"},
             [](benchmark::State& state) {
               Measure(state, one, [](const std::string& v) { return sumtext::money(v); });

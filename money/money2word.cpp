@@ -1,4 +1,5 @@
 // Exact amounts written out in words, in every format of money/money.h.
+#include <array>
 #include <string>
 
 #include "money/amount.h"
@@ -16,11 +17,59 @@ namespace {
 template <typename Encoding>
 constexpr auto kMinus = detail::Encoded<Encoding, 16>(platform::Word("минус").view());
 
-// Room for the words of any amount with its minor units, so the text grows once.
-constexpr std::size_t kReserve = 640;
+// Room for the words of any amount with its minor units, so the text grows once: the longest
+// takes about 360 bytes of Windows-1251 and 690 of UTF-8. The UTF-8 room stays a size that
+// the allocator serves from its per-thread cache.
+template <typename Encoding>
+constexpr std::size_t kReserve = std::is_same_v<Encoding, detail::Utf8> ? 1000 : 640;
 
-// The digit masks of the minor units, by their number of digits.
-constexpr std::string_view kMinorMasks[] = {"", "%1.1d", "%2.2d", "%3.3d"};
+// The units of a currency as nouns whose forms are text of the encoding.
+template <typename Encoding>
+const TNoun& WholeIn(const detail::CurrencyUnits& currency) {
+  if constexpr (std::is_same_v<Encoding, detail::Utf8>) {
+    return currency.wholeUtf8;
+  } else {
+    return *currency.whole;
+  }
+}
+
+template <typename Encoding>
+const TNoun& MinorIn(const detail::CurrencyUnits& currency) {
+  if constexpr (std::is_same_v<Encoding, detail::Utf8>) {
+    return currency.minorUtf8;
+  } else {
+    return *currency.minor;
+  }
+}
+
+// Appends the form of the noun, text of the encoding, after one space; nothing for no form.
+void AppendNoun(AnsiString& out, std::string_view form) {
+  if (form.empty()) return;
+  out += ' ';
+  out += form;
+}
+
+// "двадцать одна копейка": value 0 .. 2^63-1 in words and the noun that agrees with it in
+// case pad, the numeral in the noun's gender. The noun of the dictionary writes what a case
+// out of range gives; the noun of the encoding, every other.
+template <typename Encoding>
+void AppendCounted(AnsiString& out, int64_t value, enumPad pad, const TNoun& dictionary, const TNoun& noun) {
+  if (!IsValid(pad)) return detail::AppendCountedAs<Encoding>(out, value, pad, dictionary, "");
+  const TAgreement agreement = Agree(static_cast<uint64_t>(value), pad, noun.gender, noun.animate);
+  std::array<char, detail::kWordsRoomIn<Encoding>> text;
+  const char* end = detail::WriteNumeralAs<Encoding>(text.data(), static_cast<uint64_t>(value), agreement, noun.gender);
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+  AppendNoun(out, NounFor(noun, agreement));
+}
+
+// "05 копеек": the minor units as digits, as many as the currency has, then the noun.
+void AppendMinorDigits(AnsiString& out, int64_t minor, int digits, enumPad pad, const TNoun& noun) {
+  const TAgreement agreement = Agree(static_cast<uint64_t>(minor), pad, noun.gender, noun.animate);
+  std::array<char, 8> text;
+  for (int i = digits - 1; i >= 0; --i, minor /= 10) text[static_cast<std::size_t>(i)] = static_cast<char>('0' + minor % 10);
+  out.append(text.data(), static_cast<std::size_t>(digits));
+  AppendNoun(out, NounFor(noun, agreement));
+}
 
 // Appends one space when out has text, so that an empty part leaves no doubled blank.
 void Space(AnsiString& out) {
@@ -47,11 +96,7 @@ void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNou
   const TAgreement agreement = Agree(static_cast<uint64_t>(units), pad, unit.gender, unit.animate);
   detail::AppendNumberAs<Encoding>(out, {units, agreement.numeralPad, unit.gender, {}, "", unit.animate});
   out += ')';
-  const std::string_view noun = NounFor(unit, agreement);
-  if (!noun.empty()) {
-    out += ' ';
-    detail::AppendAs<Encoding>(out, noun);
-  }
+  AppendNoun(out, NounFor(unit, agreement));
 }
 
 // The first letter of the text in upper case. In UTF-8 a Cyrillic small letter (U+0430 ..
@@ -104,18 +149,21 @@ void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, co
   const int64_t minor = negative ? -Minor : Minor;
 
   out.clear();
-  out.reserve(kReserve * (std::is_same_v<Encoding, Utf8> ? 2 : 1));
+  out.reserve(kReserve<Encoding>);
   if (negative) out += kMinus<Encoding>.view();
   Space(out);
   if (Options.format == mfContract) {
-    AppendContractUnits<Encoding>(out, units, Pad, *currency.whole, Options.separator);
+    AppendContractUnits<Encoding>(out, units, Pad, WholeIn<Encoding>(currency), Options.separator);
   } else {
-    detail::AppendCountedAs<Encoding>(out, units, Pad, *currency.whole, "");
+    AppendCounted<Encoding>(out, units, Pad, *currency.whole, WholeIn<Encoding>(currency));
   }
   if (minorDigits > 0 && (minor != 0 || Options.zeroMinor)) {
     Space(out);
-    const std::string_view mask = Options.format == mfWords ? "" : kMinorMasks[minorDigits];
-    detail::AppendCountedAs<Encoding>(out, minor, Pad, *currency.minor, mask);
+    if (Options.format == mfWords) {
+      AppendCounted<Encoding>(out, minor, Pad, *currency.minor, MinorIn<Encoding>(currency));
+    } else {
+      AppendMinorDigits(out, minor, minorDigits, Pad, MinorIn<Encoding>(currency));
+    }
   }
   detail::TrimFrom(out, 0);
   if (Options.capital && !out.empty()) Capitalize<Encoding>(out);

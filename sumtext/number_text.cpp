@@ -14,42 +14,42 @@ bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 // The length of a group separator at text[pos]: a space (1), U+00A0 (2) or U+202F (3); 0 for
 // anything else.
 std::size_t SeparatorAt(std::string_view text, std::size_t pos) noexcept {
-  const std::string_view rest = text.substr(pos);
-  if (rest.starts_with(' ')) return 1;
-  if (rest.starts_with("\xC2\xA0")) return 2;
-  if (rest.starts_with("\xE2\x80\xAF")) return 3;
-  return 0;
-}
-
-// The length of a blank at text[pos] that may stand around a number: a separator, a tab or
-// a line end.
-std::size_t BlankAt(std::string_view text, std::size_t pos) noexcept {
   const char c = text[pos];
-  if (c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') return 1;
-  return SeparatorAt(text, pos);
-}
-
-// The length of a blank that ends text, or 0.
-std::size_t BlankBefore(std::string_view text) noexcept {
-  if (text.empty()) return 0;
-  const char last = text.back();
-  if (last == ' ' || last == '\t' || last == '\n' || last == '\r' || last == '\v' || last == '\f') return 1;
-  if (text.ends_with("\xC2\xA0")) return 2;
-  if (text.ends_with("\xE2\x80\xAF")) return 3;
+  if (c == ' ') return 1;
+  const std::size_t left = text.size() - pos;
+  if (c == '\xC2') return left >= 2 && text[pos + 1] == '\xA0' ? 2 : 0;
+  if (c == '\xE2') return left >= 3 && text[pos + 1] == '\x80' && text[pos + 2] == '\xAF' ? 3 : 0;
   return 0;
 }
 
+bool IsControlBlank(char c) noexcept { return c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The text without the blanks at either end: spaces, tabs, line ends, U+00A0 and U+202F.
 std::string_view Trimmed(std::string_view text) noexcept {
   std::size_t n = 0;
-  while (!text.empty() && (n = BlankAt(text, 0)) != 0) text.remove_prefix(n);
-  while ((n = BlankBefore(text)) != 0) text.remove_suffix(n);
+  while (!text.empty() && (IsControlBlank(text[0]) || (n = SeparatorAt(text, 0)) != 0)) {
+    text.remove_prefix(IsControlBlank(text[0]) ? 1 : n);
+  }
+  while (!text.empty()) {
+    const char last = text.back();
+    if (last == ' ' || IsControlBlank(last)) {
+      text.remove_suffix(1);
+    } else if (text.ends_with("\xC2\xA0")) {
+      text.remove_suffix(2);
+    } else if (text.ends_with("\xE2\x80\xAF")) {
+      text.remove_suffix(3);
+    } else {
+      break;
+    }
+  }
   return text;
 }
 
 // Adds a digit to the whole part, marking it too large past INT64_MAX.
 void AddDigit(NumberText& number, char c) noexcept {
   const auto digit = static_cast<uint64_t>(c - '0');
-  if (number.whole_too_large || number.whole > (kMaxWhole - digit) / 10) {
+  if (number.whole_too_large || number.whole > kMaxWhole / 10 ||
+      (number.whole == kMaxWhole / 10 && digit > kMaxWhole % 10)) {
     number.whole_too_large = true;
     return;
   }
