@@ -23,22 +23,14 @@ constexpr auto kMinus = detail::Encoded<Encoding, 16>(platform::Word("минус
 template <typename Encoding>
 constexpr std::size_t kReserve = std::is_same_v<Encoding, detail::Utf8> ? 1000 : 640;
 
-// The units of a currency as nouns whose forms are text of the encoding.
+// A unit of a currency as the noun whose forms are text of the encoding: the dictionary's
+// own, or its UTF-8 copy.
 template <typename Encoding>
-const TNoun& WholeIn(const detail::CurrencyUnits& currency) {
+const TNoun& InEncoding(const TNoun& dictionary, const TNoun& utf8) {
   if constexpr (std::is_same_v<Encoding, detail::Utf8>) {
-    return currency.wholeUtf8;
+    return utf8;
   } else {
-    return *currency.whole;
-  }
-}
-
-template <typename Encoding>
-const TNoun& MinorIn(const detail::CurrencyUnits& currency) {
-  if constexpr (std::is_same_v<Encoding, detail::Utf8>) {
-    return currency.minorUtf8;
-  } else {
-    return *currency.minor;
+    return dictionary;
   }
 }
 
@@ -152,17 +144,19 @@ void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, co
   out.reserve(kReserve<Encoding>);
   if (negative) out += kMinus<Encoding>.view();
   Space(out);
+  const TNoun& whole = InEncoding<Encoding>(*currency.whole, currency.wholeUtf8);
   if (Options.format == mfContract) {
-    AppendContractUnits<Encoding>(out, units, Pad, WholeIn<Encoding>(currency), Options.separator);
+    AppendContractUnits<Encoding>(out, units, Pad, whole, Options.separator);
   } else {
-    AppendCounted<Encoding>(out, units, Pad, *currency.whole, WholeIn<Encoding>(currency));
+    AppendCounted<Encoding>(out, units, Pad, *currency.whole, whole);
   }
   if (minorDigits > 0 && (minor != 0 || Options.zeroMinor)) {
     Space(out);
+    const TNoun& minorUnit = InEncoding<Encoding>(*currency.minor, currency.minorUtf8);
     if (Options.format == mfWords) {
-      AppendCounted<Encoding>(out, minor, Pad, *currency.minor, MinorIn<Encoding>(currency));
+      AppendCounted<Encoding>(out, minor, Pad, *currency.minor, minorUnit);
     } else {
-      AppendMinorDigits(out, minor, minorDigits, Pad, MinorIn<Encoding>(currency));
+      AppendMinorDigits(out, minor, minorDigits, Pad, minorUnit);
     }
   }
   detail::TrimFrom(out, 0);
