@@ -112,7 +112,7 @@ def cardinal(
     >>> cardinal(-1)
     Traceback (most recent call last):
     ...
-    sumtext.Error: Invalid floating point operation: a negative number has no words
+    sumtext.Error: -1 is below zero; a negative number has no words
     """
     c = _cases.get(case)
     if c is None:
