@@ -6,7 +6,9 @@
 #   make -C postgres && sudo make -C postgres install && bench/postgres_money.sh [ROWS] [RUNS]
 #
 # ROWS defaults to 1000000 and RUNS to 5. Both queries run in one backend, serially, without
-# JIT, so that they differ only in the function that writes each row's text.
+# JIT, so that they differ only in the function that writes each row's text. Each text is
+# summed by its octet_length, which reads only its header: length() would count the
+# characters, and so charge the longer text of words for its length, not for its writing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/postgres/test/cluster.sh"
@@ -35,8 +37,8 @@ BEGIN
   RETURN best;
 END $$;
 
-\set sumtext 'SELECT sum(length(sumtext_money(g * 1.01))) FROM generate_series(1, ' :rows ') g'
-\set to_char 'SELECT sum(length(to_char(g * 1.01, ''FM999G999G999G990D00''))) FROM generate_series(1, ' :rows ') g'
+\set sumtext 'SELECT sum(octet_length(sumtext_money(g * 1.01))) FROM generate_series(1, ' :rows ') g'
+\set to_char 'SELECT sum(octet_length(to_char(g * 1.01, ''FM999G999G999G990D00''))) FROM generate_series(1, ' :rows ') g'
 SELECT sumtext_money(:rows * 1.01) AS "last row", to_char(:rows * 1.01, 'FM999G999G999G990D00') AS "to_char";
 
 \pset footer off

@@ -1,4 +1,5 @@
 // Exact amounts written out in words, in every format of money/money.h.
+#include <array>
 #include <string>
 
 #include "money/amount.h"
@@ -16,23 +17,63 @@ namespace {
 template <typename Encoding>
 constexpr auto kMinus = detail::Encoded<Encoding, 16>(platform::Word("минус").view());
 
-// Room for the words of any amount with its minor units, so the text grows once.
-constexpr std::size_t kReserve = 640;
+// Room for the words of any amount with its minor units, so the text grows once: the longest
+// takes about 360 bytes of Windows-1251 and 690 of UTF-8. The UTF-8 room stays a size that
+// the allocator serves from its per-thread cache.
+template <typename Encoding>
+constexpr std::size_t kReserve = std::is_same_v<Encoding, detail::Utf8> ? 1000 : 640;
 
-// The digit masks of the minor units, by their number of digits.
-constexpr std::string_view kMinorMasks[] = {"", "%1.1d", "%2.2d", "%3.3d"};
+// A unit of a currency as the noun whose forms are text of the encoding: the dictionary's
+// own, or its UTF-8 copy.
+template <typename Encoding>
+const TNoun& InEncoding(const TNoun& dictionary, const TNoun& utf8) {
+  if constexpr (std::is_same_v<Encoding, detail::Utf8>) {
+    return utf8;
+  } else {
+    return dictionary;
+  }
+}
+
+// Appends the form of the noun, text of the encoding, after one space; nothing for no form.
+void AppendNoun(AnsiString& out, std::string_view form) {
+  if (form.empty()) return;
+  out += ' ';
+  out += form;
+}
+
+// "двадцать одна копейка": value 0 .. 2^63-1 in words and the noun that agrees with it in
+// case pad, the numeral in the noun's gender. The noun of the dictionary writes what a case
+// out of range gives; the noun of the encoding, every other.
+template <typename Encoding>
+void AppendCounted(AnsiString& out, int64_t value, enumPad pad, const TNoun& dictionary, const TNoun& noun) {
+  if (!IsValid(pad)) return detail::AppendCountedAs<Encoding>(out, value, pad, dictionary, "");
+  const TAgreement agreement = Agree(static_cast<uint64_t>(value), pad, noun.gender, noun.animate);
+  std::array<char, detail::kWordsRoomIn<Encoding>> text;
+  const char* end = detail::WriteNumeralAs<Encoding>(text.data(), static_cast<uint64_t>(value), agreement, noun.gender);
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+  AppendNoun(out, NounFor(noun, agreement));
+}
+
+// "05 копеек": the minor units as digits, as many as the currency has, then the noun.
+void AppendMinorDigits(AnsiString& out, int64_t minor, int digits, enumPad pad, const TNoun& noun) {
+  const TAgreement agreement = Agree(static_cast<uint64_t>(minor), pad, noun.gender, noun.animate);
+  std::array<char, 8> text;
+  for (int i = digits - 1; i >= 0; --i, minor /= 10) text[static_cast<std::size_t>(i)] = static_cast<char>('0' + minor % 10);
+  out.append(text.data(), static_cast<std::size_t>(digits));
+  AppendNoun(out, NounFor(noun, agreement));
+}
 
 // Appends one space when out has text, so that an empty part leaves no doubled blank.
 void Space(AnsiString& out) {
   if (!out.empty() && out.back() != ' ') out += ' ';
 }
 
-// The decimal digits of value, groups of three parted by the Windows-1251 separator: "85 000".
-template <typename Encoding>
+// The decimal digits of value, groups of three parted by the separator, which is text of the
+// encoding already: "85 000".
 void AppendGrouped(AnsiString& out, int64_t value, std::string_view separator) {
   const std::string digits = std::to_string(value);
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) detail::AppendAs<Encoding>(out, separator);
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
     out += digits[i];
   }
 }
@@ -42,41 +83,31 @@ void AppendGrouped(AnsiString& out, int64_t value, std::string_view separator) {
 template <typename Encoding>
 void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNoun& unit,
                          std::string_view separator) {
-  AppendGrouped<Encoding>(out, units, separator);
+  AppendGrouped(out, units, separator);
   out += " (";
   const TAgreement agreement = Agree(static_cast<uint64_t>(units), pad, unit.gender, unit.animate);
   detail::AppendNumberAs<Encoding>(out, {units, agreement.numeralPad, unit.gender, {}, "", unit.animate});
   out += ')';
-  const std::string_view noun = NounFor(unit, agreement);
-  if (!noun.empty()) {
-    out += ' ';
-    detail::AppendAs<Encoding>(out, noun);
-  }
+  AppendNoun(out, NounFor(unit, agreement));
 }
 
-// The first letter of the text in upper case. In UTF-8 the letter is turned into its
-// Windows-1251 byte and back, so both encodings give the same capitals.
+// The first letter of the text in upper case. In UTF-8 a Cyrillic small letter (U+0430 ..
+// U+045F) becomes its capital as the Windows-1251 code page pairs them, by its code point;
+// a first letter of another kind has no case the words need.
 template <typename Encoding>
 void Capitalize(AnsiString& out) {
-  if constexpr (std::is_same_v<Encoding, detail::Cp1251>) {
+  const auto lead = static_cast<unsigned char>(out[0]);
+  if (std::is_same_v<Encoding, detail::Cp1251> || lead < 0x80) {
     out[0] = platform::AnsiUpperChar(out[0]);
-  } else {
-    const auto lead = static_cast<unsigned char>(out[0]);
-    if (lead < 0x80) {
-      out[0] = platform::AnsiUpperChar(out[0]);
-      return;
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if (out.size() < length) return;
-    AnsiString letter;
-    try {
-      letter = platform::Utf8ToAnsi(std::string_view(out).substr(0, length));
-    } catch (const platform::EConvertError&) {
-      return;  // not a letter of the code page, which has no case to change
-    }
-    letter[0] = platform::AnsiUpperChar(letter[0]);
-    out.replace(0, length, platform::AnsiToUtf8(letter));
+    return;
   }
+  if (out.size() < 2 || (lead != 0xD0 && lead != 0xD1)) return;
+  const auto next = static_cast<unsigned char>(out[1]);
+  const char32_t letter = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+  if (letter < 0x0430 || letter > 0x045F) return;
+  const char32_t capital = letter < 0x0450 ? letter - 0x20 : letter - 0x50;
+  out[0] = static_cast<char>(0xC0 | (capital >> 6));
+  out[1] = static_cast<char>(0x80 | (capital & 0x3F));
 }
 
 // Whole and minor units make one amount when they share a sign and the minor units stay
@@ -110,18 +141,23 @@ void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, co
   const int64_t minor = negative ? -Minor : Minor;
 
   out.clear();
-  out.reserve(kReserve * (std::is_same_v<Encoding, Utf8> ? 2 : 1));
+  out.reserve(kReserve<Encoding>);
   if (negative) out += kMinus<Encoding>.view();
   Space(out);
+  const TNoun& whole = InEncoding<Encoding>(*currency.whole, currency.wholeUtf8);
   if (Options.format == mfContract) {
-    AppendContractUnits<Encoding>(out, units, Pad, *currency.whole, Options.separator);
+    AppendContractUnits<Encoding>(out, units, Pad, whole, Options.separator);
   } else {
-    detail::AppendCountedAs<Encoding>(out, units, Pad, *currency.whole, "");
+    AppendCounted<Encoding>(out, units, Pad, *currency.whole, whole);
   }
   if (minorDigits > 0 && (minor != 0 || Options.zeroMinor)) {
     Space(out);
-    const std::string_view mask = Options.format == mfWords ? "" : kMinorMasks[minorDigits];
-    detail::AppendCountedAs<Encoding>(out, minor, Pad, *currency.minor, mask);
+    const TNoun& minorUnit = InEncoding<Encoding>(*currency.minor, currency.minorUtf8);
+    if (Options.format == mfWords) {
+      AppendCounted<Encoding>(out, minor, Pad, *currency.minor, minorUnit);
+    } else {
+      AppendMinorDigits(out, minor, minorDigits, Pad, minorUnit);
+    }
   }
   detail::TrimFrom(out, 0);
   if (Options.capital && !out.empty()) Capitalize<Encoding>(out);

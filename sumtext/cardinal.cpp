@@ -16,9 +16,7 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit =
       options.unit.empty() ? nullptr : detail::Unit(options.unit, options.gender, options.animate);
-  if (value < 0) {
-    throw Error(ErrorKind::out_of_range, "Invalid floating point operation: a negative number has no words");
-  }
+  if (value < 0) throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no words");
   const auto magnitude = static_cast<uint64_t>(value);
   std::array<char, nd::kUtf8WordsRoom> text;
   // Without a unit, only the animate accusative changes the numeral: the words of the case

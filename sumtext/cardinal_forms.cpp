@@ -7,8 +7,10 @@
 #include <string>
 
 #include "numerals/words.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/mask_text.h"
+#include "platform/text.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/forms.h"
 
@@ -86,8 +88,8 @@ void CheckFormat(std::string_view utf8, const platform::AnsiString& mask) {
     const platform::FormatArg arg(int64_t{0});
     platform::AnsiString out;
     platform::FormatTo(out, mask, std::span<const platform::FormatArg>(&arg, 1));
-  } catch (const platform::Exception& e) {
-    throw Error(ErrorKind::invalid_argument, "mask " + LibraryMessage(e.Message(), utf8, mask));
+  } catch (const platform::Exception&) {
+    throw Error(ErrorKind::invalid_argument, "mask " + Quoted(utf8, "is not a format string for one whole number"));
   }
 }
 
@@ -127,14 +129,15 @@ void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOpti
   if (!mask.empty()) CheckHolds(mask, value);
   platform::AnsiString words;
   try {
-    words = unit != nullptr
-                ? svNumerals::TCustomWord::Num2Word(value, pad, *unit, mask)
-                : svNumerals::TCustomWord::Num2Word(value, pad, sex, {texts[0], texts[1], texts[2], texts[3]},
-                                                    options.animate, mask);
+    words = unit != nullptr ? svNumerals::TCustomWord::Num2Word(value, pad, *unit, mask)
+                            : svNumerals::TCustomWord::Num2Word(value, pad, sex, {texts[0], texts[1], texts[2], texts[3]},
+                                                                options.animate, mask);
   } catch (const platform::EInvalidOp&) {
-    throw Error(ErrorKind::out_of_range, "Invalid floating point operation: a negative number has no words");
-  } catch (const platform::EConvertError& e) {
-    throw Error(KindOf(e), platform::AnsiToUtf8(e.Message()));
+    throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no words");
+  } catch (const platform::Exception&) {
+    // The forms, the mask and the value are checked above; what is left is a mask that
+    // cannot lay this number out.
+    throw Error(ErrorKind::invalid_input, Quoted(std::to_string(value), "cannot be laid into the mask"));
   }
   platform::AppendAnsiAsUtf8(out, words);
 }

@@ -1,25 +1,51 @@
-// Decimal fractions in words, written in UTF-8 straight from the UTF-8 word slots.
-#include "numerals/fraction.h"
+// Decimal fractions in words, read from UTF-8 text and written in UTF-8 straight from the
+// UTF-8 word slots.
 #include "numerals/internal/fraction_words.h"
 #include "numerals/internal/writers.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/number_text.h"
 
 namespace sumtext {
+namespace {
+
+constexpr std::size_t kMaxDecimals = 6;
+
+// The number of the text: unsigned, digits on both sides of a point when there is one, up to
+// six decimals, the whole part at most 2^63-1.
+detail::NumberText ReadFraction(std::string_view value) {
+  detail::NumberText number;
+  if (detail::ReadNumberText(value, number) != detail::NumberFault::none || number.sign || !number.whole_written ||
+      (number.point && number.fraction.empty())) {
+    throw Error(ErrorKind::invalid_input, detail::Quoted(value, "is not a valid decimal number"));
+  }
+  if (number.fraction.size() > kMaxDecimals) {
+    throw Error(ErrorKind::invalid_input, detail::Quoted(value, "has more than six decimals"));
+  }
+  if (number.whole_too_large) {
+    throw Error(ErrorKind::out_of_range,
+                detail::Quoted(value, "is out of range: the whole part is at most 9223372036854775807"));
+  }
+  return number;
+}
+
+}  // namespace
 
 std::string fraction(std::string_view value, const FractionOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   const svNumerals::TNoun* unit = detail::Unit(options.unit, std::nullopt, false);
-  const platform::AnsiString text = detail::InputText(value, "is not a valid decimal number");
-  const svNumerals::TDecimal d =
-      detail::Guarded([&] { return svNumerals::ParseDecimal(text); }, value, text,
-                      "a fraction below zero has no words");
+  detail::CheckLength(value);
+  const detail::NumberText number = ReadFraction(value);
   std::string out;
-  if (d.decimals == 0) {
+  if (number.fraction.empty()) {
     // A number without decimals is a cardinal, agreeing with its unit.
-    cardinal_to(out, static_cast<int64_t>(d.whole), {.grammatical_case = options.grammatical_case, .unit = options.unit});
-  } else {
-    svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(out, d.whole, d.fraction, d.decimals, pad, unit);
+    cardinal_to(out, static_cast<int64_t>(number.whole),
+                {.grammatical_case = options.grammatical_case, .unit = options.unit});
+    return out;
   }
+  uint32_t decimals = 0;
+  for (const char c : number.fraction) decimals = decimals * 10 + static_cast<uint32_t>(c - '0');
+  svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(out, number.whole, decimals,
+                                                                 static_cast<int>(number.fraction.size()), pad, unit);
   return out;
 }
 

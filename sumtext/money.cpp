@@ -1,14 +1,22 @@
-// Money amounts in words, written in UTF-8 straight from the UTF-8 word slots.
+// Money amounts in words, read from UTF-8 text and written in UTF-8 straight from the UTF-8
+// word slots.
 #include <string>
 
+#include "money/internal/currency_nouns.h"
 #include "money/internal/money_writer.h"
 #include "money/money.h"
 #include "numerals/internal/writers.h"
+#include "platform/errors.h"
+#include "platform/text.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/names.h"
+#include "sumtext/internal/number_text.h"
 
 namespace sumtext {
 namespace {
+
+// Between the groups of a contract's digits unless the caller gives a separator.
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
 svNumerals::enumMoneyFormat FormatOf(MoneyFormat format) {
   switch (format) {
@@ -28,6 +36,65 @@ svNumerals::enumNegative NegativeOf(Negative negative) {
               std::to_string(static_cast<unsigned>(negative)) + " is not a way to write amounts below zero");
 }
 
+// Whether every character of the separator is UTF-8 that Windows-1251 has too, so that the
+// contracts of both interfaces can hold it.
+bool IsWritableSeparator(std::string_view separator) noexcept {
+  for (std::size_t pos = 0; pos < separator.size();) {
+    char32_t cp = 0;
+    const std::size_t length = platform::detail::DecodeUtf8(separator, pos, cp);
+    if (length == 0 || platform::detail::Cp1251Byte(cp) < 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
+// The UTF-8 separator as it is, or Error (invalid_argument) naming the character that is not.
+std::string_view Separator(std::string_view separator) {
+  if (separator.empty()) return kNoBreakSpace;
+  if (!IsWritableSeparator(separator)) {
+    try {
+      platform::Utf8ToAnsi(separator);  // names the character and its byte
+    } catch (const platform::EConvertError& e) {
+      throw Error(ErrorKind::invalid_argument, "separator " + detail::Quoted(separator, e.Message()));
+    }
+  }
+  return separator;
+}
+
+int64_t PowerOfTen(int digits) noexcept {
+  int64_t p = 1;
+  while (digits-- > 0) p *= 10;
+  return p;
+}
+
+[[noreturn]] void OutOfRange(std::string_view amount) {
+  throw Error(ErrorKind::out_of_range, detail::Quoted(amount, "is out of range"));
+}
+
+// The amount of the text in whole and minor units, each with its sign, rounded half away from
+// zero at the minor digits: the first digit dropped decides.
+svNumerals::MoneyAmount ReadAmount(std::string_view amount, int minorDigits) {
+  detail::NumberText number;
+  if (detail::ReadNumberText(amount, number) != detail::NumberFault::none) {
+    throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "is not a valid amount"));
+  }
+  if (number.whole_too_large) OutOfRange(amount);
+  const std::string_view fraction = number.fraction;
+  svNumerals::MoneyAmount a{static_cast<int64_t>(number.whole), 0};
+  for (int i = 0; i < minorDigits; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    a.minor = a.minor * 10 + (at < fraction.size() ? fraction[at] - '0' : 0);
+  }
+  const auto dropped = static_cast<std::size_t>(minorDigits);
+  if (fraction.size() > dropped && fraction[dropped] >= '5' && ++a.minor == PowerOfTen(minorDigits)) {
+    a.minor = 0;
+    if (a.units == INT64_MAX) OutOfRange(amount);
+    ++a.units;
+  }
+  if (number.negative) a = {-a.units, -a.minor};
+  return a;
+}
+
 }  // namespace
 
 std::string money(std::string_view amount, const MoneyOptions& options) {
@@ -39,24 +106,17 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
   library.capital = options.capital;
   library.period = options.period.value_or(library.format != svNumerals::mfContract);
   library.zeroMinor = options.zero_minor;
-  platform::AnsiString separator;
-  if (!options.separator.empty()) {
-    try {
-      separator = platform::Utf8ToAnsi(options.separator);
-    } catch (const platform::EConvertError& e) {
-      throw Error(ErrorKind::invalid_argument, "separator " + detail::Quoted(options.separator, e.Message()));
-    }
-    library.separator = separator;
+  library.separator = Separator(options.separator);
+  detail::CheckLength(amount);
+  const int minorDigits = svNumerals::detail::UnitsOf(library.currency).facts.minorDigits;
+  const svNumerals::MoneyAmount exact = ReadAmount(amount, minorDigits);
+  if ((exact.units < 0 || exact.minor < 0) && library.negative == svNumerals::ngRefuse) {
+    throw Error(ErrorKind::out_of_range,
+                detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
   }
-  const platform::AnsiString text = detail::InputText(amount, "is not a valid amount");
-  return detail::Guarded(
-      [&] {
-        const svNumerals::MoneyAmount exact = svNumerals::ReadAmount(text, library.currency);
-        std::string out;
-        svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
-        return out;
-      },
-      amount, text, detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
+  std::string out;
+  svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
+  return out;
 }
 
 }  // namespace sumtext

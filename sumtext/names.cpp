@@ -60,6 +60,12 @@ std::string WhyNot(std::string_view name, std::span<const NamedMember<Enum>> tab
 // The member whose names hold name; Error saying why not otherwise.
 template <typename Enum>
 Enum Lookup(std::string_view name, std::span<const NamedMember<Enum>> table, const Kind& kind) {
+  // A name as the table spells it is the usual one, and is found without folding any letter.
+  for (const auto& row : table) {
+    for (const std::string_view known : NamesOf(row)) {
+      if (known == name) return row.member;
+    }
+  }
   for (const auto& row : table) {
     for (const std::string_view known : NamesOf(row)) {
       if (detail::SameName(name, known)) return row.member;

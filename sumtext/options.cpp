@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
+#include "platform/text.h"
 #include "sumtext/internal/convert.h"
 
 namespace sumtext::detail {
@@ -72,15 +74,10 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
   return noun;
 }
 
-platform::AnsiString InputText(std::string_view utf8, const char* why) {
-  if (utf8.size() > kMaxText) {
+void CheckLength(std::string_view text) {
+  if (text.size() > kMaxText) {
     throw Error(ErrorKind::invalid_input,
-                Quoted(utf8, "is too long: more than " + std::to_string(kMaxText) + " bytes"));
-  }
-  try {
-    return platform::Utf8ToAnsi(utf8);
-  } catch (const platform::EConvertError&) {
-    throw Error(ErrorKind::invalid_input, Quoted(utf8, why));
+                Quoted(text, "is too long: more than " + std::to_string(kMaxText) + " bytes"));
   }
 }
 
@@ -89,22 +86,6 @@ std::string Quoted(std::string_view text, std::string_view why) {
   message += ' ';
   message += why;
   return message;
-}
-
-std::string LibraryMessage(std::string_view message, std::string_view given, std::string_view ansi) {
-  std::string own(1, '\'');
-  own.append(ansi).push_back('\'');
-  const std::size_t at = message.find(own);
-  if (at == std::string_view::npos) return platform::AnsiToUtf8(message);
-  std::string out = platform::AnsiToUtf8(message.substr(0, at));
-  out += quote(given);
-  out += platform::AnsiToUtf8(message.substr(at + own.size()));
-  return out;
-}
-
-ErrorKind KindOf(const platform::EConvertError& error) noexcept {
-  return error.Message().find(" is out of range") != std::string::npos ? ErrorKind::out_of_range
-                                                                        : ErrorKind::invalid_input;
 }
 
 }  // namespace sumtext::detail

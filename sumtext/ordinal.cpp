@@ -11,7 +11,9 @@ std::string ordinal(int64_t value, const OrdinalOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit = detail::Unit(options.unit, options.gender, options.animate);
-  if (value < 0) throw Error(ErrorKind::out_of_range, "Invalid floating point operation: a negative number has no ordinal");
+  if (value < 0) {
+    throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no ordinal");
+  }
   std::array<char, nd::kOrdinalRoomIn<nd::Utf8>> text;
   char* end = nd::WriteOrdinalNumberAs<nd::Utf8>(text.data(), static_cast<uint64_t>(value), pad,
                                                        unit != nullptr ? unit->gender : sex,

@@ -13,7 +13,7 @@
  *   sumtext_date("2026-12-21", NULL, text, sizeof text);
  *                           // text "двадцать первое декабря две тысячи двадцать шестого года"
  *   if (sumtext_cardinal(-1, NULL, text, sizeof text) < 0)
- *     puts(sumtext_last_error());  // "Invalid floating point operation: a negative number has no words"
+ *     puts(sumtext_last_error());  // "-1 is below zero; a negative number has no words"
  *
  * Every function writes its text and a terminating NUL into buffer when it fits in size bytes,
  * and returns the length of the text in bytes, without the NUL: a result of size or more means

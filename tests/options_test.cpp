@@ -142,10 +142,10 @@ TEST(SetOption, RefusesWhatNoOptionTakes) {
       {{{"noun", "рубль,рубля,рублей"}, {"unit", "рубль"}}, 1, ErrorKind::invalid_argument,
        "noun 'рубль,рубля,рублей' cannot be given with a unit"},
       {{{"noun", "中"}}, 1, ErrorKind::invalid_argument, "noun '中' holds a character"},
-      {{{"mask", "%s"}}, 1, ErrorKind::invalid_argument, "mask Format '%s' invalid"},
+      {{{"mask", "%s"}}, 1, ErrorKind::invalid_argument, "mask '%s' is not a format string for one whole number"},
       {{{"mask", "000;0;_"}}, 1234, ErrorKind::invalid_input, "'1234' does not fit the mask: some digit would be lost"},
       {{{"mask", "000;0;_"}}, -12, ErrorKind::invalid_input, "'-12' does not fit the mask: its sign"},
-      {{{"noun", "рубль,рубля,рублей"}}, -1, ErrorKind::out_of_range, "Invalid floating point operation"},
+      {{{"noun", "рубль,рубля,рублей"}}, -1, ErrorKind::out_of_range, "-1 is below zero; a negative number has no words"},
   };
   for (const auto& c : cases) {
     try {

@@ -322,6 +322,17 @@ TEST(Utf8Api, MoneyOptions) {
       {"45", {.capital = false, .period = false, .zero_minor = false}, "сорок пять рублей"},
       {"-1.5", {.negative = sumtext::Negative::minus}, "Минус один рубль 50 копеек."},
       {"-0", {}, "Ноль рублей 00 копеек."},
+      // Text in every shape the reader takes, and the roundings at the edge of the range.
+      {"9\u202f223\u202f372\u202f036\u202f854\u202f775\u202f806.995", {.format = MoneyFormat::contract},
+       "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0807 (девять квинтиллионов двести двадцать три "
+       "квадриллиона триста семьдесят два триллиона тридцать шесть миллиардов восемьсот пятьдесят четыре миллиона "
+       "семьсот семьдесят пять тысяч восемьсот семь) рублей 00 копеек"},
+      {" 2,675 ", {}, "Два рубля 68 копеек."},
+      {"+.5", {}, "Ноль рублей 50 копеек."},
+      {"7.", {}, "Семь рублей 00 копеек."},
+      {"2,5", {.currency = "JPY"}, "Три иены."},
+      {"-0,004", {}, "Ноль рублей 00 копеек."},
+      {"-1\u202f000,5", {.negative = sumtext::Negative::minus}, "Минус одна тысяча рублей 50 копеек."},
   };
   for (const Row& r : rows) EXPECT_EQ(sumtext::money(r.amount, r.options), r.want) << r.amount;
 }

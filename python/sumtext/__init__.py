@@ -179,7 +179,7 @@ def cardinal(value: int, *options: object, **keywords: object) -> str:
     >>> cardinal(-1)
     Traceback (most recent call last):
     ...
-    sumtext.Error: Invalid floating point operation: a negative number has no words
+    sumtext.Error: -1 is below zero; a negative number has no words
     """
     return _sumtext.convert(_sumtext.CARDINAL, value, _settings(_sumtext.CARDINAL, "cardinal", options, keywords))
 

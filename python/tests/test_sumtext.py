@@ -364,7 +364,7 @@ def test_every_option_of_the_table_is_a_keyword(call, want):
         (lambda: sumtext.cardinal(5, noun="рубль,рубля"), "noun 'рубль,рубля' has no third form"),
         (lambda: sumtext.cardinal(1, noun="рубль", unit="рубль"), "noun 'рубль' cannot be given with a unit"),
         (lambda: sumtext.cardinal(1234, mask="000;0;_"), "'1234' does not fit the mask"),
-        (lambda: sumtext.cardinal(1, mask="%s"), "mask Format '%s' invalid"),
+        (lambda: sumtext.cardinal(1, mask="%s"), "mask '%s' is not a format string for one whole number"),
         (lambda: sumtext.ordinal(1, gender="m", unit="день"), "unit 'день' has its own gender"),
     ],
 )

@@ -1,16 +1,13 @@
 // sumtext/internal/convert.h — what the UTF-8 conversions share: options turned into the
-// Windows-1251 library's terms, and its errors turned into sumtext::Error. Internal.
+// writers' terms, and the quoting of refused input. Internal.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "numerals/enums.h"
 #include "numerals/nouns.h"
-#include "platform/errors.h"
-#include "platform/text.h"
 #include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 
@@ -42,33 +39,11 @@ inline svNumerals::enumSex Sex(Gender gender) {
 // too is an Error: the noun has its own.
 const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate);
 
-// The Windows-1251 text of a UTF-8 input; Error (invalid_input) "'text' why" when it is not
-// UTF-8 or holds a character the code page lacks, which no number, amount or date has, and
-// when it is longer than kMaxText, before anything of it is converted.
-platform::AnsiString InputText(std::string_view utf8, const char* why);
+// Error (invalid_input) "'text' is too long: more than 65536 bytes" for an input longer than
+// kMaxText, before anything of it is read.
+void CheckLength(std::string_view text);
 
 // "'text' why": how a message quotes the input it refuses, cut short and escaped.
 std::string Quoted(std::string_view text, std::string_view why);
-
-// The library's Windows-1251 message in UTF-8, with its quote of the whole input (ansi, as
-// given) replaced by the quote every message makes of the given text.
-std::string LibraryMessage(std::string_view message, std::string_view given, std::string_view ansi);
-
-// The kind of a conversion error of the library, by its message.
-ErrorKind KindOf(const platform::EConvertError& error) noexcept;
-
-// Runs a conversion of the Windows-1251 library on the input given (ansi, as InputText made
-// it) and raises its failures as Error, with the message in UTF-8; belowZero is what its
-// invalid-operation error means for this call.
-template <typename Convert>
-auto Guarded(Convert&& convert, std::string_view given, std::string_view ansi, std::string_view belowZero) {
-  try {
-    return std::forward<Convert>(convert)();
-  } catch (const platform::EConvertError& e) {
-    throw Error(KindOf(e), LibraryMessage(e.Message(), given, ansi));
-  } catch (const platform::EInvalidOp& e) {
-    throw Error(ErrorKind::out_of_range, std::string(belowZero));
-  }
-}
 
 }  // namespace sumtext::detail

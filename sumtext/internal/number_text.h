@@ -1,0 +1,37 @@
+// sumtext/internal/number_text.h — the one reader of number text in UTF-8, for every mode
+// that reads a number from text. Internal.
+//
+//   detail::NumberText n;
+//   detail::ReadNumberText(" 1\u202F234,56 ", n);   // NumberFault::none: whole 1234, fraction "56"
+//   detail::ReadNumberText("12a", n);               // NumberFault::not_a_number
+//
+// The text: blanks at either end (space, tab, line ends, U+00A0, U+202F), an optional sign,
+// the whole part as plain digits or in groups of three after a first group of one to three,
+// each group parted by one space, no-break space (U+00A0) or narrow no-break space (U+202F),
+// then an optional '.' or ',' and the decimals. Either side of the point may be empty, not
+// both. What a mode accepts beyond this (a sign, an empty side, how many decimals) is the
+// mode's to decide from what was read.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace sumtext::detail {
+
+// Why text is no number; none when it is one.
+enum class NumberFault : unsigned char { none, not_a_number };
+
+struct NumberText {
+  bool negative = false;          // a '-' was written
+  bool sign = false;              // a '-' or '+' was written
+  bool point = false;             // a '.' or ',' was written
+  bool whole_written = false;     // the whole part has at least one digit
+  uint64_t whole = 0;             // the whole part, when it is at most INT64_MAX
+  bool whole_too_large = false;   // the whole part is beyond INT64_MAX
+  std::string_view fraction;      // the decimals as written, a view into the text
+};
+
+// Reads text as the header comment says; on a fault, number is left in an unspecified state.
+NumberFault ReadNumberText(std::string_view text, NumberText& number) noexcept;
+
+}  // namespace sumtext::detail
