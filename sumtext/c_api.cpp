@@ -1,9 +1,12 @@
 // The C interface: the UTF-8 conversions behind plain functions that never throw.
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/text.h"
@@ -121,11 +124,15 @@ int Parsed(const char* name, Parse&& parse) noexcept {
 }
 
 // The options set from the entries given, in their order.
-template <typename Options>
-Options OptionsOf(const sumtext_option* given, size_t count) {
+void CheckGiven(const sumtext_option* given, size_t count) {
   if (given == nullptr && count != 0) {
     throw sumtext::Error(sumtext::ErrorKind::invalid_argument, "the options are NULL but their count is not 0");
   }
+}
+
+template <typename Options>
+Options OptionsOf(const sumtext_option* given, size_t count) {
+  CheckGiven(given, count);
   Options options;
   for (size_t i = 0; i < count; ++i) {
     if (given[i].name == nullptr) {
@@ -155,6 +162,48 @@ const CTables& Tables() {
     return t;
   }();
   return tables;
+}
+
+// The text of a conversion given by its length; NULL is refused, as in the NUL-ended calls.
+template <typename Convert>
+ptrdiff_t RunOnText(const char* text, size_t length, const char* what, Convert&& convert, char* buffer,
+                    size_t size) noexcept {
+  if (text == nullptr) return Fail(SUMTEXT_EINVAL, std::string("the ") + what + " is NULL");
+  return Run([&] { return convert(std::string_view(text, length)); }, buffer, size);
+}
+
+}  // namespace
+
+// A set of options and the texts its views point into. A deque never moves what it holds, so
+// the views stay valid as texts are added.
+struct sumtext_prepared {
+  std::variant<sumtext::CardinalOptions, sumtext::OrdinalOptions, sumtext::MoneyOptions, sumtext::FractionOptions,
+               sumtext::DateOptions>
+      options;
+  std::deque<std::string> texts;
+};
+
+namespace {
+
+template <typename Options>
+void Prepare(sumtext_prepared& prepared, const sumtext_option* given, size_t count) {
+  CheckGiven(given, count);
+  std::vector<sumtext_option> kept(given, given + count);
+  for (sumtext_option& option : kept) {
+    if (option.value != nullptr) option.value = prepared.texts.emplace_back(option.value).c_str();
+  }
+  prepared.options = OptionsOf<Options>(kept.data(), kept.size());
+}
+
+// The options of a set made for this conversion; Error otherwise.
+template <typename Options>
+const Options& PreparedFor(const sumtext_prepared* prepared) {
+  const Options* options = prepared == nullptr ? nullptr : std::get_if<Options>(&prepared->options);
+  if (options == nullptr) {
+    throw sumtext::Error(sumtext::ErrorKind::invalid_argument,
+                         prepared == nullptr ? "the options are NULL" : "the options were made for another conversion");
+  }
+  return *options;
 }
 
 }  // namespace
@@ -247,6 +296,62 @@ ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, si
                             size_t size) {
   if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the date is NULL");
   return Run([&] { return sumtext::date(value, OptionsOf<sumtext::DateOptions>(options, count)); }, buffer, size);
+}
+
+int sumtext_prepare(int conversion, const sumtext_option* options, size_t count, sumtext_prepared** prepared) {
+  if (prepared == nullptr) return static_cast<int>(Fail(SUMTEXT_EINVAL, "the place for the options is NULL"));
+  *prepared = nullptr;
+  return static_cast<int>(Run([&] {
+    auto made = std::make_unique<sumtext_prepared>();
+    switch (conversion) {
+      case SUMTEXT_CONVERSION_CARDINAL: Prepare<sumtext::CardinalOptions>(*made, options, count); break;
+      case SUMTEXT_CONVERSION_ORDINAL: Prepare<sumtext::OrdinalOptions>(*made, options, count); break;
+      case SUMTEXT_CONVERSION_MONEY: Prepare<sumtext::MoneyOptions>(*made, options, count); break;
+      case SUMTEXT_CONVERSION_FRACTION: Prepare<sumtext::FractionOptions>(*made, options, count); break;
+      case SUMTEXT_CONVERSION_DATE: Prepare<sumtext::DateOptions>(*made, options, count); break;
+      default:
+        throw sumtext::Error(sumtext::ErrorKind::invalid_argument, std::to_string(conversion) + " is not a conversion");
+    }
+    *prepared = made.release();
+    return std::string();
+  }, nullptr, 0));
+}
+
+void sumtext_prepared_free(sumtext_prepared* prepared) { delete prepared; }
+
+ptrdiff_t sumtext_cardinal_prepared(int64_t value, const sumtext_prepared* options, char* buffer, size_t size) {
+  return Run([&]() -> const std::string& {
+    thread_local std::string words;
+    const auto& o = PreparedFor<sumtext::CardinalOptions>(options);
+    words.clear();
+    sumtext::cardinal_to(words, value, o);
+    return words;
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_ordinal_prepared(int64_t value, const sumtext_prepared* options, char* buffer, size_t size) {
+  return Run([&] { return sumtext::ordinal(value, PreparedFor<sumtext::OrdinalOptions>(options)); }, buffer, size);
+}
+
+ptrdiff_t sumtext_money_prepared(const char* amount, size_t length, const sumtext_prepared* options, char* buffer,
+                                 size_t size) {
+  return RunOnText(amount, length, "amount", [&](std::string_view text) {
+    return sumtext::money(text, PreparedFor<sumtext::MoneyOptions>(options));
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_fraction_prepared(const char* value, size_t length, const sumtext_prepared* options, char* buffer,
+                                    size_t size) {
+  return RunOnText(value, length, "value", [&](std::string_view text) {
+    return sumtext::fraction(text, PreparedFor<sumtext::FractionOptions>(options));
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_date_prepared(const char* value, size_t length, const sumtext_prepared* options, char* buffer,
+                                size_t size) {
+  return RunOnText(value, length, "date", [&](std::string_view text) {
+    return sumtext::date(text, PreparedFor<sumtext::DateOptions>(options));
+  }, buffer, size);
 }
 
 size_t sumtext_option_count(int conversion) {

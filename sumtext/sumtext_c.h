@@ -161,6 +161,40 @@ SUMTEXT_API ptrdiff_t sumtext_fraction_with(const char* value, const sumtext_opt
 SUMTEXT_API ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, size_t count,
                                         char* buffer, size_t size);
 
+/* Options read once, for a caller that converts many values with the same options: the
+ * names and values are read, and their texts copied, when the set is made, and each
+ * conversion then takes them as they are.
+ *
+ *   sumtext_option gen[] = {{"case", "gen"}, {"zero_minor", "omit"}};
+ *   sumtext_prepared* p;
+ *   if (sumtext_prepare(SUMTEXT_CONVERSION_MONEY, gen, 2, &p) == 0) {
+ *     sumtext_money_prepared("45", 2, p, text, sizeof text);   // text "Сорока пяти рублей."
+ *     sumtext_prepared_free(p);
+ *   }
+ *
+ * sumtext_prepare() returns 0 and sets *prepared, or returns a SUMTEXT_E… code, sets it to
+ * NULL, and sumtext_last_error() says why, where the same options would make a
+ * sumtext_…_with() call fail before it reads its value (a name that is no option of the
+ * conversion, a value that is none of the option's). A set serves only the conversion
+ * it was made for: another's function returns SUMTEXT_EINVAL. The text functions take the
+ * text's length, so it need not end in a NUL. A set may be used from many threads at once. */
+typedef struct sumtext_prepared sumtext_prepared;
+
+SUMTEXT_API int sumtext_prepare(int conversion, const sumtext_option* options, size_t count,
+                                sumtext_prepared** prepared);
+SUMTEXT_API void sumtext_prepared_free(sumtext_prepared* prepared);
+
+SUMTEXT_API ptrdiff_t sumtext_cardinal_prepared(int64_t value, const sumtext_prepared* options, char* buffer,
+                                                size_t size);
+SUMTEXT_API ptrdiff_t sumtext_ordinal_prepared(int64_t value, const sumtext_prepared* options, char* buffer,
+                                               size_t size);
+SUMTEXT_API ptrdiff_t sumtext_money_prepared(const char* amount, size_t length, const sumtext_prepared* options,
+                                             char* buffer, size_t size);
+SUMTEXT_API ptrdiff_t sumtext_fraction_prepared(const char* value, size_t length, const sumtext_prepared* options,
+                                                char* buffer, size_t size);
+SUMTEXT_API ptrdiff_t sumtext_date_prepared(const char* value, size_t length, const sumtext_prepared* options,
+                                            char* buffer, size_t size);
+
 /* The conversions, for the lists of their options. */
 enum {
   SUMTEXT_CONVERSION_CARDINAL = 0,

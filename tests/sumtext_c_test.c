@@ -293,6 +293,72 @@ static void options_by_name(void) {
   CHECK(sumtext_option_at(SUMTEXT_CONVERSION_MONEY, 6)->kind == SUMTEXT_VALUE_KEEP_OMIT);
 }
 
+/* Options made once give what the same options by name give, keep their own copies of the
+ * texts, and serve only their own conversion. */
+static void prepared_options(void) {
+  char unit[] = "процент";
+  const sumtext_option gen_omit[] = {{"case", "gen"}, {"zero_minor", "omit"}, {"negative", "minus"}};
+  const sumtext_option usd_contract[] = {{"currency", "usd"}, {"format", "contract"}, {"separator", "."}};
+  const sumtext_option fem_dat[] = {{"case", "dat"}, {"gender", "f"}};
+  const sumtext_option noun_dat[] = {{"case", "dat"}, {"noun", "рублю,рублям,,рублей"}};
+  const sumtext_option animate_acc[] = {{"case", "acc"}, {"animate", "true"}};
+  const sumtext_option percent[] = {{"unit", unit}};
+  const sumtext_option date_gen[] = {{"case", "gen"}};
+  const sumtext_option unknown[] = {{"zero_minor", "omit"}};
+  const sumtext_option bad_case[] = {{"case", "genitiv"}};
+  const sumtext_option rouble_gender[] = {{"gender", "f"}, {"unit", "рубль"}};
+  sumtext_prepared *money, *contract, *cardinal, *noun, *ordinal, *fraction, *date, *defaults, *rouble, *none = NULL;
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, gen_omit, 3, &money) == 0);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, usd_contract, 3, &contract) == 0);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_CARDINAL, fem_dat, 2, &cardinal) == 0);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_CARDINAL, noun_dat, 2, &noun) == 0);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_ORDINAL, animate_acc, 2, &ordinal) == 0);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_FRACTION, percent, 1, &fraction) == 0);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_DATE, date_gen, 1, &date) == 0);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, NULL, 0, &defaults) == 0);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_CARDINAL, rouble_gender, 2, &rouble) == 0);
+  unit[0] = 'x'; /* the set holds its own copy */
+
+  EXPECT_TEXT(sumtext_money_prepared("-45", 3, money, text, sizeof text), "Минус сорока пяти рублей.");
+  EXPECT_TEXT(sumtext_money_prepared("-45.5", 3, money, text, sizeof text), "Минус сорока пяти рублей.");
+  EXPECT_TEXT(sumtext_money_prepared("1234.5", 6, contract, text, sizeof text),
+              "1.234 (одна тысяча двести тридцать четыре) доллара США 50 центов");
+  EXPECT_TEXT(sumtext_money_prepared("45", 2, defaults, text, sizeof text), "Сорок пять рублей 00 копеек.");
+  EXPECT_TEXT(sumtext_cardinal_prepared(21, cardinal, text, sizeof text), "двадцати одной");
+  EXPECT_TEXT(sumtext_cardinal_prepared(1000, noun, text, sizeof text), "одной тысяче рублей");
+  EXPECT_TEXT(sumtext_ordinal_prepared(2, ordinal, text, sizeof text), "второго");
+  EXPECT_TEXT(sumtext_fraction_prepared("12,5", 4, fraction, text, sizeof text),
+              "двенадцать целых пять десятых процента");
+  EXPECT_TEXT(sumtext_date_prepared("2026-12-21", 10, date, text, sizeof text),
+              "двадцать первого декабря две тысячи двадцать шестого года");
+
+  EXPECT_ERROR(sumtext_cardinal_prepared(1, rouble, text, sizeof text), SUMTEXT_EINVAL,
+               "unit 'рубль' has its own gender");
+  EXPECT_ERROR(sumtext_money_prepared("1", 1, cardinal, text, sizeof text), SUMTEXT_EINVAL,
+               "the options were made for another conversion");
+  EXPECT_ERROR(sumtext_cardinal_prepared(1, NULL, text, sizeof text), SUMTEXT_EINVAL, "the options are NULL");
+  EXPECT_ERROR(sumtext_money_prepared(NULL, 0, money, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
+  EXPECT_ERROR(sumtext_money_prepared("1x", 2, money, text, sizeof text), SUMTEXT_EINPUT, "'1x' is not");
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_CARDINAL, unknown, 1, &none) == SUMTEXT_EINVAL && none == NULL);
+  CHECK(strstr(sumtext_last_error(), "'zero_minor' is not an option of cardinal") != NULL);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, bad_case, 1, &none) == SUMTEXT_EINVAL && none == NULL);
+  CHECK(strstr(sumtext_last_error(), "'genitiv' is not a case") != NULL);
+  CHECK(sumtext_prepare(5, NULL, 0, &none) == SUMTEXT_EINVAL && none == NULL);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, NULL, 1, &none) == SUMTEXT_EINVAL && none == NULL);
+  CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, NULL, 0, NULL) == SUMTEXT_EINVAL);
+
+  sumtext_prepared_free(money);
+  sumtext_prepared_free(contract);
+  sumtext_prepared_free(cardinal);
+  sumtext_prepared_free(noun);
+  sumtext_prepared_free(ordinal);
+  sumtext_prepared_free(fraction);
+  sumtext_prepared_free(date);
+  sumtext_prepared_free(defaults);
+  sumtext_prepared_free(rouble);
+  sumtext_prepared_free(NULL);
+}
+
 /* Each thread has its own last error. */
 static void* fail_in_thread(void* message) {
   char buffer[64];
@@ -315,6 +381,7 @@ int main(void) {
   CHECK(strcmp(sumtext_last_error(), "") == 0);
   conversions();
   options_by_name();
+  prepared_options();
   buffer_protocol();
   names();
   errors();
