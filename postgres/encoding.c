@@ -36,8 +36,12 @@ void sumtext_pg_check_encoding(void) {
 
 char* sumtext_pg_to_utf8(const text* value) {
   char* server = text_to_cstring(value);
+  return sumtext_pg_cstring_to_utf8(server, (int)strlen(server));
+}
+
+char* sumtext_pg_cstring_to_utf8(char* server, int length) {
   if (GetDatabaseEncoding() == PG_UTF8) return server;
-  return pg_server_to_any(server, (int)strlen(server), PG_UTF8);
+  return pg_server_to_any(server, length, PG_UTF8);
 }
 
 text* sumtext_pg_from_utf8(const char* utf8, size_t length) {

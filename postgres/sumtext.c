@@ -9,16 +9,18 @@
  *
  * Each function takes its input and then one argument for every option of the library's table
  * of options, in the table's order and under the same names (the script declares them so, and
- * a test holds it to the table); it passes them by name to the C interface and lets words.c
- * run the conversion. No function is STRICT: an option without a default left NULL is not
+ * a test holds it to the table); call_site.c has the library read them once for each call
+ * site, and words.c runs the conversion. No function is STRICT: an option without a default left NULL is not
  * given, while a NULL input, or a NULL for an option with a default, gives NULL.
  */
 #include "postgres.h"
 
 #include "arguments.h"
+#include "call_site.h"
 #include "datatype/timestamp.h"
 #include "encoding.h"
 #include "fmgr.h"
+#include "numeric_text.h"
 #include "sumtext/sumtext_c.h"
 #include "utils/builtins.h"
 #include "utils/date.h"
@@ -27,62 +29,28 @@
 
 PG_MODULE_MAGIC;
 
-/* The most options of any conversion. */
-#define kMostOptions 16
-
-/* The options of a call: the arguments after the first, one for each row of the
- * conversion's table of options in its order, as the script declares them. */
-typedef struct Options {
-  sumtext_option given[kMostOptions];
-  size_t count;
-} Options;
-
-/* Reads the option arguments of a call; false when one that has a default is NULL, for the
- * call to give NULL, as SQL's functions do. A NULL option without a default is not given. A
- * switch is a boolean, every other option text in the database encoding. */
-static bool ReadOptions(FunctionCallInfo fcinfo, int conversion, Options* options) {
-  size_t count = sumtext_option_count(conversion);
-  options->count = 0;
-  for (size_t i = 0; i < count && i < kMostOptions && (int)i + 1 < PG_NARGS(); ++i) {
-    const sumtext_option_about* about = sumtext_option_at(conversion, i);
-    int argument = (int)i + 1;
-    if (PG_ARGISNULL(argument)) {
-      if (about->default_value[0] != '\0' && about->kind != SUMTEXT_VALUE_AUTOMATIC) return false;
-      continue;
-    }
-    sumtext_option* option = &options->given[options->count++];
-    option->name = about->name;
-    if (about->kind == SUMTEXT_VALUE_BOOLEAN || about->kind == SUMTEXT_VALUE_KEEP_OMIT ||
-        about->kind == SUMTEXT_VALUE_AUTOMATIC) {
-      option->value = PG_GETARG_BOOL(argument) ? "true" : "false";
-    } else {
-      option->value = sumtext_pg_text(fcinfo, argument, about->name);
-    }
-  }
-  return true;
-}
-
 typedef struct WholeRequest {
   int64 value;
-  Options options;
+  const sumtext_prepared* options;
 } WholeRequest;
 
 static ptrdiff_t Cardinal(const void* request, char* buffer, size_t size) {
   const WholeRequest* r = request;
-  return sumtext_cardinal_with(r->value, r->options.given, r->options.count, buffer, size);
+  return sumtext_cardinal_prepared(r->value, r->options, buffer, size);
 }
 
 static ptrdiff_t Ordinal(const void* request, char* buffer, size_t size) {
   const WholeRequest* r = request;
-  return sumtext_ordinal_with(r->value, r->options.given, r->options.count, buffer, size);
+  return sumtext_ordinal_prepared(r->value, r->options, buffer, size);
 }
 
 PG_FUNCTION_INFO_V1(sumtext_cardinal_sql);
 Datum sumtext_cardinal_sql(PG_FUNCTION_ARGS) {
   if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  WholeRequest request = {.value = PG_GETARG_INT64(0)};
-  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_CARDINAL, &request.options)) PG_RETURN_NULL();
+  OptionArguments arguments;
+  if (!sumtext_pg_option_arguments(fcinfo, SUMTEXT_CONVERSION_CARDINAL, &arguments)) PG_RETURN_NULL();
+  WholeRequest request = {.value = PG_GETARG_INT64(0), .options = sumtext_pg_prepared(fcinfo, &arguments)};
   PG_RETURN_TEXT_P(sumtext_pg_words(Cardinal, &request));
 }
 
@@ -90,49 +58,55 @@ PG_FUNCTION_INFO_V1(sumtext_ordinal_sql);
 Datum sumtext_ordinal_sql(PG_FUNCTION_ARGS) {
   if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  WholeRequest request = {.value = PG_GETARG_INT64(0)};
-  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_ORDINAL, &request.options)) PG_RETURN_NULL();
+  OptionArguments arguments;
+  if (!sumtext_pg_option_arguments(fcinfo, SUMTEXT_CONVERSION_ORDINAL, &arguments)) PG_RETURN_NULL();
+  WholeRequest request = {.value = PG_GETARG_INT64(0), .options = sumtext_pg_prepared(fcinfo, &arguments)};
   PG_RETURN_TEXT_P(sumtext_pg_words(Ordinal, &request));
 }
 
 typedef struct TextRequest {
   const char* text;
-  Options options;
+  size_t length;
+  const sumtext_prepared* options;
 } TextRequest;
 
 static ptrdiff_t Money(const void* request, char* buffer, size_t size) {
   const TextRequest* r = request;
-  return sumtext_money_with(r->text, r->options.given, r->options.count, buffer, size);
+  return sumtext_money_prepared(r->text, r->length, r->options, buffer, size);
 }
 
 PG_FUNCTION_INFO_V1(sumtext_money_sql);
 Datum sumtext_money_sql(PG_FUNCTION_ARGS) {
   if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  TextRequest request = {.text = NULL};
-  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_MONEY, &request.options)) PG_RETURN_NULL();
-  request.text = sumtext_pg_numeric(fcinfo, 0, "the amount");
+  OptionArguments arguments;
+  if (!sumtext_pg_option_arguments(fcinfo, SUMTEXT_CONVERSION_MONEY, &arguments)) PG_RETURN_NULL();
+  char amount[SUMTEXT_PG_NUMERIC_ROOM];
+  TextRequest request = {.text = amount, .length = sumtext_pg_numeric_text(PG_GETARG_NUMERIC(0), amount, "the amount")};
+  request.options = sumtext_pg_prepared(fcinfo, &arguments);
   PG_RETURN_TEXT_P(sumtext_pg_words(Money, &request));
 }
 
 static ptrdiff_t Fraction(const void* request, char* buffer, size_t size) {
   const TextRequest* r = request;
-  return sumtext_fraction_with(r->text, r->options.given, r->options.count, buffer, size);
+  return sumtext_fraction_prepared(r->text, r->length, r->options, buffer, size);
 }
 
 PG_FUNCTION_INFO_V1(sumtext_fraction_sql);
 Datum sumtext_fraction_sql(PG_FUNCTION_ARGS) {
   if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  TextRequest request = {.text = NULL};
-  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_FRACTION, &request.options)) PG_RETURN_NULL();
-  request.text = sumtext_pg_numeric(fcinfo, 0, "the value");
+  OptionArguments arguments;
+  if (!sumtext_pg_option_arguments(fcinfo, SUMTEXT_CONVERSION_FRACTION, &arguments)) PG_RETURN_NULL();
+  char value[SUMTEXT_PG_NUMERIC_ROOM];
+  TextRequest request = {.text = value, .length = sumtext_pg_numeric_text(PG_GETARG_NUMERIC(0), value, "the value")};
+  request.options = sumtext_pg_prepared(fcinfo, &arguments);
   PG_RETURN_TEXT_P(sumtext_pg_words(Fraction, &request));
 }
 
 static ptrdiff_t Date(const void* request, char* buffer, size_t size) {
   const TextRequest* r = request;
-  return sumtext_date_with(r->text, r->options.given, r->options.count, buffer, size);
+  return sumtext_date_prepared(r->text, r->length, r->options, buffer, size);
 }
 
 /* The date as YYYY-MM-DD whatever the DateStyle; the library writes the years 1 to 9999, so
@@ -154,8 +128,10 @@ PG_FUNCTION_INFO_V1(sumtext_date_sql);
 Datum sumtext_date_sql(PG_FUNCTION_ARGS) {
   if (PG_ARGISNULL(0)) PG_RETURN_NULL();
   sumtext_pg_check_encoding();
-  TextRequest request = {.text = NULL};
-  if (!ReadOptions(fcinfo, SUMTEXT_CONVERSION_DATE, &request.options)) PG_RETURN_NULL();
-  request.text = IsoDate(fcinfo, 0);
+  OptionArguments arguments;
+  if (!sumtext_pg_option_arguments(fcinfo, SUMTEXT_CONVERSION_DATE, &arguments)) PG_RETURN_NULL();
+  TextRequest request = {.text = IsoDate(fcinfo, 0)};
+  request.length = strlen(request.text);
+  request.options = sumtext_pg_prepared(fcinfo, &arguments);
   PG_RETURN_TEXT_P(sumtext_pg_words(Date, &request));
 }

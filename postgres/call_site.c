@@ -1,0 +1,107 @@
+#include "call_site.h"
+
+#include "arguments.h"
+#include "encoding.h"
+#include "failure.h"
+#include "utils/memutils.h"
+
+/* What a call site keeps between rows: the arguments its set was made from, and the set. */
+typedef struct CallSite {
+  int conversion;
+  int count;
+  Argument kept[kMostOptions];
+  char texts[kMostOptions][SUMTEXT_PG_LONGEST_TEXT + 1]; /* what the kept texts point to */
+  sumtext_prepared* prepared;
+} CallSite;
+
+static bool IsSwitch(const sumtext_option_about* about) {
+  return about->kind == SUMTEXT_VALUE_BOOLEAN || about->kind == SUMTEXT_VALUE_KEEP_OMIT ||
+         about->kind == SUMTEXT_VALUE_AUTOMATIC;
+}
+
+/* The option arguments of a row; false when one that has a default is NULL. */
+bool sumtext_pg_option_arguments(FunctionCallInfo fcinfo, int conversion, OptionArguments* arguments) {
+  int options = (int)Min(sumtext_option_count(conversion), (size_t)kMostOptions);
+  arguments->conversion = conversion;
+  arguments->count = Min(options, PG_NARGS() - 1);
+  for (int i = 0; i < arguments->count; ++i) {
+    const sumtext_option_about* about = sumtext_option_at(conversion, (size_t)i);
+    Argument* a = &arguments->given[i];
+    *a = (Argument){.given = !PG_ARGISNULL(i + 1)};
+    if (!a->given) {
+      if (about->default_value[0] != '\0' && about->kind != SUMTEXT_VALUE_AUTOMATIC) return false;
+    } else if (IsSwitch(about)) {
+      a->switched = PG_GETARG_BOOL(i + 1);
+    } else {
+      const text* value = sumtext_pg_short_text(fcinfo, i + 1, about->name);
+      a->text = VARDATA_ANY(value);
+      a->length = (int)VARSIZE_ANY_EXHDR(value);
+    }
+  }
+  return true;
+}
+
+static bool Same(const Argument* a, const Argument* b) {
+  return a->given == b->given && a->switched == b->switched && a->length == b->length &&
+         (a->length == 0 || memcmp(a->text, b->text, (size_t)a->length) == 0);
+}
+
+static bool SameArguments(const CallSite* site, const OptionArguments* arguments) {
+  if (site->prepared == NULL || site->conversion != arguments->conversion || site->count != arguments->count)
+    return false;
+  for (int i = 0; i < arguments->count; ++i)
+    if (!Same(&site->kept[i], &arguments->given[i])) return false;
+  return true;
+}
+
+static void FreeSet(void* site) {
+  CallSite* s = site;
+  sumtext_prepared_free(s->prepared);
+  s->prepared = NULL;
+}
+
+/* The call site's memory, made on its first row, with the set freed when it goes. */
+static CallSite* SiteOf(FunctionCallInfo fcinfo) {
+  if (fcinfo->flinfo->fn_extra == NULL) {
+    CallSite* site = MemoryContextAllocZero(fcinfo->flinfo->fn_mcxt, sizeof(CallSite));
+    MemoryContextCallback* callback = MemoryContextAllocZero(fcinfo->flinfo->fn_mcxt, sizeof *callback);
+    callback->func = FreeSet;
+    callback->arg = site;
+    MemoryContextRegisterResetCallback(fcinfo->flinfo->fn_mcxt, callback);
+    fcinfo->flinfo->fn_extra = site;
+  }
+  return fcinfo->flinfo->fn_extra;
+}
+
+/* Reads the arguments into a new set, keeping copies of them in the call site. */
+static void Remake(CallSite* site, const OptionArguments* arguments) {
+  FreeSet(site);
+  sumtext_option given[kMostOptions];
+  size_t used = 0;
+  for (int i = 0; i < arguments->count; ++i) {
+    const sumtext_option_about* about = sumtext_option_at(arguments->conversion, (size_t)i);
+    const Argument* a = &arguments->given[i];
+    site->kept[i] = *a;
+    if (!a->given) continue;
+    given[used].name = about->name;
+    if (IsSwitch(about)) {
+      given[used].value = a->switched ? "true" : "false";
+    } else {
+      memcpy(site->texts[i], a->text, (size_t)a->length);
+      site->texts[i][a->length] = '\0';
+      site->kept[i].text = site->texts[i];
+      given[used].value = sumtext_pg_cstring_to_utf8(site->texts[i], a->length);
+    }
+    ++used;
+  }
+  site->conversion = arguments->conversion;
+  site->count = arguments->count;
+  int code = sumtext_prepare(arguments->conversion, given, used, &site->prepared);
+  if (code < 0) sumtext_pg_fail(code);
+}
+
+const sumtext_prepared* sumtext_pg_prepared(FunctionCallInfo fcinfo, const OptionArguments* arguments) {
+  CallSite* site = SiteOf(fcinfo);
+  if (!SameArguments(site, arguments)) Remake(site, arguments);
+  return site->prepared;
+}
