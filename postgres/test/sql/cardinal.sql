@@ -43,3 +43,9 @@ SELECT sumtext_cardinal(2, 'acc', animate => true) AS animate,
        sumtext_cardinal(1234567, mask => '0 000 000;0;_', noun => 'рубль,рубля,рублей') AS mask;
 SELECT sumtext_cardinal(5, noun => 'рубль,рубля');
 SELECT sumtext_cardinal(1234, mask => '000;0;_');
+
+-- The options may change from row to row at one call site; a unit given on one row and left
+-- NULL on the next is given only where it stands.
+SELECT n, unit, gender, sumtext_cardinal(n, 'gen', gender, unit => unit)
+FROM (VALUES (1::bigint, 'рубль', NULL), (1, NULL, NULL), (1, NULL, 'f'), (1, 'копейка', NULL), (2, 'копейка', NULL),
+             (2, NULL, 'n')) AS t(n, unit, gender);

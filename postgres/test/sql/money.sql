@@ -37,3 +37,26 @@ SELECT sumtext_money(-1.5, negative => 'minus') AS minus,
        sumtext_money(5, format => 'contract', period => true) AS period,
        sumtext_money(45, 'gen', zero_minor => false) AS genitive;
 SELECT sumtext_money(45, period => NULL) AS automatic_period, sumtext_money(45, capital => NULL) IS NULL AS null_capital;
+
+-- The amount's text is written from the numeric's digits in base 10000: a whole part that
+-- ends in zero digits, zero digits inside, decimals below 10^-4, more decimals than are
+-- stored, and a scale beyond 63, which the numeric keeps in its longer header.
+SELECT amount, sumtext_money(amount, format => 'contract', negative => 'minus')
+FROM (VALUES (10000::numeric), (100000000.01), (1000020003.5), (0.0050), (0.00499999), (-0.005),
+             (7.10000000), (99999.995), (-12345678.9),
+             (('1.' || repeat('0', 70) || '1')::numeric),
+             (('0.00' || repeat('9', 80))::numeric),
+             (('-3.' || repeat('0', 79) || '5')::numeric)) AS t(amount);
+
+-- The options may change from row to row at one call site: each row is written with its own,
+-- whether a text changes its bytes but not its length, a switch flips, or an option is given
+-- on one row and left NULL on the next.
+SELECT amount, "case", currency, capital, period, sumtext_money(amount, "case", currency, capital => capital, period => period)
+FROM (VALUES (1::numeric, 'gen', 'RUB', true, NULL::boolean),
+             (1, 'dat', 'RUB', true, NULL),
+             (1, 'dat', 'USD', true, NULL),
+             (1, 'dat', 'USD', false, NULL),
+             (1, 'dat', 'USD', false, false),
+             (1, 'dat', 'USD', false, NULL),
+             (1, 'dat', 'usd', false, NULL),
+             (2, 'dat', 'usd', false, NULL)) AS t(amount, "case", currency, capital, period);
