@@ -5,9 +5,12 @@
 #include "failure.h"
 #include "utils/memutils.h"
 
-/* What a call site keeps between rows: the arguments its set was made from, and the set. */
+/* What a call site keeps between rows: its conversion's table of options, the arguments its
+ * set was made from, and the set. */
 typedef struct CallSite {
   int conversion;
+  int options;
+  const sumtext_option_about* about[kMostOptions];
   int count;
   Argument kept[kMostOptions];
   char texts[kMostOptions][SUMTEXT_PG_LONGEST_TEXT + 1]; /* what the kept texts point to */
@@ -19,13 +22,39 @@ static bool IsSwitch(const sumtext_option_about* about) {
          about->kind == SUMTEXT_VALUE_AUTOMATIC;
 }
 
+static void FreeSet(void* site) {
+  CallSite* s = site;
+  sumtext_prepared_free(s->prepared);
+  s->prepared = NULL;
+}
+
+/* The call site's memory, made on its first row with its conversion's table of options, and
+ * the set freed when it goes. */
+static CallSite* SiteOf(FunctionCallInfo fcinfo, int conversion) {
+  CallSite* site = fcinfo->flinfo->fn_extra;
+  if (site != NULL && site->conversion == conversion) return site;
+  if (site == NULL) {
+    site = MemoryContextAllocZero(fcinfo->flinfo->fn_mcxt, sizeof(CallSite));
+    MemoryContextCallback* callback = MemoryContextAllocZero(fcinfo->flinfo->fn_mcxt, sizeof *callback);
+    callback->func = FreeSet;
+    callback->arg = site;
+    MemoryContextRegisterResetCallback(fcinfo->flinfo->fn_mcxt, callback);
+    fcinfo->flinfo->fn_extra = site;
+  }
+  FreeSet(site);
+  site->conversion = conversion;
+  site->options = (int)Min(sumtext_option_count(conversion), (size_t)kMostOptions);
+  for (int i = 0; i < site->options; ++i) site->about[i] = sumtext_option_at(conversion, (size_t)i);
+  return site;
+}
+
 /* The option arguments of a row; false when one that has a default is NULL. */
 bool sumtext_pg_option_arguments(FunctionCallInfo fcinfo, int conversion, OptionArguments* arguments) {
-  int options = (int)Min(sumtext_option_count(conversion), (size_t)kMostOptions);
+  const CallSite* site = SiteOf(fcinfo, conversion);
   arguments->conversion = conversion;
-  arguments->count = Min(options, PG_NARGS() - 1);
+  arguments->count = Min(site->options, PG_NARGS() - 1);
   for (int i = 0; i < arguments->count; ++i) {
-    const sumtext_option_about* about = sumtext_option_at(conversion, (size_t)i);
+    const sumtext_option_about* about = site->about[i];
     Argument* a = &arguments->given[i];
     *a = (Argument){.given = !PG_ARGISNULL(i + 1)};
     if (!a->given) {
@@ -47,30 +76,10 @@ static bool Same(const Argument* a, const Argument* b) {
 }
 
 static bool SameArguments(const CallSite* site, const OptionArguments* arguments) {
-  if (site->prepared == NULL || site->conversion != arguments->conversion || site->count != arguments->count)
-    return false;
+  if (site->prepared == NULL || site->count != arguments->count) return false;
   for (int i = 0; i < arguments->count; ++i)
     if (!Same(&site->kept[i], &arguments->given[i])) return false;
   return true;
-}
-
-static void FreeSet(void* site) {
-  CallSite* s = site;
-  sumtext_prepared_free(s->prepared);
-  s->prepared = NULL;
-}
-
-/* The call site's memory, made on its first row, with the set freed when it goes. */
-static CallSite* SiteOf(FunctionCallInfo fcinfo) {
-  if (fcinfo->flinfo->fn_extra == NULL) {
-    CallSite* site = MemoryContextAllocZero(fcinfo->flinfo->fn_mcxt, sizeof(CallSite));
-    MemoryContextCallback* callback = MemoryContextAllocZero(fcinfo->flinfo->fn_mcxt, sizeof *callback);
-    callback->func = FreeSet;
-    callback->arg = site;
-    MemoryContextRegisterResetCallback(fcinfo->flinfo->fn_mcxt, callback);
-    fcinfo->flinfo->fn_extra = site;
-  }
-  return fcinfo->flinfo->fn_extra;
 }
 
 /* Reads the arguments into a new set, keeping copies of them in the call site. */
@@ -79,7 +88,7 @@ static void Remake(CallSite* site, const OptionArguments* arguments) {
   sumtext_option given[kMostOptions];
   size_t used = 0;
   for (int i = 0; i < arguments->count; ++i) {
-    const sumtext_option_about* about = sumtext_option_at(arguments->conversion, (size_t)i);
+    const sumtext_option_about* about = site->about[i];
     const Argument* a = &arguments->given[i];
     site->kept[i] = *a;
     if (!a->given) continue;
@@ -94,14 +103,13 @@ static void Remake(CallSite* site, const OptionArguments* arguments) {
     }
     ++used;
   }
-  site->conversion = arguments->conversion;
   site->count = arguments->count;
   int code = sumtext_prepare(arguments->conversion, given, used, &site->prepared);
   if (code < 0) sumtext_pg_fail(code);
 }
 
 const sumtext_prepared* sumtext_pg_prepared(FunctionCallInfo fcinfo, const OptionArguments* arguments) {
-  CallSite* site = SiteOf(fcinfo);
+  CallSite* site = SiteOf(fcinfo, arguments->conversion);
   if (!SameArguments(site, arguments)) Remake(site, arguments);
   return site->prepared;
 }
