@@ -11,6 +11,9 @@
 // - A name that is no option of the conversion (in any letter case) always fails, with
 //   SUMTEXT_EINVAL.
 // - A call whose options all fail to name an option never succeeds.
+// - The same options made once (sumtext_prepare) give the same text, or the same code, as
+//   the call by name; their texts are copies, so clearing the caller's does not change them.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -57,6 +60,30 @@ ptrdiff_t Convert(int conversion, const std::string& input, const sumtext_option
   }
 }
 
+ptrdiff_t ConvertPrepared(int conversion, const std::string& input, const sumtext_prepared* options, char* buffer,
+                          size_t size) {
+  const int64_t value = std::strtoll(input.c_str(), nullptr, 10);
+  switch (conversion) {
+    case 0: return sumtext_cardinal_prepared(value, options, buffer, size);
+    case 1: return sumtext_ordinal_prepared(value, options, buffer, size);
+    case 2: return sumtext_money_prepared(input.data(), input.size(), options, buffer, size);
+    case 3: return sumtext_fraction_prepared(input.data(), input.size(), options, buffer, size);
+    default: return sumtext_date_prepared(input.data(), input.size(), options, buffer, size);
+  }
+}
+
+// The call with options made once, after the caller's texts are cleared.
+ptrdiff_t Prepared(int conversion, const std::string& input, std::vector<std::string>& texts,
+                   const std::vector<sumtext_option>& options, std::string& buffer) {
+  sumtext_prepared* prepared = nullptr;
+  const int code = sumtext_prepare(conversion, options.data(), options.size(), &prepared);
+  if (code < 0) return code;
+  for (std::string& text : texts) std::fill(text.begin(), text.end(), '\x01');
+  const ptrdiff_t length = ConvertPrepared(conversion, input, prepared, buffer.data(), buffer.size());
+  sumtext_prepared_free(prepared);
+  return length;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,6 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string buffer(512, '\0');
   const ptrdiff_t length = Convert(conversion, input, options.data(), options.size(), buffer.data(), buffer.size());
+  const std::string byName = buffer;
+  const ptrdiff_t prepared = Prepared(conversion, input, texts, options, buffer);
+  fuzz::Require(prepared == length && (length < 0 || static_cast<std::size_t>(length) >= buffer.size() || buffer == byName),
+                "options made once give what the call by name gives", input);
   if (length < 0) {
     const std::string_view message = sumtext_last_error();
     fuzz::Require(length >= SUMTEXT_ENOMEM, "a failure is one of the codes", message);
