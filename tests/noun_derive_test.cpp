@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,152 @@ TEST(DeriveNoun, CountsTheDerivedNounInEveryCase) {
       }
     }
   }
+}
+
+struct Refusal {
+  DictionaryForms given;
+  const char* message;
+};
+
+TEST(DeriveNoun, RefusesFormsThatAreNotWhatTheyAreSaidToBe) {
+  std::string tooLong;
+  for (std::size_t i = 0; i <= sumtext::kMaxNounForm; ++i) tooLong += "а";
+  const Refusal refusals[] = {
+      {{"упаковка", "упаковки", "упаковка", Gender::feminine},
+       "'упаковка' is not a genitive plural: it ends in a vowel"},
+      {{"упаковка", "упаковкы", "упаковок", Gender::feminine},
+       "'упаковкы' is not the genitive singular of 'упаковка': the rules give 'упаковки'"},
+      {{"книга", "книги", "книгов", Gender::feminine},
+       "'книгов' is not a genitive plural of a noun in -а, -я or -ь: -ов and -ев are the endings of masculine nouns"},
+      {{"тетрадь", "тетради", "тетрадов", Gender::feminine},
+       "'тетрадов' is not the genitive plural of 'тетрадь': the rules give 'тетрадей'"},
+      {{"стол", "стола", "стулов", Gender::masculine},
+       "'стулов' is not a genitive plural of 'стол': the rules give 'столов' (or 'стол' for a noun counted without an "
+       "ending)"},
+      {{"стол", "столя", "столов", Gender::masculine}, "'столя' is not the genitive singular of 'стол': the rules give 'стола'"},
+      {{"ручка", "ручки", "тетрадей", Gender::feminine},
+       "'тетрадей' is not a genitive plural of 'ручка': it does not begin with its stem"},
+      {{"окно", "окна", "окон", Gender::masculine},
+       "'окно' ends in -о or -е, as a neuter noun does, but is said to be masculine or feminine; a noun that does "
+       "not decline gives one form three times"},
+      {{"стол", "стола", "столов", Gender::feminine},
+       "'стол' is not a feminine noun that declines: those end in -а, -я or -ь; a noun that does not decline gives "
+       "one form three times"},
+      {{"меню", "меню", "меню", Gender::neuter, false, false}, nullptr},
+      {{"меню", "меню", "меню-", Gender::neuter},
+       "'меню-' is not a word of Russian: the genitive plural is Russian letters and hyphens, with single spaces "
+       "between words"},
+      {{"рубль1", "рубля", "рублей", Gender::masculine},
+       "'рубль1' is not a word of Russian: the nominative singular is Russian letters and hyphens, with single "
+       "spaces between words"},
+      {{"рабочий  день", "дня", "дней", Gender::masculine},
+       "'рабочий  день' is not a word of Russian: the nominative singular is Russian letters and hyphens, with "
+       "single spaces between words"},
+      {{"", "рубля", "рублей", Gender::masculine}, "the nominative singular is empty"},
+      {{"\xD1", "рубля", "рублей", Gender::masculine}, "'\\xd1' is not UTF-8: the nominative singular"},
+      {{tooLong, "рубля", "рублей", Gender::masculine},
+       "'аааааааааааааааааааааааааааааааааааааааа…' is longer than a noun: the nominative singular has more than 64 "
+       "letters"},
+      {{"доллар США", "доллара", "долларов", Gender::masculine},
+       "'доллара' does not end in 'США' as 'доллар США' does: a phrase is adjectives and a noun, or a noun and words "
+       "that do not change"},
+      {{"кубический метр", "кубическова метра", "метров", Gender::masculine},
+       "'кубическова' is not the genitive singular of the adjective: the rules give 'кубического'"},
+      {{"рубль", "рубля рубля", "рублей", Gender::masculine}, "'рубля' has more words than the nominative 'рубль'"},
+  };
+  for (const Refusal& r : refusals) {
+    if (r.message == nullptr) {
+      EXPECT_NO_THROW(sumtext::derive_noun(r.given)) << r.given.nominative;
+      continue;
+    }
+    try {
+      sumtext::derive_noun(r.given);
+      ADD_FAILURE() << r.given.nominative << " " << r.given.genitive << " " << r.given.genitive_plural << " is taken";
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(e.kind(), sumtext::ErrorKind::invalid_argument);
+      EXPECT_EQ(std::string(e.what()), r.message);
+    }
+  }
+}
+
+TEST(DeriveNoun, TakesTrustedFormsAsTheyAreGiven) {
+  const Paradigm p = sumtext::derive_noun({"человек", "человека", "людей", Gender::masculine, kAnimate, true});
+  EXPECT_EQ(p.plural[1], "людей");
+  EXPECT_EQ(p.singular[4], "человеком");
+  EXPECT_EQ(p.plural[3], "человекам");  // the plural stem is the singular's, as the rules have it
+  EXPECT_THROW(sumtext::derive_noun({"человек", "человека", "людей", Gender::masculine, kAnimate}), sumtext::Error);
+}
+
+TEST(DeriveNoun, KeepsTheLetterCaseGiven) {
+  const Paradigm p = sumtext::derive_noun({"Упаковка", "Упаковки", "Упаковок", Gender::feminine});
+  EXPECT_EQ(p.singular[4], "Упаковкой");
+  const Paradigm upper = sumtext::derive_noun({"ДОЛЛАР США", "ДОЛЛАРА США", "ДОЛЛАРОВ США", Gender::masculine});
+  EXPECT_EQ(upper.plural[4], "ДОЛЛАРАМИ США");
+  EXPECT_EQ(sumtext::derive_noun({"ребёнок", "ребёнка", "ребёнков", Gender::masculine, kAnimate, true}).singular[4],
+            "ребёнком");
+}
+
+TEST(ParseParadigm, ReadsTwelveFormsInTheGrammarsOrderAGenderAndAnimacy) {
+  const Paradigm p =
+      sumtext::parse_paradigm(" путь, пути, пути, путь, путем, пути ; пути,путей,путям,пути,путями,путях; m");
+  EXPECT_EQ(p.singular[static_cast<int>(Case::accusative)], "путь");
+  EXPECT_EQ(p.singular[static_cast<int>(Case::dative)], "пути");
+  EXPECT_EQ(p.singular[static_cast<int>(Case::instrumental)], "путем");
+  EXPECT_EQ(p.plural[static_cast<int>(Case::dative)], "путям");
+  EXPECT_EQ(p.plural[static_cast<int>(Case::accusative)], "пути");
+  EXPECT_EQ(p.few, "пути");
+  EXPECT_EQ(p.count_plural, "путей");
+  EXPECT_EQ(p.gender, Gender::masculine);
+  EXPECT_FALSE(p.animate);
+  const Paradigm child = sumtext::parse_paradigm(
+      "дитя, дитяти, дитяти, дитя, дитятей, дитяти; дети, детей, детям, детей, детьми, детях; ср, animate");
+  EXPECT_EQ(child.gender, Gender::neuter);
+  EXPECT_TRUE(child.animate);
+  const sumtext::Cp1251Noun noun(child);
+  EXPECT_EQ(Utf8(svNumerals::Num2Word(5, svNumerals::wpT, noun.noun())), "пятью детьми");
+}
+
+TEST(ParseParadigm, RefusesAnythingButTwelveFormsAndAGender) {
+  const char* const shape = ": a paradigm is 'nom, gen, dat, acc, ins, pre; nom, gen, dat, acc, ins, pre; gender[, animate]'";
+  const std::pair<const char*, std::string> refusals[] = {
+      {"путь, пути, пути, путь, путем, пути; m", std::string("'путь, пути, пути, путь, путем, пути; m' has 2 parts, not three") + shape},
+      {"путь, пути, пути, путь, путем; пути, путей, путям, пути, путями, путях; m",
+       std::string("'путь, пути, пути, путь, путем' has 5 forms, not the six of the singular") + shape},
+      {"путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m, живой",
+       std::string("'живой' is neither 'animate' nor 'inanimate'") + shape},
+      {"путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m, animate, x",
+       std::string("'m, animate, x' is more than a gender and animacy") + shape},
+      {"путь, пути, , путь, путем, пути; пути, путей, путям, пути, путями, путях; m", "the form of the singular is empty"},
+      {"путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, пу7ях; m",
+       "'пу7ях' is not a word of Russian: the form of the plural is Russian letters and hyphens, with single spaces "
+       "between words"},
+  };
+  for (const auto& [text, message] : refusals) {
+    try {
+      sumtext::parse_paradigm(text);
+      ADD_FAILURE() << text << " is taken";
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(e.kind(), sumtext::ErrorKind::invalid_argument);
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+  EXPECT_THROW(sumtext::parse_paradigm("путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; мж"),
+               sumtext::Error);
+}
+
+// The TNoun views the copy's own text: the original may be gone.
+TEST(Cp1251Noun, ACopyCountsAfterTheOriginalIsGone) {
+  std::vector<sumtext::Cp1251Noun> nouns;
+  for (const Typed& t : kTyped) nouns.emplace_back(Derive(t));
+  const std::vector<sumtext::Cp1251Noun> copies = nouns;
+  nouns.clear();
+  EXPECT_EQ(Utf8(svNumerals::Num2Word(21, svNumerals::wpT, copies.front().noun())), "двадцатью одной тетрадью");
+  sumtext::Cp1251Noun assigned = copies.back();
+  assigned = copies[1];
+  EXPECT_EQ(Utf8(svNumerals::Num2Word(2, svNumerals::wpD, assigned.noun())), "двум зданиям");
+  Paradigm bad = Derive(kTyped[0]);
+  bad.plural[3] = "\xF0\x9F\x98\x80";
+  EXPECT_THROW(sumtext::Cp1251Noun{bad}, sumtext::Error);
 }
 
 }  // namespace
