@@ -73,8 +73,9 @@ struct TAgreement {
 //
 //   value ends in              nominative, inanimate acc.   animate accusative          other cases
 //   0, whole 1000, 10^6 ...    genitive plural              genitive plural             genitive plural
-//   1 (not 11)                 singular of the case         masculine: numeral and      singular of the case
-//                                                           noun as the genitive
+//   1 (not 11)                 singular of the case         masculine: the numeral as   singular of the case
+//                                                           the genitive, the noun's
+//                                                           own accusative
 //   2-4 (not 12-14)            the 2-4 form                 2, 3, 4 alone: genitive     plural of the case
 //                                                           compounds: as inanimate
 //   5-20, 11-14, others        genitive plural              genitive plural             plural of the case

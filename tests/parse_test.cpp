@@ -78,9 +78,10 @@ TEST(ParseCardinal, ReportsTheGenderAndAnimacyTheWordsShow) {
 }
 
 TEST(ParseCardinal, GivenNounForms) {
-  const sumtext::ParseOptions options{.noun = {"ящик", "ящика", "ящиков"}};
-  EXPECT_EQ(sumtext::parse_cardinal("двадцать два ящика", options).unit_name, "ящик");
-  EXPECT_THROW(sumtext::parse_cardinal("двадцать два ящиков", options), sumtext::Error);
+  // A noun the dictionary lacks, so that only the given forms can match.
+  const sumtext::ParseOptions options{.noun = {"попугай", "попугая", "попугаев"}};
+  EXPECT_EQ(sumtext::parse_cardinal("двадцать два попугая", options).unit_name, "попугай");
+  EXPECT_THROW(sumtext::parse_cardinal("двадцать два попугаев", options), sumtext::Error);
 }
 
 struct Refusal {

@@ -44,9 +44,10 @@ inline constexpr AgreementCell kCells[5][3] = {
     {{N::Plural, C::Genitive, M::Asked, S::For0},
      {N::Plural, C::Genitive, M::Asked, S::For0},
      {N::Plural, C::Genitive, M::Asked, S::For0}},
-    // 1, 21, 101: "один рубль", "двадцать одного студента", "двадцати одному рублю".
+    // 1, 21, 101: "один рубль", "двадцать одного студента", "двадцати одному рублю". The
+    // animate noun keeps its own accusative: the genitive's form for "студента", but "мужчину".
     {{N::Singular, C::Asked, M::Asked, S::For1},
-     {N::Singular, C::Genitive, M::LastOneGenitive, S::For1},
+     {N::Singular, C::Asked, M::LastOneGenitive, S::For1},
      {N::Singular, C::Asked, M::Asked, S::For1}},
     // 2, 3, 4 alone: "два рубля", "двух студентов", "двум рублям".
     {{N::Few, C::Asked, M::Asked, S::For234},

@@ -1,0 +1,74 @@
+// Fuzzes the readers of a noun of any paradigm: the three forms that the derivation takes,
+// and the twelve forms of a written-out paradigm.
+//
+// Input: a flags byte (bits 0-1: the gender, bit 2: animate, bit 3: trusted, bit 4: a
+// written-out paradigm instead of three forms), then the three forms separated by NUL bytes,
+// or the paradigm's text.
+//
+// Properties:
+// - Either a paradigm comes back, every form of it non-empty UTF-8, that converts to
+//   Windows-1251 and counts with a number in every case; or sumtext::Error (invalid_argument)
+//   whose message is UTF-8 and of bounded length. Nothing else is thrown.
+// - A derived paradigm keeps the given nominative singular as it is, and its gender and
+//   animacy are the ones given.
+#include <cstdint>
+#include <string>
+
+#include "fuzz/check.h"
+#include "numerals/cardinal.h"
+#include "platform/text.h"
+#include "sumtext/noun.h"
+
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t letter = 0;
+    const std::size_t length = platform::detail::DecodeUtf8(text, pos, letter);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
+void CheckParadigm(const sumtext::Paradigm& p) {
+  for (const auto* forms : {&p.singular, &p.plural}) {
+    for (const std::string& form : *forms) fuzz::Require(!form.empty() && IsUtf8(form), "every form is UTF-8", form);
+  }
+  fuzz::Require(!p.few.empty() && IsUtf8(p.few), "the form after 2-4 is UTF-8", p.few);
+  fuzz::Require(!p.count_plural.empty() && IsUtf8(p.count_plural), "the counting plural is UTF-8", p.count_plural);
+  const sumtext::Cp1251Noun noun(p);
+  for (int c = 0; c < svNumerals::kCaseCount; ++c) {
+    for (const int64_t value : {0, 1, 2, 5, 21, 1000}) {
+      const std::string text = svNumerals::Num2Word(value, static_cast<svNumerals::enumPad>(c), noun.noun());
+      fuzz::Require(!text.empty(), "a number with the noun is written", text);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::Input in(data, size);
+  const auto flags = in.Take<uint8_t>();
+  const auto gender = static_cast<sumtext::Gender>((flags & 3) % 3);
+  const bool animate = (flags & 4) != 0;
+  const bool trusted = (flags & 8) != 0;
+  const auto fields = in.Fields(3);
+  try {
+    if ((flags & 16) != 0) {
+      CheckParadigm(sumtext::parse_paradigm(in.Rest()));
+      return 0;
+    }
+    const sumtext::Paradigm p = sumtext::derive_noun({fields[0], fields[1], fields[2], gender, animate, trusted});
+    fuzz::Require(p.singular[0] == fields[0], "the nominative is kept as given", fields[0]);
+    fuzz::Require(p.gender == gender && p.animate == animate, "the gender and animacy are the ones given");
+    CheckParadigm(p);
+  } catch (const sumtext::Error& e) {
+    const std::string_view message = e.what();
+    fuzz::Require(e.kind() == sumtext::ErrorKind::invalid_argument, "a refusal is invalid_argument", message);
+    fuzz::Require(IsUtf8(message), "the message is UTF-8", message);
+    fuzz::Require(message.size() < 1024, "the message is bounded", message);
+  }
+  return 0;
+}

@@ -1,0 +1,89 @@
+// sumtext/noun.h — any noun, from the three forms every Russian dictionary gives, in UTF-8.
+//
+//   #include <sumtext/noun.h>
+//   const sumtext::Paradigm box = sumtext::derive_noun({"упаковка", "упаковки", "упаковок", sumtext::Gender::feminine});
+//   box.singular[4];              // "упаковкой": by sumtext::Case, the instrumental
+//   box.plural[3];                // "упаковкам"
+//
+//   sumtext::derive_noun({"кубический метр", "метра", "метров", sumtext::Gender::masculine}).few;
+//                                 // "кубических метра", as in «два кубических метра»
+//   sumtext::derive_noun({"врач", "врача", "врачей", sumtext::Gender::masculine, true}).singular[2];  // "врача"
+//
+//   // Where the rules cannot give a noun, all twelve forms: nominative, genitive, dative,
+//   // accusative, instrumental, prepositional; the same in the plural; the gender; animacy.
+//   sumtext::parse_paradigm("путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m");
+//
+//   // The Windows-1251 writers count it through a TNoun (numerals/cardinal.h):
+//   const sumtext::Cp1251Noun noun(box);
+//   svNumerals::Num2Word(21, svNumerals::wpT, noun.noun());   // "двадцатью одной упаковкой", Windows-1251
+//
+// Forms given that do not look like the forms they are said to be raise sumtext::Error
+// (invalid_argument) with the reason, unless trusted. docs/nouns.md has the rules.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "numerals/nouns.h"
+#include "platform/export.h"
+#include "sumtext/sumtext.h"
+
+namespace sumtext {
+
+// The longest form a noun may have, in letters: longer forms are refused.
+inline constexpr std::size_t kMaxNounForm = 64;
+
+// The three forms of a noun as a dictionary gives them, with its gender and animacy. A
+// phrase "кубический метр" may give its genitives whole ("кубического метра") or as the
+// noun alone ("метра").
+struct DictionaryForms {
+  std::string_view nominative;       // nominative singular: "упаковка"
+  std::string_view genitive;         // genitive singular: "упаковки"
+  std::string_view genitive_plural;  // genitive plural: "упаковок"
+  Gender gender = Gender::masculine;
+  bool animate = false;
+  bool trusted = false;  // take the forms as they are given, without checking that they fit
+};
+
+// Every form a noun needs to follow a number. No form is empty.
+struct Paradigm {
+  std::array<std::string, 6> singular;  // by Case: nominative, genitive, accusative, dative, instrumental, prepositional
+  std::array<std::string, 6> plural;    // by Case
+  std::string few;                      // after 2, 3, 4 in the nominative: "рубля", "кубических метра"
+  std::string count_plural;             // the genitive plural after a number
+  Gender gender = Gender::masculine;
+  bool animate = false;
+};
+
+// The paradigm of a noun by the regular declension rules. Forms that are not Russian words
+// (letters, hyphens, single spaces between words), or longer than kMaxNounForm letters,
+// raise Error (invalid_argument); so do forms that do not fit each other, unless trusted.
+SUMTEXT_API Paradigm derive_noun(const DictionaryForms& forms);
+
+// The paradigm written out: "nom, gen, dat, acc, ins, pre; nom, gen, dat, acc, ins, pre;
+// gender[, animate]" — the singular, the plural (each in the order of the Russian grammar),
+// a gender as parse_gender reads it, and "animate" or "inanimate" (default). Spaces around
+// the forms do not count. Any other text raises Error (invalid_argument) saying what is
+// wrong where.
+SUMTEXT_API Paradigm parse_paradigm(std::string_view text);
+
+// A paradigm in Windows-1251, owning its text, for the writers that count a TNoun.
+class SUMTEXT_API Cp1251Noun {
+ public:
+  // Error (invalid_argument) for a form that is not UTF-8 or has a character the code page lacks.
+  explicit Cp1251Noun(const Paradigm& paradigm);
+  Cp1251Noun(const Cp1251Noun& other);
+  Cp1251Noun& operator=(const Cp1251Noun& other);
+  ~Cp1251Noun() = default;
+
+  const svNumerals::TNoun& noun() const noexcept { return noun_; }
+
+ private:
+  void Point() noexcept;
+
+  std::array<std::string, 14> texts_;  // the singular, the plural, the few form, the counting plural
+  svNumerals::TNoun noun_;
+};
+
+}  // namespace sumtext

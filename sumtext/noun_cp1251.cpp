@@ -1,0 +1,54 @@
+// A paradigm in Windows-1251, for the writers that count a TNoun.
+#include "platform/errors.h"
+#include "platform/text.h"
+#include "sumtext/internal/convert.h"
+#include "sumtext/noun.h"
+#include "sumtext/quote.h"
+
+namespace sumtext {
+namespace {
+
+std::string Converted(const std::string& utf8) {
+  try {
+    return platform::Utf8ToAnsi(utf8);
+  } catch (const platform::EConvertError&) {
+    throw Error(ErrorKind::invalid_argument, quote(utf8) + " is not a form Windows-1251 can write");
+  }
+}
+
+}  // namespace
+
+Cp1251Noun::Cp1251Noun(const Paradigm& paradigm) {
+  for (std::size_t c = 0; c < 6; ++c) {
+    texts_[c] = Converted(paradigm.singular[c]);
+    texts_[6 + c] = Converted(paradigm.plural[c]);
+  }
+  texts_[12] = Converted(paradigm.few);
+  texts_[13] = Converted(paradigm.count_plural);
+  noun_.gender = detail::Sex(paradigm.gender);
+  noun_.animate = paradigm.animate;
+  Point();
+}
+
+Cp1251Noun::Cp1251Noun(const Cp1251Noun& other) : texts_(other.texts_), noun_(other.noun_) { Point(); }
+
+Cp1251Noun& Cp1251Noun::operator=(const Cp1251Noun& other) {
+  if (this != &other) {
+    texts_ = other.texts_;
+    noun_ = other.noun_;
+    Point();
+  }
+  return *this;
+}
+
+void Cp1251Noun::Point() noexcept {
+  for (std::size_t c = 0; c < 6; ++c) {
+    noun_.singular[c] = texts_[c];
+    noun_.plural[c] = texts_[6 + c];
+  }
+  noun_.few = texts_[12];
+  noun_.countPlural = texts_[13];
+  noun_.locative = {};
+}
+
+}  // namespace sumtext
