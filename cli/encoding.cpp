@@ -6,7 +6,9 @@
 #include <string>
 
 #include "cli/names.h"
+#include "cli/quote.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace sumtext::cli {
 namespace {
@@ -36,31 +38,51 @@ std::optional<Encoding> ParseEncoding(std::string_view name) noexcept {
   return std::nullopt;
 }
 
-platform::AnsiString ToAnsi(Encoding encoding, std::string_view text) {
-  constexpr char kNoCharacter = '\x98';
-  if (const std::size_t at = text.find(kNoCharacter); encoding == Encoding::kCp1251 && at != std::string_view::npos) {
-    throw platform::EConvertError("Byte 0x98 at byte " + std::to_string(at + 1) + " is no Windows-1251 character");
+std::optional<std::string> EncodingProblem(Encoding encoding, std::string_view text) {
+  if (IsAscii(text)) return std::nullopt;
+  if (IsUtf8(encoding)) {
+    if (const auto at = InvalidUtf8At(text)) return "has invalid UTF-8 at character " + std::to_string(*at);
+    return std::nullopt;
   }
-  platform::AnsiString scratch;
-  return platform::AnsiString(Decode(encoding, text, scratch));
+  constexpr char kNoCharacter = '\x98';
+  if (const std::size_t at = text.find(kNoCharacter); at != std::string_view::npos) {
+    return "holds byte 0x98 at byte " + std::to_string(at + 1) + ", which is no Windows-1251 character";
+  }
+  return std::nullopt;
 }
 
-std::string_view Decode(Encoding encoding, std::string_view text, platform::AnsiString& scratch) {
-  if (encoding == Encoding::kCp1251 || IsAscii(text)) return text;
-  scratch = platform::Utf8ToAnsi(text);
+std::string_view AsUtf8(Encoding encoding, std::string_view text, std::string& scratch) {
+  if (IsUtf8(encoding) || IsAscii(text)) return text;
+  scratch.clear();
+  platform::AppendAnsiAsUtf8(scratch, text);
   return scratch;
 }
 
-void AppendExternal(Encoding encoding, std::string_view ansi, std::string& out) {
-  if (encoding == Encoding::kCp1251) {
-    out += ansi;
-  } else {
-    platform::AppendAnsiAsUtf8(out, ansi);
+void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out) {
+  if (IsUtf8(encoding) || IsAscii(utf8)) {
+    out += utf8;
+    return;
+  }
+  try {
+    out += platform::Utf8ToAnsi(utf8);
+    return;
+  } catch (const platform::Exception&) {
+  }
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(i)), 1);
+    try {
+      out += platform::Utf8ToAnsi(utf8.substr(i, length));
+    } catch (const platform::Exception&) {
+      out += '?';
+    }
+    i += length;
   }
 }
 
 std::string FromUtf8(Encoding encoding, std::string_view utf8) {
-  return encoding == Encoding::kCp1251 ? platform::Utf8ToAnsi(utf8) : std::string(utf8);
+  std::string out;
+  AppendExternal(encoding, utf8, out);
+  return out;
 }
 
 }  // namespace sumtext::cli

@@ -161,8 +161,7 @@ TEST_F(Cli, ABadLineIsReportedWithItsNumberAndTheOthersAreStillConverted) {
   EXPECT_EQ(r.err,
             "sumtext: line 2: 'abc' is not a number\n"
             "sumtext: line 3: '' is not a number\n"
-            "sumtext: line 4: '-5': Invalid floating point operation: a negative number has no words, "
-            "only digits with --mask\n"
+            "sumtext: line 4: -5 is below zero; a negative number has no words\n"
             "sumtext: line 5: '\\xff' has invalid UTF-8 at character 1\n");
   EXPECT_EQ(r.status, 1);
 }
@@ -214,8 +213,8 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"money", "--currency", "долар США", "1"},
        "sumtext: --currency: 'долар США' is not a currency; did you mean 'доллар США'? The currencies: RUB USD EUR CNY "
        "GBP CHF JPY KZT BYN UAH TRY INR AED (or the name of its unit, as доллар США …)\n"},
-      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: 'a,b,c,d,e' has more than four forms\n"},
-      {{"--noun", "中", "1"}, "sumtext: --noun: Character U+4E2D at byte 1 has no Windows-1251 code\n"},
+      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: noun 'a,b,c,d,e' has more than four forms\n"},
+      {{"--noun", "中", "1"}, "sumtext: --noun: noun '中' holds a character that Russian words do not\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
       // The user's text in a message is escaped and cut short, whichever message shows it.
       {{"--\x1b[2J", "5"}, "sumtext: unknown option '--\\x1b[2J'\n"},
@@ -224,21 +223,21 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{std::string("--").append(100000, 'x').append("=1")}, "sumtext: unknown option '--" + std::string(38, 'x') + "…'\n"},
       {{"--Help=\x1b"}, "sumtext: option '--Help' takes no value\n"},
       {{"--mask", Repeated("%d", 10000), "5"},
-       "sumtext: --mask: Format '" + Repeated("%d", 20) + "…' invalid or incompatible with argument\n"},
-      {{"--mask", "%я", "5"}, "sumtext: --mask: Format '%я' invalid or incompatible with argument\n"},
+       "sumtext: --mask: mask '" + Repeated("%d", 20) + "…' is not a format string for one whole number\n"},
+      {{"--mask", "%я", "5"}, "sumtext: --mask: mask '%я' is not a format string for one whole number\n"},
       {{"--encoding", "cp1251", std::string("--").append(Ansi("сумма"))}, Ansi("sumtext: unknown option '--сумма'\n")},
       {{"--encoding", "cp1251", std::string("m").append(Ansi("ода")), "1"},
        Ansi("sumtext: unknown mode 'mода'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n")},
       // Windows-1251 has no character for 0x98.
-      {{"--encoding", "cp1251", "--noun", "\x98", "1"}, "sumtext: --noun: Byte 0x98 at byte 1 is no Windows-1251 character\n"},
+      {{"--encoding", "cp1251", "--noun", "\x98", "1"}, "sumtext: --noun: '\\x98' holds byte 0x98 at byte 1, which is no Windows-1251 character\n"},
       {{"--encoding", "cp1251", "money", "--separator", Ansi("я") + "\x98", "1"},
-       "sumtext: --separator: Byte 0x98 at byte 2 is no Windows-1251 character\n"},
+       Ansi("sumtext: --separator: 'я") + "\\x98' holds byte 0x98 at byte 2, which is no Windows-1251 character\n"},
       // The values given are checked before help or the version is written.
       {{"-V", "--case=xyz"}, "sumtext: --case: 'xyz' is not a case; the cases: nom gen acc dat ins pre "
        "(or genitive, родительный, род, р …)\n"},
       {{"--help", "-g", "x"}, "sumtext: --gender: 'x' is not a gender; the genders: m f n "
        "(or fem, feminine, ж, жен, женский …)\n"},
-      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
+      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, "1\n");
@@ -305,9 +304,11 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
   EXPECT_EQ(Run({"money", "--zero-minor", "omit", "45"}).out, "Сорок пять рублей.\n");
   EXPECT_EQ(Run({"money", "--zero-minor=false", "45"}).out, "Сорок пять рублей.\n");
   EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "--zero-minor", "keep", "45"}).out, "Сорок пять рублей 00 копеек.\n");
+  // --kopecks is an old spelling of --format: the one given last sets the format.
+  EXPECT_EQ(Run({"money", "--kopecks", "words", "--format", "accounting", "1.01"}).out, "Один рубль 01 копейка.\n");
+  EXPECT_EQ(Run({"money", "--format", "accounting", "--kopecks", "words", "1.01"}).out, "Один рубль одна копейка.\n");
   for (const auto& args : std::vector<std::vector<std::string>>{{"money", "--format", "plain", "1"},
                                                                   {"money", "--currency", "XYZ", "1"},
-                                                                  {"money", "--kopecks", "words", "--format", "words", "1"},
                                                                   {"money", "--negative", "maybe", "1"},
                                                                   {"money", "--zero-kopecks", "drop", "1"}}) {
     EXPECT_EQ(Run(args).status, 2) << args[2];
@@ -327,7 +328,7 @@ TEST_F(Cli, OrdinalModeTakesCaseGenderAndAnimacy) {
   EXPECT_EQ(Run({"ordinal", "-g", "f"}, "3\n").out, "третья\n");
   const Result bad = Run({"ordinal", "--", "-5"});
   EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.err.find("'-5'"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("-5 is below zero; a negative number has no ordinal"), std::string::npos) << bad.err;
 }
 
 TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
@@ -355,7 +356,8 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
   // The same Windows-1251 bytes are not UTF-8, which is the default.
   const Result utf8 = Run({"--noun", Ansi("рубля"), "21"});
   EXPECT_EQ(utf8.status, 2);
-  EXPECT_TRUE(utf8.err.starts_with("sumtext: --noun: Invalid UTF-8 sequence at byte 1\n")) << utf8.err;
+  EXPECT_TRUE(utf8.err.starts_with("sumtext: --noun: '\\xf0\\xf3") && utf8.err.find("' has invalid UTF-8 at character 1\n") != std::string::npos)
+      << utf8.err;
   EXPECT_EQ(Run({"--encoding", "utf8", "--noun", "рубль", "1"}).out, "один рубль\n");
 
   // A refused name, and the names the refusal lists, come in Windows-1251 too.
@@ -617,7 +619,7 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
   std::string input;
   for (int i = 0; i < 1000; ++i) input += "7\n";
   const UsageCase cases[] = {
-      {{"--mask", "%s"}, "sumtext: --mask: Format '%s' invalid or incompatible with argument\n"},
+      {{"--mask", "%s"}, "sumtext: --mask: mask '%s' is not a format string for one whole number\n"},
       {{"--noun", "a\nb"}, "sumtext: --noun: 'a\\nb' holds a control character\n"},
       {{"--mask", "\x1b[2J"}, "sumtext: --mask: '\\x1b[2J' holds a control character\n"},
       {{"-c", "x\ry"}, "sumtext: --case: 'x\\ry' holds a control character\n"},
@@ -626,12 +628,10 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
        "(or genitive, родительный, род, р …)\n"},
       {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
-      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
+      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract\n"},
       // An unknown option before the mode: the word after it may be its value, not a mode.
       {{"-C", "gen", "1"}, "sumtext: unknown option '-C'\n"},
       {{"--colour", "gen", "money", "1"}, "sumtext: unknown option '--colour'\n"},
-      {{"money", "--kopecks", "words", "--format", "accounting"},
-       "sumtext: --kopecks and --format both choose the format; give only one of them\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, input);
@@ -689,9 +689,9 @@ TEST_F(Cli, BadInputIsQuotedSafelyAndShortlyWithTheReasonInPlainWords) {
             "sumtext: line 5: '-9223372036854775809' is out of range: whole numbers go from "
             "-9223372036854775808 to 9223372036854775807\n"
             "sumtext: line 6: '5\\xff' has invalid UTF-8 at character 4\n"
-            "sumtext: line 7: '\\xc2\\x9b5' has a character that Windows-1251 lacks at character 1\n"
+            "sumtext: line 7: '\\xc2\\x9b5' is not a number\n"
             "sumtext: line 8: 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a number\n"
-            "sumtext: line 9: '5中' has a character that Windows-1251 lacks at character 2\n");
+            "sumtext: line 9: '5中' is not a number\n");
   EXPECT_EQ(r.status, 1);
 }
 
