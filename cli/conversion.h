@@ -7,6 +7,7 @@
 // The core names, reads and checks every value; the command only says which option it was.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -21,7 +22,8 @@ class Filled {
  public:
   // Sets every option given, in order, and then calls probe(options) once: what the core
   // refuses of the options together (a unit with a gender, a noun short of a form) is found
-  // there, before any input is read. Both raise UsageError naming the option to blame.
+  // there, before any input is read. Both raise UsageError naming the option to blame: the
+  // last given without which the options pass, or else the first that makes them fail.
   template <typename Probe>
   Filled(const Settings& settings, Probe probe) : settings_(settings) {
     options_ = Set(settings_.Values().size());
@@ -29,8 +31,8 @@ class Filled {
       probe(options_);
     } catch (const sumtext::Error& e) {
       if (e.kind() != sumtext::ErrorKind::invalid_argument) return;
-      const Settings::Value* culprit = Culprit(probe);
-      if (culprit != nullptr) settings_.Reject(*culprit, e.what());
+      if (const Settings::Value* culprit = Culprit(probe)) settings_.Reject(*culprit, e.what());
+      FirstRefused(probe);
       throw UsageError(FromUtf8(settings_.GetEncoding(), e.what()));
     }
   }
@@ -40,10 +42,10 @@ class Filled {
   const Options& Get() const noexcept { return options_; }
 
  private:
-  // The options with every value given set but the one at skip.
-  Options Set(std::size_t skip) const {
+  // The options with the first `count` values given set, but the one at skip.
+  Options Set(std::size_t skip, std::size_t count = static_cast<std::size_t>(-1)) const {
     Options options;
-    const auto values = settings_.Values();
+    const auto values = settings_.Values().first(std::min(count, settings_.Values().size()));
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (i == skip) continue;
       try {
@@ -67,6 +69,20 @@ class Filled {
       }
     }
     return nullptr;
+  }
+
+  // When no one value is to blame, as two are refused each alone: the first value that, set
+  // in the order given, makes the options refused, with the refusal of the options up to it.
+  template <typename Probe>
+  void FirstRefused(Probe probe) const {
+    const auto values = settings_.Values();
+    for (std::size_t count = 1; count <= values.size(); ++count) {
+      try {
+        probe(Set(values.size(), count));
+      } catch (const sumtext::Error& e) {
+        if (e.kind() == sumtext::ErrorKind::invalid_argument) settings_.Reject(values[count - 1], e.what());
+      }
+    }
   }
 
   Settings settings_;  // the text options view its values

@@ -55,24 +55,22 @@ std::string FirstNames(const NamedMember<Enum> (&table)[N]) {
   return names;
 }
 
-// Every name of every member, a place of the table at a time: "nom gen acc, nominative ...".
+// The first names of the members, and the other names of the second as an example:
+// "nom gen acc dat ins pre (or genitive, родительный, род, р …)".
 template <typename Enum, std::size_t N>
-std::string AllNames(const NamedMember<Enum> (&table)[N]) {
-  std::string names;
-  for (std::size_t place = 0; place < table[0].names.size(); ++place) {
-    if (place > 0 && !table[0].names[place].empty()) names += ",";
-    for (const auto& member : table) {
-      if (!member.names[place].empty()) names.append(names.empty() ? "" : " ").append(member.names[place]);
-    }
+std::string NamesWithExample(const NamedMember<Enum> (&table)[N]) {
+  std::string names = FirstNames(table) + " (or ";
+  for (std::size_t place = 1; place < table[1].names.size() && !table[1].names[place].empty(); ++place) {
+    names.append(place > 1 ? ", " : "").append(table[1].names[place]);
   }
-  return names;
+  return names + " …)";
 }
 
 // The names a value may be, for the help; empty for text.
 std::string ValueNames(ValueKind kind) {
   switch (kind) {
-    case ValueKind::grammatical_case: return AllNames(sumtext::names::kCases);
-    case ValueKind::gender: return AllNames(sumtext::names::kGenders);
+    case ValueKind::grammatical_case: return NamesWithExample(sumtext::names::kCases);
+    case ValueKind::gender: return NamesWithExample(sumtext::names::kGenders);
     case ValueKind::money_format: return FirstNames(sumtext::names::kMoneyFormats);
     case ValueKind::negative: return FirstNames(sumtext::names::kNegatives);
     case ValueKind::keep_omit: return FirstNames(sumtext::names::kKeepOmit);

@@ -214,6 +214,13 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
        "sumtext: --currency: 'долар США' is not a currency; did you mean 'доллар США'? The currencies: RUB USD EUR CNY "
        "GBP CHF JPY KZT BYN UAH TRY INR AED (or the name of its unit, as доллар США …)\n"},
       {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: noun 'a,b,c,d,e' has more than four forms\n"},
+      // What the options refuse together is said of the option to blame, whatever their order.
+      {{"--noun", "рублю,рублям", "-c", "dat", "1"},
+       "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "which the dative needs\n"},
+      {{"-c", "dat", "--noun", "рублю,рублям", "--unit", "сутк", "1"},
+       "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "which the dative needs\n"},
       {{"--noun", "中", "1"}, "sumtext: --noun: noun '中' holds a character that Russian words do not\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
       // The user's text in a message is escaped and cut short, whichever message shows it.
@@ -336,7 +343,7 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(help.out.starts_with("Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n")) << help.out;
-  for (const char* option : {"--case", "--gender", "--noun", "--mask", "--encoding", "--version", "творительный"}) {
+  for (const char* option : {"--case", "--gender", "--noun", "--mask", "--encoding", "--version", "--zero-minor", "--no-animate", "родительный"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(Run({"21", "-h"}).out, help.out);
