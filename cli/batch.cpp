@@ -38,19 +38,19 @@ class Batch {
     }
     // Nothing is a number in any mode; said at once, without the cost of an exception.
     if (text.empty()) return Fail(where, index, "'' is not a number");
-    if (EncodingProblem(encoding_, text)) {
-      return Fail(where, index, Quote(text, IsUtf8(encoding_)) + " " + *EncodingProblem(encoding_, input));
-    }
-    const std::string_view number = AsUtf8(encoding_, text, scratch_);
+    // UTF-8 text goes to the core as it is, which refuses a malformed byte as no number; the
+    // message then says where the bytes went wrong, as the more useful reason.
+    if (!IsUtf8(encoding_) && EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
     try {
       if (IsUtf8(encoding_)) {
-        converter_.ConvertTo(number, out_.Line());
+        converter_.ConvertTo(text, out_.Line());
       } else {
         answer_.clear();
-        converter_.ConvertTo(number, answer_);
+        converter_.ConvertTo(AsUtf8(encoding_, text, scratch_), answer_);
         AppendExternal(encoding_, answer_, out_.Line());
       }
     } catch (const sumtext::Error& e) {
+      if (EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
       // The core's message quotes the number as it was given, escaped and cut.
       return Fail(where, index, FromUtf8(encoding_, e.what()));
     }
@@ -60,6 +60,11 @@ class Batch {
   bool AllConverted() const noexcept { return allConverted_; }
 
  private:
+  // Reports text that cannot be read in the user's encoding.
+  void BadEncoding(std::string_view where, long long index, std::string_view input, std::string_view text) {
+    Fail(where, index, Quote(text, IsUtf8(encoding_)) + " " + *EncodingProblem(encoding_, input));
+  }
+
   // Reports the failure and leaves an empty line in its place, so that output lines still
   // match input lines.
   void Fail(std::string_view where, long long index, const std::string& what) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/names.h"
 #include "cli/quote.h"
-#include "platform/errors.h"
 #include "platform/text.h"
 
 namespace sumtext::cli {
@@ -25,6 +27,52 @@ bool IsAscii(std::string_view text) noexcept {
   for (; i < text.size(); ++i) bits |= static_cast<unsigned char>(text[i]);
   return (bits & 0x8080808080808080) == 0;
 }
+
+// The Windows-1251 byte of each UTF-8 character it has, made once from the library's own
+// table of the code page: two-byte characters (Cyrillic among them) by a table of their two
+// bytes, the few three-byte ones (dashes, quotes, the euro) in a list.
+class Cp1251Bytes {
+ public:
+  static const Cp1251Bytes& Get() {
+    static const Cp1251Bytes kBytes;
+    return kBytes;
+  }
+
+  // The bytes of the two-byte characters by the low bits of their two bytes; '?' for those
+  // the code page lacks.
+  using TwoByteTable = char[32][64];
+  const TwoByteTable& TwoBytes() const noexcept { return twoBytes_; }
+
+  // The byte of one UTF-8 character of any length, or '?' for one the code page lacks.
+  char Of(std::string_view character) const noexcept {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    if (character.size() == 1) return character[0];
+    if (character.size() == 2) return twoBytes_[byte(0) & 0x1F][byte(1) & 0x3F];
+    for (const auto& [text, b] : threeBytes_) {
+      if (text == character) return b;
+    }
+    return '?';
+  }
+
+ private:
+  Cp1251Bytes() {
+    for (auto& row : twoBytes_) std::fill(std::begin(row), std::end(row), '?');
+    for (int c = 0x80; c <= 0xFF; ++c) {
+      const char ansi = static_cast<char>(c);
+      std::string text;
+      platform::AppendAnsiAsUtf8(text, std::string_view(&ansi, 1));
+      const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+      if (text.size() == 2) {
+        twoBytes_[byte(0) & 0x1F][byte(1) & 0x3F] = ansi;
+      } else if (text.size() == 3) {
+        threeBytes_.emplace_back(text, ansi);
+      }
+    }
+  }
+
+  TwoByteTable twoBytes_;
+  std::vector<std::pair<std::string, char>> threeBytes_;
+};
 
 }  // namespace
 
@@ -63,20 +111,31 @@ void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out) 
     out += utf8;
     return;
   }
-  try {
-    out += platform::Utf8ToAnsi(utf8);
-    return;
-  } catch (const platform::Exception&) {
-  }
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(i)), 1);
-    try {
-      out += platform::Utf8ToAnsi(utf8.substr(i, length));
-    } catch (const platform::Exception&) {
-      out += '?';
+  // No character takes more bytes in Windows-1251 than in UTF-8: the bytes are written in
+  // place, and the rest cut off.
+  const Cp1251Bytes& bytes = Cp1251Bytes::Get();
+  const auto& two = bytes.TwoBytes();
+  const std::size_t start = out.size();
+  out.resize(start + utf8.size());
+  char* to = out.data() + start;
+  const auto* const first = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = first + utf8.size();
+  for (const unsigned char* from = first; from < end;) {
+    const unsigned char lead = *from;
+    if (lead < 0x80) {
+      *to++ = static_cast<char>(lead);
+      ++from;
+    } else if ((lead & 0xE0) == 0xC0 && end - from >= 2) {
+      *to++ = two[lead & 0x1F][from[1] & 0x3F];
+      from += 2;
+    } else {
+      const auto at = static_cast<std::size_t>(from - first);
+      const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(at)), 1);
+      *to++ = bytes.Of(utf8.substr(at, length));
+      from += length;
     }
-    i += length;
   }
+  out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string FromUtf8(Encoding encoding, std::string_view utf8) {

@@ -367,6 +367,10 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
       << utf8.err;
   EXPECT_EQ(Run({"--encoding", "utf8", "--noun", "рубль", "1"}).out, "один рубль\n");
 
+  // Characters of three UTF-8 bytes come back as their one Windows-1251 byte: the em dash.
+  EXPECT_EQ(Run({"--encoding", "cp1251", "money", "--format", "contract", "--separator", "\x97", "1234.56"}).out,
+            Ansi("1—234 (одна тысяча двести тридцать четыре) рубля 56 копеек\n"));
+
   // A refused name, and the names the refusal lists, come in Windows-1251 too.
   const Result name = Run({"--encoding", "cp1251", "-c", Ansi("рд"), "1"});
   EXPECT_EQ(name.status, 2);
