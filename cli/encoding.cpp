@@ -41,7 +41,11 @@ class Cp1251Bytes {
   // The bytes of the two-byte characters by the low bits of their two bytes; '?' for those
   // the code page lacks.
   using TwoByteTable = char[32][64];
-  const TwoByteTable& TwoBytes() const noexcept { return twoBytes_; }
+
+  // The byte that a character starting with the first byte of a pair writes, by the pair:
+  // the first itself for ASCII, a two-byte character's byte, or anything for a byte that
+  // starts no character.
+  const char* Pairs() const noexcept { return pairs_.data(); }
 
   // The byte of one UTF-8 character of any length, or '?' for one the code page lacks.
   char Of(std::string_view character) const noexcept {
@@ -68,9 +72,15 @@ class Cp1251Bytes {
         threeBytes_.emplace_back(text, ansi);
       }
     }
+    for (unsigned first = 0; first < 256; ++first) {
+      for (unsigned second = 0; second < 256; ++second) {
+        pairs_[first << 8 | second] = first < 0x80 ? static_cast<char>(first) : twoBytes_[first & 0x1F][second & 0x3F];
+      }
+    }
   }
 
   TwoByteTable twoBytes_;
+  std::vector<char> pairs_ = std::vector<char>(1 << 16);
   std::vector<std::pair<std::string, char>> threeBytes_;
 };
 
@@ -114,25 +124,28 @@ void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out) 
   // No character takes more bytes in Windows-1251 than in UTF-8: the bytes are written in
   // place, and the rest cut off.
   const Cp1251Bytes& bytes = Cp1251Bytes::Get();
-  const auto& two = bytes.TwoBytes();
-  const std::size_t start = out.size();
-  out.resize(start + utf8.size());
-  char* to = out.data() + start;
   const auto* const first = reinterpret_cast<const unsigned char*>(utf8.data());
-  const auto* const end = first + utf8.size();
-  for (const unsigned char* from = first; from < end;) {
-    const unsigned char lead = *from;
-    if (lead < 0x80) {
-      *to++ = static_cast<char>(lead);
-      ++from;
-    } else if ((lead & 0xE0) == 0xC0 && end - from >= 2) {
-      *to++ = two[lead & 0x1F][from[1] & 0x3F];
-      from += 2;
-    } else {
-      const auto at = static_cast<std::size_t>(from - first);
-      const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(at)), 1);
-      *to++ = bytes.Of(utf8.substr(at, length));
-      from += length;
+  const std::size_t size = utf8.size();
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* const begin = out.data() + start;
+  // Without a branch on the bytes: every byte writes, and only one that starts a character
+  // moves on. A byte of a longer character sends the text the slower way.
+  const char* const pairs = bytes.Pairs();
+  char* to = begin;
+  bool longer = false;
+  const auto put = [&](unsigned c, unsigned next) {
+    *to = pairs[c << 8 | next];
+    to += (c & 0xC0) != 0x80 ? 1 : 0;
+    longer |= c >= 0xE0;
+  };
+  for (std::size_t i = 0; i < size; ++i) put(first[i], i + 1 < size ? first[i + 1] : 0);
+  if (longer) {
+    to = begin;
+    for (std::size_t i = 0; i < size;) {
+      const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(i)), 1);
+      *to++ = bytes.Of(utf8.substr(i, length));
+      i += length;
     }
   }
   out.resize(static_cast<std::size_t>(to - out.data()));
