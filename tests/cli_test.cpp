@@ -155,6 +155,36 @@ TEST_F(Cli, ReadsOneNumberALineFromStandardInput) {
   EXPECT_EQ(r.status, 0);
 }
 
+// Whole numbers are read as every mode reads them: plain, or in groups of three after a first of
+// one to three, parted by a space, a no-break space or a narrow no-break space.
+TEST_F(Cli, WholeNumbersTakeGroupsOfDigitsAsMoneyDoes) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string input;
+    std::string want;
+    int status;
+  };
+  const Row rows[] = {
+      {{}, "1 234\n", "одна тысяча двести тридцать четыре\n", 0},
+      {{}, "1\u00A0234\n", "одна тысяча двести тридцать четыре\n", 0},
+      {{}, "12\u202F345\u202F678\n", "двенадцать миллионов триста сорок пять тысяч шестьсот семьдесят восемь\n", 0},
+      {{"-c", "gen"}, "+5 000\n", "пяти тысяч\n", 0},
+      {{"ordinal"}, "2 000\n", "двухтысячный\n", 0},
+      {{"--mask", "%d"}, "-1 000\n", "-1000\n", 0},
+      {{"money"}, "1 234\n", "Одна тысяча двести тридцать четыре рубля 00 копеек.\n", 0},
+      // One argument is one number; two arguments are two.
+      {{"5 000"}, "", "пять тысяч\n", 0},
+      {{"5", "000"}, "", "пять\nноль\n", 0},
+      // Groups of another size, two separators, or a separator at the end of the digits are no number.
+      {{}, "12 34\n1  234\n1 2345\n1 234 5\n 1 2\n", "\n\n\n\n\n", 1},
+  };
+  for (const Row& row : rows) {
+    const Result r = Run(row.args, row.input);
+    EXPECT_EQ(r.out, row.want) << row.input;
+    EXPECT_EQ(r.status, row.status) << row.input << r.err;
+  }
+}
+
 TEST_F(Cli, ABadLineIsReportedWithItsNumberAndTheOthersAreStillConverted) {
   const Result r = Run({}, "1\nabc\n\n-5\n\xFF\n6\n");
   EXPECT_EQ(r.out, "один\n\n\n\n\nшесть\n");  // an empty line in place of each failure
