@@ -98,6 +98,16 @@ std::array<double, N> Best(int runs, const std::array<std::function<void()>, N>&
   return best;
 }
 
+// Ends the line in out, and drops the buffer's text once it holds 64 KiB, counting its bytes,
+// as the command writes its buffer out.
+void EndLine(std::string& out, std::size_t& bytes) {
+  out += '\n';
+  if (out.size() >= (1 << 16)) {
+    bytes += out.size();
+    out.clear();
+  }
+}
+
 // How the library loop writes each number.
 enum class Loop { kCp1251, kUtf8Converted, kUtf8 };
 
@@ -122,11 +132,7 @@ std::size_t LibraryLoop(std::string_view numbers, Loop loop) {
         out += words;
       }
     }
-    out += '\n';
-    if (out.size() >= (1 << 16)) {
-      bytes += out.size();
-      out.clear();
-    }
+    EndLine(out, bytes);
     start = end + 1;
   }
   return bytes + out.size();
@@ -177,11 +183,7 @@ std::size_t ModeLoop(std::string_view lines, std::string_view mode) {
     } else {
       out += sumtext::date(line);
     }
-    out += '\n';
-    if (out.size() >= (1 << 16)) {
-      bytes += out.size();
-      out.clear();
-    }
+    EndLine(out, bytes);
     start = end + 1;
   }
   return bytes + out.size();
