@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "command_test.h"
+#include "sumtext/options.h"
 #include "test_text.h"
 
 namespace {
@@ -763,6 +764,51 @@ TEST_F(Cli, TheModeMayStandAnywhereBeforeTheFirstNumberInAnyLetterCase) {
   const Result late = Run({"5", "money"});
   EXPECT_EQ(late.out, "пять\n\n");
   EXPECT_EQ(late.err, "sumtext: argument 2: 'money' is not a number\n");
+}
+
+// Every row of the library's table of a conversion is an option of its mode, shown in its
+// help with the row's help, and taken under its name.
+TEST_F(Cli, EveryOptionOfTheLibrarysTablesIsAnOptionOfItsMode) {
+  for (std::size_t i = 0; i < std::size(sumtext::kConversionNames); ++i) {
+    const std::string mode(sumtext::kConversionNames[i]);
+    const Result help = Run({"help", mode});
+    for (const sumtext::OptionAbout& row : sumtext::options_of(static_cast<sumtext::Conversion>(i))) {
+      std::string name = "--" + std::string(row.name);
+      std::replace(name.begin(), name.end(), '_', '-');
+      EXPECT_NE(help.out.find(name), std::string::npos) << mode << " " << name;
+      const std::string firstWord(row.help.substr(0, row.help.find(' ', 4)));
+      EXPECT_NE(help.out.find(firstWord), std::string::npos) << mode << " " << name;
+      const bool flag = row.kind == sumtext::ValueKind::boolean || row.kind == sumtext::ValueKind::automatic;
+      std::vector<std::string> args{mode, flag ? name : name + "=" + std::string(row.example), "--", "1"};
+      EXPECT_NE(Run(args).status, 2) << mode << " " << name;
+    }
+  }
+}
+
+// An old spelling gives what the option it stands for gives.
+TEST_F(Cli, OldSpellingsGiveWhatTheirOptionsGive) {
+  struct Row {
+    std::vector<std::string> old;
+    std::vector<std::string> now;
+  };
+  const Row rows[] = {
+      {{"--zero-kopecks", "omit"}, {"--zero-minor", "omit"}},
+      {{"--lower"}, {"--no-capital"}},
+      {{"--kopecks", "words"}, {"--format", "words"}},
+      {{"--kopecks", "DIGITS"}, {"--format", "accounting"}},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> old{"money"};
+    old.insert(old.end(), row.old.begin(), row.old.end());
+    old.push_back("21.00");
+    std::vector<std::string> now{"money"};
+    now.insert(now.end(), row.now.begin(), row.now.end());
+    now.push_back("21.00");
+    const Result a = Run(old);
+    EXPECT_EQ(a.status, 0) << row.old.front() << a.err;
+    EXPECT_EQ(a.out, Run(now).out) << row.old.front();
+  }
+  EXPECT_EQ(Run({"-c", "gen", "-g", "f", "1"}).out, Run({"--case", "gen", "--gender", "f", "1"}).out);
 }
 
 TEST_F(Cli, HelpShowsEveryModeWithItsOptionsOrOneModeAlone) {
