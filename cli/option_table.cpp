@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/names.h"
+#include "sumtext/names.h"
 
 namespace sumtext::cli {
 namespace {
