@@ -3,9 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/input_error.h"
 #include "cli/quote.h"
-#include "platform/errors.h"
+#include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
 namespace {
@@ -39,18 +38,21 @@ class Batch {
     }
     // Nothing is a number in any mode; said at once, without the cost of an exception.
     if (text.empty()) return Fail(where, index, "'' is not a number");
-    std::string_view number;
+    // UTF-8 text goes to the core as it is, which refuses a malformed byte as no number; the
+    // message then says where the bytes went wrong, as the more useful reason.
+    if (!IsUtf8(encoding_) && EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
     try {
-      number = Decode(encoding_, text, scratch_);
-    } catch (const platform::Exception&) {
-      return Fail(where, index, Quote(text, true) + " " + EncodingProblem(input, text));
-    }
-    try {
-      converter_.ConvertTo(number, encoding_, out_.Line());
-    } catch (const InputError& e) {
-      return Fail(where, index, Quote(text, IsUtf8(encoding_)) + " " + External(e.Message()));
-    } catch (const platform::Exception& e) {
-      return Fail(where, index, QuotingInput(text, number, e.Message()));
+      if (IsUtf8(encoding_)) {
+        converter_.ConvertTo(text, out_.Line());
+      } else {
+        answer_.clear();
+        converter_.ConvertTo(AsUtf8(encoding_, text, scratch_), answer_);
+        AppendExternal(encoding_, answer_, out_.Line());
+      }
+    } catch (const sumtext::Error& e) {
+      if (EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
+      // The core's message quotes the number as it was given, escaped and cut.
+      return Fail(where, index, FromUtf8(encoding_, e.what()));
     }
     out_.EndLine();
   }
@@ -58,39 +60,9 @@ class Batch {
   bool AllConverted() const noexcept { return allConverted_; }
 
  private:
-  // Library text in the user's encoding, its control bytes escaped.
-  std::string External(std::string_view ansi) const {
-    std::string text;
-    AppendExternal(encoding_, ansi, text);
-    std::string out;
-    AppendEscaped(out, text, IsUtf8(encoding_));
-    return out;
-  }
-
-  // The library's message with the input quoted safely: in place of the library's own quote
-  // of it, or in front.
-  std::string QuotingInput(std::string_view text, std::string_view number, const std::string& message) const {
-    const std::string quote = Quote(text, IsUtf8(encoding_));
-    const std::string own = "'" + std::string(number) + "'";
-    const std::size_t at = message.find(own);
-    if (at == std::string::npos) return quote + ": " + External(message);
-    return External(message.substr(0, at)) + quote + External(message.substr(at + own.size()));
-  }
-
-  // Why UTF-8 text has no Windows-1251 form, counting characters of the whole input.
-  static std::string EncodingProblem(std::string_view input, std::string_view text) {
-    if (const auto at = InvalidUtf8At(input)) return "has invalid UTF-8 at character " + std::to_string(*at);
-    std::size_t character = 1 + static_cast<std::size_t>(text.data() - input.data());
-    for (std::size_t i = 0; i < text.size(); ++character) {
-      const std::size_t length = Utf8SequenceLength(text.substr(i));
-      try {
-        platform::Utf8ToAnsi(text.substr(i, length));
-      } catch (const platform::Exception&) {
-        return "has a character that Windows-1251 lacks at character " + std::to_string(character);
-      }
-      i += length;
-    }
-    return "cannot be read";
+  // Reports text that cannot be read in the user's encoding.
+  void BadEncoding(std::string_view where, long long index, std::string_view input, std::string_view text) {
+    Fail(where, index, Quote(text, IsUtf8(encoding_)) + " " + *EncodingProblem(encoding_, input));
   }
 
   // Reports the failure and leaves an empty line in its place, so that output lines still
@@ -110,7 +82,8 @@ class Batch {
   Encoding encoding_;
   Output& out_;
   Messages& messages_;
-  platform::AnsiString scratch_;
+  std::string scratch_;  // the number in UTF-8, when it was not
+  std::string answer_;   // the answer in UTF-8, when the user reads another encoding
   bool allConverted_ = true;
 };
 

@@ -1,12 +1,13 @@
 // The currencies mode: the codes that --currency takes, with their units.
 #include "cli/mode.h"
 #include "money/currency.h"
+#include "platform/text.h"
 
 namespace sumtext::cli {
 namespace {
 
-// "USD  доллар США, цент", one line a currency, in Windows-1251.
-platform::AnsiString List(const Settings&) {
+// "USD  доллар США, цент", one line a currency.
+std::string List() {
   platform::AnsiString out;
   for (const auto currency : svNumerals::Currencies()) {
     const svNumerals::CurrencyFacts& facts = svNumerals::CurrencyOf(currency);
@@ -19,7 +20,7 @@ platform::AnsiString List(const Settings&) {
     }
     out += '\n';
   }
-  return out;
+  return platform::AnsiToUtf8(out);
 }
 
 }  // namespace

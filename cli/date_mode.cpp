@@ -1,31 +1,33 @@
 // The date mode: dates and years in words.
 #include <memory>
+#include <string>
 
-#include "cli/grammar_options.h"
+#include "cli/conversion.h"
 #include "cli/mode.h"
-#include "ordinals/date.h"
+#include "cli/option_table.h"
 
 namespace sumtext::cli {
 namespace {
 
 class DateConverter : public Converter {
  public:
-  explicit DateConverter(const Settings& settings) : pad_(CaseOption(settings)) {}
+  explicit DateConverter(const Settings& settings) : options_(settings, [](const sumtext::DateOptions&) {}) {}
 
-  platform::AnsiString Convert(std::string_view date) const override { return svNumerals::Date2Word(date, pad_); }
+  void ConvertTo(std::string_view date, std::string& out) const override {
+    out += sumtext::date(date, options_.Get());
+  }
 
  private:
-  svNumerals::enumPad pad_;
+  Filled<sumtext::DateOptions> options_;
 };
-
-constexpr OptionDef kOptions[] = {kCaseOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<DateConverter>(settings); }
 
 }  // namespace
 
 const Mode& DateMode() {
-  static constexpr Mode kMode{"dates such as 2026-12-21, and years", "DATE", kOptions, &Make};
+  static const Mode kMode{"dates such as 2026-12-21, and years", "DATE", ConversionOptions(sumtext::Conversion::date),
+                          &Make};
   return kMode;
 }
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/names.h"
-#include "platform/errors.h"
+#include "cli/quote.h"
+#include "platform/text.h"
 
 namespace sumtext::cli {
 namespace {
@@ -24,6 +28,62 @@ bool IsAscii(std::string_view text) noexcept {
   return (bits & 0x8080808080808080) == 0;
 }
 
+// The Windows-1251 byte of each UTF-8 character it has, made once from the library's own
+// table of the code page: two-byte characters (Cyrillic among them) by a table of their two
+// bytes, the few three-byte ones (dashes, quotes, the euro) in a list.
+class Cp1251Bytes {
+ public:
+  static const Cp1251Bytes& Get() {
+    static const Cp1251Bytes kBytes;
+    return kBytes;
+  }
+
+  // The bytes of the two-byte characters by the low bits of their two bytes; '?' for those
+  // the code page lacks.
+  using TwoByteTable = char[32][64];
+
+  // The byte that a character starting with the first byte of a pair writes, by the pair:
+  // the first itself for ASCII, a two-byte character's byte, or anything for a byte that
+  // starts no character.
+  const char* Pairs() const noexcept { return pairs_.data(); }
+
+  // The byte of one UTF-8 character of any length, or '?' for one the code page lacks.
+  char Of(std::string_view character) const noexcept {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    if (character.size() == 1) return character[0];
+    if (character.size() == 2) return twoBytes_[byte(0) & 0x1F][byte(1) & 0x3F];
+    for (const auto& [text, b] : threeBytes_) {
+      if (text == character) return b;
+    }
+    return '?';
+  }
+
+ private:
+  Cp1251Bytes() {
+    for (auto& row : twoBytes_) std::fill(std::begin(row), std::end(row), '?');
+    for (int c = 0x80; c <= 0xFF; ++c) {
+      const char ansi = static_cast<char>(c);
+      std::string text;
+      platform::AppendAnsiAsUtf8(text, std::string_view(&ansi, 1));
+      const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+      if (text.size() == 2) {
+        twoBytes_[byte(0) & 0x1F][byte(1) & 0x3F] = ansi;
+      } else if (text.size() == 3) {
+        threeBytes_.emplace_back(text, ansi);
+      }
+    }
+    for (unsigned first = 0; first < 256; ++first) {
+      for (unsigned second = 0; second < 256; ++second) {
+        pairs_[first << 8 | second] = first < 0x80 ? static_cast<char>(first) : twoBytes_[first & 0x1F][second & 0x3F];
+      }
+    }
+  }
+
+  TwoByteTable twoBytes_;
+  std::vector<char> pairs_ = std::vector<char>(1 << 16);
+  std::vector<std::pair<std::string, char>> threeBytes_;
+};
+
 }  // namespace
 
 std::optional<Encoding> ParseEncoding(std::string_view name) noexcept {
@@ -36,31 +96,65 @@ std::optional<Encoding> ParseEncoding(std::string_view name) noexcept {
   return std::nullopt;
 }
 
-platform::AnsiString ToAnsi(Encoding encoding, std::string_view text) {
-  constexpr char kNoCharacter = '\x98';
-  if (const std::size_t at = text.find(kNoCharacter); encoding == Encoding::kCp1251 && at != std::string_view::npos) {
-    throw platform::EConvertError("Byte 0x98 at byte " + std::to_string(at + 1) + " is no Windows-1251 character");
+std::optional<std::string> EncodingProblem(Encoding encoding, std::string_view text) {
+  if (IsAscii(text)) return std::nullopt;
+  if (IsUtf8(encoding)) {
+    if (const auto at = InvalidUtf8At(text)) return "has invalid UTF-8 at character " + std::to_string(*at);
+    return std::nullopt;
   }
-  platform::AnsiString scratch;
-  return platform::AnsiString(Decode(encoding, text, scratch));
+  constexpr char kNoCharacter = '\x98';
+  if (const std::size_t at = text.find(kNoCharacter); at != std::string_view::npos) {
+    return "holds byte 0x98 at byte " + std::to_string(at + 1) + ", which is no Windows-1251 character";
+  }
+  return std::nullopt;
 }
 
-std::string_view Decode(Encoding encoding, std::string_view text, platform::AnsiString& scratch) {
-  if (encoding == Encoding::kCp1251 || IsAscii(text)) return text;
-  scratch = platform::Utf8ToAnsi(text);
+std::string_view AsUtf8(Encoding encoding, std::string_view text, std::string& scratch) {
+  if (IsUtf8(encoding) || IsAscii(text)) return text;
+  scratch.clear();
+  platform::AppendAnsiAsUtf8(scratch, text);
   return scratch;
 }
 
-void AppendExternal(Encoding encoding, std::string_view ansi, std::string& out) {
-  if (encoding == Encoding::kCp1251) {
-    out += ansi;
-  } else {
-    platform::AppendAnsiAsUtf8(out, ansi);
+void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out) {
+  if (IsUtf8(encoding) || IsAscii(utf8)) {
+    out += utf8;
+    return;
   }
+  // No character takes more bytes in Windows-1251 than in UTF-8: the bytes are written in
+  // place, and the rest cut off.
+  const Cp1251Bytes& bytes = Cp1251Bytes::Get();
+  const auto* const first = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t size = utf8.size();
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* const begin = out.data() + start;
+  // Without a branch on the bytes: every byte writes, and only one that starts a character
+  // moves on. A byte of a longer character sends the text the slower way.
+  const char* const pairs = bytes.Pairs();
+  char* to = begin;
+  bool longer = false;
+  const auto put = [&](unsigned c, unsigned next) {
+    *to = pairs[c << 8 | next];
+    to += (c & 0xC0) != 0x80 ? 1 : 0;
+    longer |= c >= 0xE0;
+  };
+  for (std::size_t i = 0; i < size; ++i) put(first[i], i + 1 < size ? first[i + 1] : 0);
+  if (longer) {
+    to = begin;
+    for (std::size_t i = 0; i < size;) {
+      const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(i)), 1);
+      *to++ = bytes.Of(utf8.substr(i, length));
+      i += length;
+    }
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string FromUtf8(Encoding encoding, std::string_view utf8) {
-  return encoding == Encoding::kCp1251 ? platform::Utf8ToAnsi(utf8) : std::string(utf8);
+  std::string out;
+  AppendExternal(encoding, utf8, out);
+  return out;
 }
 
 }  // namespace sumtext::cli

@@ -1,20 +1,18 @@
-// cli/encoding.h — the encoding the user reads and writes, and conversion to the library's text.
+// cli/encoding.h — the encoding the user reads and writes, and conversion to the core's UTF-8.
 //
-//   sumtext::cli::Encoding e = sumtext::cli::ParseEncoding("utf8").value();
-//   platform::AnsiString scratch;
-//   std::string_view ansi = sumtext::cli::Decode(e, "двадцать", scratch);  // Windows-1251 bytes
+//   sumtext::cli::Encoding e = sumtext::cli::ParseEncoding("cp1251").value();
+//   std::string scratch;
+//   std::string_view utf8 = sumtext::cli::AsUtf8(e, "\xE4\xE2\xE0", scratch);  // "два"
 //   std::string out;
-//   sumtext::cli::AppendExternal(e, ansi, out);                             // "двадцать" in UTF-8 again
+//   sumtext::cli::AppendExternal(e, "два", out);                               // Windows-1251 again
 //
-// The library works in Windows-1251; the command speaks UTF-8 unless told to speak
-// Windows-1251 too, in which case no conversion happens at all.
+// The core reads and writes UTF-8; the command speaks UTF-8 unless told to speak
+// Windows-1251, and this is the one place where text is converted to and from it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/text.h"
 
 namespace sumtext::cli {
 
@@ -26,19 +24,18 @@ constexpr bool IsUtf8(Encoding encoding) noexcept { return encoding == Encoding:
 // other name.
 std::optional<Encoding> ParseEncoding(std::string_view name) noexcept;
 
-// Text in the user's encoding as Windows-1251. Raises platform::EConvertError for malformed
-// UTF-8 or a character that Windows-1251 lacks, and for Windows-1251 text holding 0x98, the
-// one byte that is no character there.
-platform::AnsiString ToAnsi(Encoding encoding, std::string_view text);
+// Why text in the encoding cannot be read, to follow its quote: "has invalid UTF-8 at
+// character 3", or for Windows-1251 the byte 0x98, which is no character there; nullopt when
+// it can be read.
+std::optional<std::string> EncodingProblem(Encoding encoding, std::string_view text);
 
-// The same, without copying when the text is already Windows-1251 (ASCII, or the Windows-1251
-// encoding): the result views either text or scratch.
-std::string_view Decode(Encoding encoding, std::string_view text, platform::AnsiString& scratch);
+// Text without an EncodingProblem as UTF-8: the result views either text or scratch.
+std::string_view AsUtf8(Encoding encoding, std::string_view text, std::string& scratch);
 
-// Appends Windows-1251 text to out in the user's encoding.
-void AppendExternal(Encoding encoding, std::string_view ansi, std::string& out);
+// Appends UTF-8 text to out in the user's encoding; a character Windows-1251 lacks becomes '?'.
+void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out);
 
-// The command's own UTF-8 text (help, messages) in the user's encoding.
+// The same, as a string of its own.
 std::string FromUtf8(Encoding encoding, std::string_view utf8);
 
 }  // namespace sumtext::cli

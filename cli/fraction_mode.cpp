@@ -1,35 +1,34 @@
 // The fraction mode: decimal fractions in words, as they are written, with a unit noun.
 #include <memory>
+#include <string>
 
-#include "cli/grammar_options.h"
+#include "cli/conversion.h"
 #include "cli/mode.h"
-#include "numerals/fraction.h"
-#include "numerals/nouns.h"
+#include "cli/option_table.h"
 
 namespace sumtext::cli {
 namespace {
 
 class FractionConverter : public Converter {
  public:
-  explicit FractionConverter(const Settings& settings) : pad_(CaseOption(settings)), unit_(UnitOption(settings, {})) {}
+  explicit FractionConverter(const Settings& settings)
+      : options_(settings, [](const sumtext::FractionOptions& o) { sumtext::fraction("0", o); }) {}
 
-  platform::AnsiString Convert(std::string_view value) const override {
-    return unit_ == nullptr ? svNumerals::Frac2Word(value, pad_) : svNumerals::Frac2Word(value, pad_, *unit_);
+  void ConvertTo(std::string_view value, std::string& out) const override {
+    out += sumtext::fraction(value, options_.Get());
   }
 
  private:
-  svNumerals::enumPad pad_;
-  const svNumerals::TNoun* unit_;
+  Filled<sumtext::FractionOptions> options_;
 };
-
-constexpr OptionDef kOptions[] = {kCaseOption, kUnitOption};
 
 std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_unique<FractionConverter>(settings); }
 
 }  // namespace
 
 const Mode& FractionMode() {
-  static constexpr Mode kMode{"decimal fractions such as 12,5 or 0.125", "VALUE", kOptions, &Make};
+  static const Mode kMode{"decimal fractions such as 12,5 or 0.125", "VALUE",
+                          ConversionOptions(sumtext::Conversion::fraction), &Make};
   return kMode;
 }
 

@@ -101,7 +101,7 @@ int Run(Args args, Messages& messages, Output& out) {
   // The values given are checked before anything is done, help and version included.
   const Settings settings(line.options, encoding);
   const auto converter = mode.IsListing() ? nullptr : mode.make(settings);
-  const std::string listing = mode.IsListing() ? mode.list(settings) : std::string();
+  const std::string listing = mode.IsListing() ? mode.list() : std::string();
   if (request.help || line.help || line.version) {
     out.Write(FromUtf8(encoding, HelpText(request, line)));
     return kAllConverted;

@@ -2,17 +2,13 @@
 //
 //   const sumtext::cli::ModeEntry* entry = sumtext::cli::FindMode("Ordinal");  // any letter case
 //   std::unique_ptr<sumtext::cli::Converter> convert = entry->mode().make(settings);
-//   convert->Convert("21");                                                   // the words, Windows-1251
+//   std::string out;
+//   convert->ConvertTo("21", out);                                            // the words, UTF-8
 //
 // A mode is one file that defines its Mode and one line of the table in mode_table.cpp.
-// Most modes convert numbers: they set `make`. A mode that takes no numbers and writes a
-// listing instead (the units or currencies it knows) sets `list` and leaves `make` empty:
-//
-//   const Mode& UnitsMode() {
-//     static constexpr Mode kMode{.summary = "the unit nouns that --unit knows", .options = kOptions,
-//                                 .list = &ListUnits};
-//     return kMode;
-//   }
+// Most modes convert numbers: they set `make`, and take their options from the core's table
+// of the conversion (cli/option_table.h). A mode that takes no numbers and writes a listing
+// instead (the units or currencies it knows) sets `list` and leaves `make` empty.
 //
 // An option's long name means the same in every mode: where one mode gives it a value,
 // no other may make it a flag, as the mode word is looked for past every option.
@@ -23,25 +19,17 @@
 #include <string>
 #include <string_view>
 
-#include "cli/encoding.h"
 #include "cli/options.h"
-#include "platform/text.h"
 
 namespace sumtext::cli {
 
-// Turns one number, as the user wrote it without surrounding blanks, into text. Both are
-// Windows-1251. Raises platform::Exception when the number cannot be read or written
-// (InputError of cli/input_error.h for a message in plain words).
+// Turns one number, as the user wrote it without surrounding blanks, into text; both UTF-8.
 class Converter {
  public:
   virtual ~Converter() = default;
-  virtual platform::AnsiString Convert(std::string_view number) const = 0;
-  // Appends the text of a number (Windows-1251) to out in the user's encoding, or raises what
-  // Convert raises and leaves out as it was. By default the Windows-1251 text converted; a
-  // converter that writes UTF-8 itself skips the conversion.
-  virtual void ConvertTo(std::string_view number, Encoding encoding, std::string& out) const {
-    AppendExternal(encoding, Convert(number), out);
-  }
+  // Appends the text of the number to out, or raises sumtext::Error (invalid_input or
+  // out_of_range) and leaves out as it was.
+  virtual void ConvertTo(std::string_view number, std::string& out) const = 0;
 };
 
 struct Mode {
@@ -51,9 +39,8 @@ struct Mode {
   // The converter for the given options. It is made before any input is read and raises
   // UsageError for a value it does not accept, so a bad option is reported once.
   std::unique_ptr<Converter> (*make)(const Settings& settings) = nullptr;
-  // For a mode that takes no numbers: its listing, Windows-1251 lines each ending in '\n'.
-  // Raises UsageError like make.
-  platform::AnsiString (*list)(const Settings& settings) = nullptr;
+  // For a mode that takes no numbers: its listing, UTF-8 lines each ending in '\n'.
+  std::string (*list)() = nullptr;
 
   bool IsListing() const noexcept { return list != nullptr; }
 };

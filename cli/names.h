@@ -1,10 +1,10 @@
 // cli/names.h — names the user types for modes, options and encodings, in any letter case, and
-// the help that lists the names of option values from the library's table of them.
+// the help of an option broken into lines.
 //
 //   sumtext::cli::SameName("money", "MONEY");   // true
 //   sumtext::cli::SameName("money", "mony");    // false
-//   constexpr auto kHelp = sumtext::cli::NamesHelp("the gender (default m):", sumtext::names::kGenders);
-//   kHelp.view();   // "the gender (default m): m f n, masc fem neut, ...", in lines of 50 columns
+//   sumtext::cli::HelpText help;
+//   help.Words("the gender of the units: m f n").view();   // in lines of at most 50 columns
 #pragma once
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "sumtext/names.h"
 
 namespace sumtext::cli {
 
@@ -74,34 +73,5 @@ class HelpText {
   std::size_t size_ = 0;
   std::size_t column_ = 0;
 };
-
-// intro, then the names of every member, a place of the table at a time: "nom gen acc dat ins
-// pre, nominative genitive ..., именительный ...".
-template <typename Enum, std::size_t N>
-constexpr HelpText NamesHelp(std::string_view intro, const NamedMember<Enum> (&table)[N]) {
-  HelpText help;
-  help.Words(intro);
-  for (std::size_t place = 0; place < table[0].names.size(); ++place) {
-    for (std::size_t i = 0; i < N && !table[i].names[place].empty(); ++i) {
-      if (place > 0 && i == 0) help.Glued(",");
-      help.Words(table[i].names[place]);
-    }
-  }
-  return help;
-}
-
-// Every member by its name and what it does, the first the default: "refuse (default): an
-// amount below zero is an error; minus: ...".
-template <typename Enum, std::size_t N>
-constexpr HelpText MembersHelp(const NamedMember<Enum> (&table)[N]) {
-  HelpText help;
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i > 0) help.Glued(";");
-    help.Words(table[i].names[0]);
-    if (i == 0) help.Words("(default)");
-    help.Glued(":").Words(table[i].about);
-  }
-  return help;
-}
 
 }  // namespace sumtext::cli

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/names.h"
 #include "cli/quote.h"
-#include "platform/errors.h"
 
 namespace sumtext::cli {
 
@@ -16,6 +16,15 @@ bool HasControlByte(std::string_view text) noexcept {
 
 std::string OptionName(std::string_view longName) { return "--" + std::string(longName); }
 
+// The value the core reads for what the user gave: a flag's own, an old spelling's, or the text.
+std::string CoreValue(const OptionDef& def, std::string utf8) {
+  if (!def.implied.empty()) return std::string(def.implied);
+  for (const ValueAlias& alias : def.values) {
+    if (SameName(alias.spelling, utf8)) return std::string(alias.value);
+  }
+  return utf8;
+}
+
 }  // namespace
 
 Settings::Settings(std::span<const GivenOption> given, Encoding encoding) : encoding_(encoding) {
@@ -26,45 +35,17 @@ Settings::Settings(std::span<const GivenOption> given, Encoding encoding) : enco
       throw UsageError(OptionName(option.def->longName) + ": " + Quote(option.value, IsUtf8(encoding_)) +
                        " holds a control character");
     }
-    try {
-      const std::string& value = option.def->implied.empty() ? option.value : std::string(option.def->implied);
-      values_.push_back({option.def->Canonical(), value, ToAnsi(encoding, value)});
-    } catch (const platform::Exception& e) {
-      throw UsageError(OptionName(option.def->longName) + ": " + e.Message());
+    if (const auto problem = EncodingProblem(encoding, option.value)) {
+      throw UsageError(OptionName(option.def->longName) + ": " + Quote(option.value, IsUtf8(encoding_)) + " " +
+                       *problem);
     }
+    std::string scratch;
+    values_.push_back({option.def, CoreValue(*option.def, std::string(AsUtf8(encoding, option.value, scratch)))});
   }
 }
 
-const Settings::Value* Settings::FindValue(std::string_view longName) const noexcept {
-  const auto it = std::find_if(values_.rbegin(), values_.rend(),
-                               [&](const Value& value) { return value.longName == longName; });
-  return it == values_.rend() ? nullptr : &*it;
-}
-
-const AnsiString* Settings::Find(std::string_view longName) const noexcept {
-  const Value* value = FindValue(longName);
-  return value == nullptr ? nullptr : &value->ansi;
-}
-
-void Settings::Reject(std::string_view longName, std::string_view why) const {
-  const Value* value = FindValue(longName);
-  const std::string given = value == nullptr ? std::string() : value->given;
-  throw UsageError(OptionName(longName) + ": " + Quote(given, IsUtf8(encoding_)) + " " + std::string(why));
-}
-
-void Settings::RejectSaying(std::string_view longName, std::string_view libraryMessage) const {
-  const Value* value = FindValue(longName);
-  const std::string own = value == nullptr ? std::string() : "'" + value->ansi + "'";
-  const std::size_t at = own.empty() ? std::string_view::npos : libraryMessage.find(own);
-  std::string message = OptionName(longName) + ": ";
-  if (at == std::string_view::npos) {
-    AppendExternal(encoding_, libraryMessage, message);
-  } else {
-    AppendExternal(encoding_, libraryMessage.substr(0, at), message);
-    message += Quote(value->given, IsUtf8(encoding_));
-    AppendExternal(encoding_, libraryMessage.substr(at + own.size()), message);
-  }
-  throw UsageError(message);
+void Settings::Reject(const Value& value, std::string_view message) const {
+  throw UsageError(OptionName(value.def->longName) + ": " + FromUtf8(encoding_, message));
 }
 
 }  // namespace sumtext::cli

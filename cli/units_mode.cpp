@@ -1,4 +1,5 @@
 // The units mode: the nouns of the dictionary that --unit takes, one a line.
+#include <string>
 #include <string_view>
 
 #include "cli/mode.h"
@@ -18,13 +19,13 @@ std::string_view GenderName(svNumerals::enumSex sex) {
 }
 
 // "рубль<TAB>m<TAB>inanimate": the name, the gender as -g spells it, and the animacy.
-platform::AnsiString ListUnits(const Settings&) {
+std::string ListUnits() {
   platform::AnsiString out;
   for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
     out.append(noun.Name()).append(1, '\t').append(GenderName(noun.gender)).append(1, '\t');
     out.append(noun.animate ? "animate" : "inanimate").append(1, '\n');
   }
-  return out;
+  return platform::AnsiToUtf8(out);
 }
 
 }  // namespace

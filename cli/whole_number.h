@@ -2,8 +2,9 @@
 //
 //   sumtext::cli::ReadWholeNumber("-42");                   // -42
 //   sumtext::cli::ReadWholeNumber("+7");                    // 7
-//   sumtext::cli::ReadWholeNumber("12a");                   // InputError "is not a number"
-//   sumtext::cli::ReadWholeNumber("9223372036854775808");   // InputError "is out of range: …"
+//   sumtext::cli::ReadWholeNumber("1 234");                 // 1234: groups of three, as the core reads them
+//   sumtext::cli::ReadWholeNumber("12a");                   // sumtext::Error "'12a' is not a number"
+//   sumtext::cli::ReadWholeNumber("9223372036854775808");   // sumtext::Error "… is out of range: …"
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,9 @@
 
 namespace sumtext::cli {
 
-// Decimal digits with an optional leading '+' or '-', and nothing else. Raises InputError.
+// Decimal digits with an optional leading '+' or '-', plain or in groups of three parted by a
+// space, U+00A0 or U+202F, as every mode reads a whole part. Raises sumtext::Error:
+// invalid_input for text that is no whole number, out_of_range beyond 64 bits.
 int64_t ReadWholeNumber(std::string_view text);
 
 }  // namespace sumtext::cli

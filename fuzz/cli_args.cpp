@@ -6,7 +6,7 @@
 // Any arguments either give a usage error or a command line whose numbers are arguments, in
 // their order and at their positions, none of them a word the mode was read from; the
 // options are the mode's or the common ones. A converter made from any accepted options
-// raises nothing but the library's exceptions, and its text holds no line break. Every
+// refuses a number only for the number (never for its options), and its text holds no line break. Every
 // usage message, however long or strange the arguments, is short and holds no control byte.
 #include <algorithm>
 #include <string>
@@ -18,7 +18,7 @@
 #include "cli/options.h"
 #include "cli/quote.h"
 #include "fuzz/check.h"
-#include "platform/errors.h"
+#include "sumtext/sumtext.h"
 
 namespace {
 
@@ -66,11 +66,16 @@ void Convert(const Mode& mode, const CommandLine& line, Encoding encoding) {
     if (mode.IsListing()) return;
     const auto converter = mode.make(settings);
     for (const Operand& operand : line.operands) {
+      if (EncodingProblem(encoding, operand.text)) continue;
+      std::string scratch;
+      std::string text;
       try {
-        const std::string text = converter->Convert(operand.text);
-        fuzz::Require(text.find_first_of("\r\n") == std::string::npos, "one number gives one line", text);
-      } catch (const platform::Exception&) {
+        converter->ConvertTo(AsUtf8(encoding, operand.text, scratch), text);
+      } catch (const sumtext::Error& e) {
+        fuzz::Require(e.kind() != sumtext::ErrorKind::invalid_argument, "accepted options refuse no number", e.what());
+        continue;
       }
+      fuzz::Require(text.find_first_of("\r\n") == std::string::npos, "one number gives one line", text);
     }
   } catch (const UsageError& e) {
     CheckMessage(e.what());

@@ -1,93 +1,97 @@
-// Fuzzes the command's readers of --noun and --unit with arbitrary values in either encoding.
+// Fuzzes the command's --noun and --unit with arbitrary values in either encoding, as far as
+// the words they give.
 //
 // Input: the case byte (taken modulo six), an encoding byte (bit 0: Windows-1251), then the
-// value of --noun and the value of --unit, separated by a NUL byte.
+// value of --noun and the value of --unit, separated by a NUL byte; an empty value is not given.
 //
 // Properties:
-// - NounOption either gives the forms or raises UsageError naming --noun. The forms it gives
-//   are the value cut at its commas, at most four; one form alone fills every slot; and every
-//   form the case needs is there. It raises only for more than four forms or a missing form
-//   the case needs (or a value that cannot be read in the encoding).
-// - UnitOption gives the dictionary noun of that name exactly when FindNoun finds it, and
-//   otherwise raises UsageError naming --unit.
+// - The converter is made, or UsageError names --noun or --unit, shortly and without a
+//   control byte.
+// - A converter made converts 0, 1, 2, 5 and 21 without an error of its options, and its text
+//   holds no line break.
+// - With --noun alone in the nominative, the noun follows five as its third form, or as the
+//   one form given.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "cli/grammar_options.h"
+#include "cli/encoding.h"
+#include "cli/mode.h"
+#include "cli/option_table.h"
 #include "cli/options.h"
 #include "fuzz/check.h"
-#include "numerals/nouns.h"
+#include "sumtext/sumtext.h"
 
 namespace {
 
 using namespace sumtext::cli;
-using platform::AnsiString;
-using svNumerals::enumPad;
 
-void CheckNoun(const Settings& settings, enumPad pad) {
-  const AnsiString* value = settings.Find(kNounOption.longName);
-  if (value == nullptr) return;
-  const auto commas = static_cast<std::size_t>(std::count(value->begin(), value->end(), ','));
-  NounTexts forms;
-  try {
-    forms = NounOption(settings, pad);
-  } catch (const UsageError& e) {
-    const std::string message = e.what();
-    fuzz::Require(message.starts_with("--noun: "), "the error names --noun", message);
-    const bool tooMany = message.ends_with("has more than four forms");
-    fuzz::Require(tooMany == (commas > 3), "more than four forms exactly when there are", message);
-    fuzz::Require(tooMany || (commas > 0 && message.find(" needs") != std::string::npos), "a missing form is named",
-                  message);
-    return;
-  }
-  fuzz::Require(commas <= 3, "at most four forms are taken", *value);
-  if (commas == 0) {
-    fuzz::Require(std::all_of(forms.begin(), forms.end(), [&](const AnsiString& f) { return f == *value; }),
-                  "one form fills every slot", *value);
-    return;
-  }
-  AnsiString joined = forms[0];
-  for (std::size_t i = 1; i <= commas; ++i) joined += "," + forms[i];
-  fuzz::Require(joined == *value, "the forms are the value cut at its commas", *value);
-  for (std::size_t i = commas + 1; i < forms.size(); ++i) fuzz::Require(forms[i].empty(), "forms left out are empty");
-  // Every case needs the forms after 1 and 2-4; the nominative and accusative also the one
-  // after 5-9, the dative, instrumental and prepositional the one after 0.
-  const bool direct = pad == svNumerals::wpI || pad == svNumerals::wpV;
-  const bool oblique = !direct && pad != svNumerals::wpR;
-  fuzz::Require(!forms[0].empty() && !forms[1].empty(), "the forms after 1 and 2-4 are given", *value);
-  fuzz::Require(!direct || !forms[2].empty(), "the nominative has its form after 5-9", *value);
-  fuzz::Require(!oblique || !forms[3].empty(), "an oblique case has its form after 0", *value);
+const OptionDef& Def(std::string_view longName) {
+  const auto options = ConversionOptions(sumtext::Conversion::cardinal);
+  return *std::find_if(options.begin(), options.end(), [&](const OptionDef& def) { return def.longName == longName; });
 }
 
-void CheckUnit(const Settings& settings) {
-  const AnsiString* value = settings.Find(kUnitOption.longName);
-  if (value == nullptr) return;
-  const svNumerals::TNoun* expected = svNumerals::FindNoun(*value);
-  try {
-    fuzz::Require(UnitOption(settings, {}) == expected && expected != nullptr, "a noun is found by its name", *value);
-  } catch (const UsageError& e) {
-    fuzz::Require(expected == nullptr, "only a name the dictionary lacks is refused", *value);
-    fuzz::Require(std::string_view(e.what()).starts_with("--unit: "), "the error names --unit", e.what());
+// The third of the forms parted by commas, or the one form when there is one, without the
+// spaces around it.
+std::string FormAfterFive(std::string_view noun) {
+  std::vector<std::string_view> forms;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = std::min(noun.find(',', start), noun.size());
+    forms.push_back(noun.substr(start, comma - start));
+    if (comma == noun.size()) break;
+    start = comma + 1;
+  }
+  std::string_view form = forms.size() == 1 ? forms[0] : forms[2];
+  while (form.starts_with(' ')) form.remove_prefix(1);
+  while (form.ends_with(' ')) form.remove_suffix(1);
+  return std::string(form);
+}
+
+void CheckConverter(const Converter& converter, Encoding encoding, const std::string& noun, bool alone) {
+  for (const char* number : {"0", "1", "2", "5", "21"}) {
+    std::string out;
+    try {
+      converter.ConvertTo(number, out);
+    } catch (const sumtext::Error& e) {
+      fuzz::Require(e.kind() != sumtext::ErrorKind::invalid_argument, "accepted options refuse no number", e.what());
+      continue;
+    }
+    fuzz::Require(out.find_first_of("\r\n") == std::string::npos, "one number gives one line", out);
+    if (alone && std::string_view(number) == "5") {
+      std::string scratch;
+      const std::string want = "пять " + FormAfterFive(AsUtf8(encoding, noun, scratch));
+      fuzz::Require(out == want || want == "пять ", "the noun follows five in its third form", out);
+    }
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::Input in(data, size);
-  const auto pad = static_cast<enumPad>(in.Take<uint8_t>() % svNumerals::kCaseCount);
-  const auto encoding = (in.Take<uint8_t>() & 1) != 0 ? Encoding::kCp1251 : Encoding::kUtf8;
-  const auto fields = in.Fields(2);
-  const GivenOption given[] = {{&kNounOption, std::string(fields[0])}, {&kUnitOption, std::string(fields[1])}};
-  for (const GivenOption& option : given) {
-    try {
-      const Settings settings(std::span<const GivenOption>(&option, 1), encoding);
-      CheckNoun(settings, pad);
-      CheckUnit(settings);
-    } catch (const UsageError&) {
-      // A value that cannot be read in the encoding: Settings says so, as it should.
-    }
+  fuzz::Input input(data, size);
+  static constexpr const char* kCases[] = {"nom", "gen", "acc", "dat", "ins", "pre"};
+  const char* grammaticalCase = kCases[input.Take<uint8_t>() % 6];
+  const Encoding encoding = (input.Take<uint8_t>() & 1) != 0 ? Encoding::kCp1251 : Encoding::kUtf8;
+  const std::string_view rest = input.Rest();
+  const std::size_t nul = std::min(rest.find('\0'), rest.size());
+  const std::string noun(rest.substr(0, nul));
+  const std::string unit(nul < rest.size() ? rest.substr(nul + 1) : std::string_view());
+
+  std::vector<GivenOption> given{{&Def("case"), grammaticalCase}};
+  if (!noun.empty()) given.push_back({&Def("noun"), noun});
+  if (!unit.empty()) given.push_back({&Def("unit"), unit});
+  try {
+    const Settings settings(given, encoding);
+    const auto converter = CardinalMode().make(settings);
+    CheckConverter(*converter, encoding, noun, !noun.empty() && unit.empty() && grammaticalCase == kCases[0]);
+  } catch (const UsageError& e) {
+    const std::string_view message = e.what();
+    fuzz::Require(message.starts_with("--noun: ") || message.starts_with("--unit: "), "the refusal names its option",
+                  message);
+    fuzz::Require(message.size() < 600, "a refusal is short", message);
+    fuzz::Require(std::none_of(message.begin(), message.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+                  "a refusal holds no control byte", message);
   }
   return 0;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "command_test.h"
+#include "sumtext/options.h"
 #include "test_text.h"
 
 namespace {
@@ -155,14 +156,43 @@ TEST_F(Cli, ReadsOneNumberALineFromStandardInput) {
   EXPECT_EQ(r.status, 0);
 }
 
+// Whole numbers are read as every mode reads them: plain, or in groups of three after a first of
+// one to three, parted by a space, a no-break space or a narrow no-break space.
+TEST_F(Cli, WholeNumbersTakeGroupsOfDigitsAsMoneyDoes) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string input;
+    std::string want;
+    int status;
+  };
+  const Row rows[] = {
+      {{}, "1 234\n", "одна тысяча двести тридцать четыре\n", 0},
+      {{}, "1\u00A0234\n", "одна тысяча двести тридцать четыре\n", 0},
+      {{}, "12\u202F345\u202F678\n", "двенадцать миллионов триста сорок пять тысяч шестьсот семьдесят восемь\n", 0},
+      {{"-c", "gen"}, "+5 000\n", "пяти тысяч\n", 0},
+      {{"ordinal"}, "2 000\n", "двухтысячный\n", 0},
+      {{"--mask", "%d"}, "-1 000\n", "-1000\n", 0},
+      {{"money"}, "1 234\n", "Одна тысяча двести тридцать четыре рубля 00 копеек.\n", 0},
+      // One argument is one number; two arguments are two.
+      {{"5 000"}, "", "пять тысяч\n", 0},
+      {{"5", "000"}, "", "пять\nноль\n", 0},
+      // Groups of another size, two separators, or a separator at the end of the digits are no number.
+      {{}, "12 34\n1  234\n1 2345\n1 234 5\n 1 2\n", "\n\n\n\n\n", 1},
+  };
+  for (const Row& row : rows) {
+    const Result r = Run(row.args, row.input);
+    EXPECT_EQ(r.out, row.want) << row.input;
+    EXPECT_EQ(r.status, row.status) << row.input << r.err;
+  }
+}
+
 TEST_F(Cli, ABadLineIsReportedWithItsNumberAndTheOthersAreStillConverted) {
   const Result r = Run({}, "1\nabc\n\n-5\n\xFF\n6\n");
   EXPECT_EQ(r.out, "один\n\n\n\n\nшесть\n");  // an empty line in place of each failure
   EXPECT_EQ(r.err,
             "sumtext: line 2: 'abc' is not a number\n"
             "sumtext: line 3: '' is not a number\n"
-            "sumtext: line 4: '-5': Invalid floating point operation: a negative number has no words, "
-            "only digits with --mask\n"
+            "sumtext: line 4: -5 is below zero; a negative number has no words\n"
             "sumtext: line 5: '\\xff' has invalid UTF-8 at character 1\n");
   EXPECT_EQ(r.status, 1);
 }
@@ -214,8 +244,15 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"money", "--currency", "долар США", "1"},
        "sumtext: --currency: 'долар США' is not a currency; did you mean 'доллар США'? The currencies: RUB USD EUR CNY "
        "GBP CHF JPY KZT BYN UAH TRY INR AED (or the name of its unit, as доллар США …)\n"},
-      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: 'a,b,c,d,e' has more than four forms\n"},
-      {{"--noun", "中", "1"}, "sumtext: --noun: Character U+4E2D at byte 1 has no Windows-1251 code\n"},
+      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: noun 'a,b,c,d,e' has more than four forms\n"},
+      // What the options refuse together is said of the option to blame, whatever their order.
+      {{"--noun", "рублю,рублям", "-c", "dat", "1"},
+       "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "which the dative needs\n"},
+      {{"-c", "dat", "--noun", "рублю,рублям", "--unit", "сутк", "1"},
+       "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "which the dative needs\n"},
+      {{"--noun", "中", "1"}, "sumtext: --noun: noun '中' holds a character that Russian words do not\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
       // The user's text in a message is escaped and cut short, whichever message shows it.
       {{"--\x1b[2J", "5"}, "sumtext: unknown option '--\\x1b[2J'\n"},
@@ -224,21 +261,21 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{std::string("--").append(100000, 'x').append("=1")}, "sumtext: unknown option '--" + std::string(38, 'x') + "…'\n"},
       {{"--Help=\x1b"}, "sumtext: option '--Help' takes no value\n"},
       {{"--mask", Repeated("%d", 10000), "5"},
-       "sumtext: --mask: Format '" + Repeated("%d", 20) + "…' invalid or incompatible with argument\n"},
-      {{"--mask", "%я", "5"}, "sumtext: --mask: Format '%я' invalid or incompatible with argument\n"},
+       "sumtext: --mask: mask '" + Repeated("%d", 20) + "…' is not a format string for one whole number\n"},
+      {{"--mask", "%я", "5"}, "sumtext: --mask: mask '%я' is not a format string for one whole number\n"},
       {{"--encoding", "cp1251", std::string("--").append(Ansi("сумма"))}, Ansi("sumtext: unknown option '--сумма'\n")},
       {{"--encoding", "cp1251", std::string("m").append(Ansi("ода")), "1"},
        Ansi("sumtext: unknown mode 'mода'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n")},
       // Windows-1251 has no character for 0x98.
-      {{"--encoding", "cp1251", "--noun", "\x98", "1"}, "sumtext: --noun: Byte 0x98 at byte 1 is no Windows-1251 character\n"},
+      {{"--encoding", "cp1251", "--noun", "\x98", "1"}, "sumtext: --noun: '\\x98' holds byte 0x98 at byte 1, which is no Windows-1251 character\n"},
       {{"--encoding", "cp1251", "money", "--separator", Ansi("я") + "\x98", "1"},
-       "sumtext: --separator: Byte 0x98 at byte 2 is no Windows-1251 character\n"},
+       Ansi("sumtext: --separator: 'я") + "\\x98' holds byte 0x98 at byte 2, which is no Windows-1251 character\n"},
       // The values given are checked before help or the version is written.
       {{"-V", "--case=xyz"}, "sumtext: --case: 'xyz' is not a case; the cases: nom gen acc dat ins pre "
        "(or genitive, родительный, род, р …)\n"},
       {{"--help", "-g", "x"}, "sumtext: --gender: 'x' is not a gender; the genders: m f n "
        "(or fem, feminine, ж, жен, женский …)\n"},
-      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
+      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, "1\n");
@@ -305,9 +342,11 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
   EXPECT_EQ(Run({"money", "--zero-minor", "omit", "45"}).out, "Сорок пять рублей.\n");
   EXPECT_EQ(Run({"money", "--zero-minor=false", "45"}).out, "Сорок пять рублей.\n");
   EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "--zero-minor", "keep", "45"}).out, "Сорок пять рублей 00 копеек.\n");
+  // --kopecks is an old spelling of --format: the one given last sets the format.
+  EXPECT_EQ(Run({"money", "--kopecks", "words", "--format", "accounting", "1.01"}).out, "Один рубль 01 копейка.\n");
+  EXPECT_EQ(Run({"money", "--format", "accounting", "--kopecks", "words", "1.01"}).out, "Один рубль одна копейка.\n");
   for (const auto& args : std::vector<std::vector<std::string>>{{"money", "--format", "plain", "1"},
                                                                   {"money", "--currency", "XYZ", "1"},
-                                                                  {"money", "--kopecks", "words", "--format", "words", "1"},
                                                                   {"money", "--negative", "maybe", "1"},
                                                                   {"money", "--zero-kopecks", "drop", "1"}}) {
     EXPECT_EQ(Run(args).status, 2) << args[2];
@@ -327,7 +366,7 @@ TEST_F(Cli, OrdinalModeTakesCaseGenderAndAnimacy) {
   EXPECT_EQ(Run({"ordinal", "-g", "f"}, "3\n").out, "третья\n");
   const Result bad = Run({"ordinal", "--", "-5"});
   EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.err.find("'-5'"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("-5 is below zero; a negative number has no ordinal"), std::string::npos) << bad.err;
 }
 
 TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
@@ -335,7 +374,7 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(help.out.starts_with("Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n")) << help.out;
-  for (const char* option : {"--case", "--gender", "--noun", "--mask", "--encoding", "--version", "творительный"}) {
+  for (const char* option : {"--case", "--gender", "--noun", "--mask", "--encoding", "--version", "--zero-minor", "--no-animate", "родительный"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(Run({"21", "-h"}).out, help.out);
@@ -355,8 +394,13 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
   // The same Windows-1251 bytes are not UTF-8, which is the default.
   const Result utf8 = Run({"--noun", Ansi("рубля"), "21"});
   EXPECT_EQ(utf8.status, 2);
-  EXPECT_TRUE(utf8.err.starts_with("sumtext: --noun: Invalid UTF-8 sequence at byte 1\n")) << utf8.err;
+  EXPECT_TRUE(utf8.err.starts_with("sumtext: --noun: '\\xf0\\xf3") && utf8.err.find("' has invalid UTF-8 at character 1\n") != std::string::npos)
+      << utf8.err;
   EXPECT_EQ(Run({"--encoding", "utf8", "--noun", "рубль", "1"}).out, "один рубль\n");
+
+  // Characters of three UTF-8 bytes come back as their one Windows-1251 byte: the em dash.
+  EXPECT_EQ(Run({"--encoding", "cp1251", "money", "--format", "contract", "--separator", "\x97", "1234.56"}).out,
+            Ansi("1—234 (одна тысяча двести тридцать четыре) рубля 56 копеек\n"));
 
   // A refused name, and the names the refusal lists, come in Windows-1251 too.
   const Result name = Run({"--encoding", "cp1251", "-c", Ansi("рд"), "1"});
@@ -617,7 +661,7 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
   std::string input;
   for (int i = 0; i < 1000; ++i) input += "7\n";
   const UsageCase cases[] = {
-      {{"--mask", "%s"}, "sumtext: --mask: Format '%s' invalid or incompatible with argument\n"},
+      {{"--mask", "%s"}, "sumtext: --mask: mask '%s' is not a format string for one whole number\n"},
       {{"--noun", "a\nb"}, "sumtext: --noun: 'a\\nb' holds a control character\n"},
       {{"--mask", "\x1b[2J"}, "sumtext: --mask: '\\x1b[2J' holds a control character\n"},
       {{"-c", "x\ry"}, "sumtext: --case: 'x\\ry' holds a control character\n"},
@@ -626,12 +670,10 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
        "(or genitive, родительный, род, р …)\n"},
       {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
-      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not digits or words\n"},
+      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract\n"},
       // An unknown option before the mode: the word after it may be its value, not a mode.
       {{"-C", "gen", "1"}, "sumtext: unknown option '-C'\n"},
       {{"--colour", "gen", "money", "1"}, "sumtext: unknown option '--colour'\n"},
-      {{"money", "--kopecks", "words", "--format", "accounting"},
-       "sumtext: --kopecks and --format both choose the format; give only one of them\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, input);
@@ -689,9 +731,9 @@ TEST_F(Cli, BadInputIsQuotedSafelyAndShortlyWithTheReasonInPlainWords) {
             "sumtext: line 5: '-9223372036854775809' is out of range: whole numbers go from "
             "-9223372036854775808 to 9223372036854775807\n"
             "sumtext: line 6: '5\\xff' has invalid UTF-8 at character 4\n"
-            "sumtext: line 7: '\\xc2\\x9b5' has a character that Windows-1251 lacks at character 1\n"
+            "sumtext: line 7: '\\xc2\\x9b5' is not a number\n"
             "sumtext: line 8: 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a number\n"
-            "sumtext: line 9: '5中' has a character that Windows-1251 lacks at character 2\n");
+            "sumtext: line 9: '5中' is not a number\n");
   EXPECT_EQ(r.status, 1);
 }
 
@@ -722,6 +764,51 @@ TEST_F(Cli, TheModeMayStandAnywhereBeforeTheFirstNumberInAnyLetterCase) {
   const Result late = Run({"5", "money"});
   EXPECT_EQ(late.out, "пять\n\n");
   EXPECT_EQ(late.err, "sumtext: argument 2: 'money' is not a number\n");
+}
+
+// Every row of the library's table of a conversion is an option of its mode, shown in its
+// help with the row's help, and taken under its name.
+TEST_F(Cli, EveryOptionOfTheLibrarysTablesIsAnOptionOfItsMode) {
+  for (std::size_t i = 0; i < std::size(sumtext::kConversionNames); ++i) {
+    const std::string mode(sumtext::kConversionNames[i]);
+    const Result help = Run({"help", mode});
+    for (const sumtext::OptionAbout& row : sumtext::options_of(static_cast<sumtext::Conversion>(i))) {
+      std::string name = "--" + std::string(row.name);
+      std::replace(name.begin(), name.end(), '_', '-');
+      EXPECT_NE(help.out.find(name), std::string::npos) << mode << " " << name;
+      const std::string firstWord(row.help.substr(0, row.help.find(' ', 4)));
+      EXPECT_NE(help.out.find(firstWord), std::string::npos) << mode << " " << name;
+      const bool flag = row.kind == sumtext::ValueKind::boolean || row.kind == sumtext::ValueKind::automatic;
+      std::vector<std::string> args{mode, flag ? name : name + "=" + std::string(row.example), "--", "1"};
+      EXPECT_NE(Run(args).status, 2) << mode << " " << name;
+    }
+  }
+}
+
+// An old spelling gives what the option it stands for gives.
+TEST_F(Cli, OldSpellingsGiveWhatTheirOptionsGive) {
+  struct Row {
+    std::vector<std::string> old;
+    std::vector<std::string> now;
+  };
+  const Row rows[] = {
+      {{"--zero-kopecks", "omit"}, {"--zero-minor", "omit"}},
+      {{"--lower"}, {"--no-capital"}},
+      {{"--kopecks", "words"}, {"--format", "words"}},
+      {{"--kopecks", "DIGITS"}, {"--format", "accounting"}},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> old{"money"};
+    old.insert(old.end(), row.old.begin(), row.old.end());
+    old.push_back("21.00");
+    std::vector<std::string> now{"money"};
+    now.insert(now.end(), row.now.begin(), row.now.end());
+    now.push_back("21.00");
+    const Result a = Run(old);
+    EXPECT_EQ(a.status, 0) << row.old.front() << a.err;
+    EXPECT_EQ(a.out, Run(now).out) << row.old.front();
+  }
+  EXPECT_EQ(Run({"-c", "gen", "-g", "f", "1"}).out, Run({"--case", "gen", "--gender", "f", "1"}).out);
 }
 
 TEST_F(Cli, HelpShowsEveryModeWithItsOptionsOrOneModeAlone) {

@@ -48,25 +48,24 @@ TEST_F(NounOptions, WriteTheNounInTheCaseGenderAndAnimacyItNeeds) {
 
 TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
   const Case cases[] = {
-      {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender cannot be given with --unit: the noun decides it\n"},
+      {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender: unit 'копейка' has its own gender, so no gender can be given with it\n"},
       {{"--unit", "рубль", "--noun", "рубль,рубля,рублей", "1"},
-       "sumtext: --noun cannot be given with --unit: the noun decides it\n"},
+       "sumtext: --noun: noun 'рубль,рубля,рублей' cannot be given with a unit, which has its own forms\n"},
       {{"ordinal", "--unit", "студент", "--animate", "1"},
-       "sumtext: --animate cannot be given with --unit: the noun decides it\n"},
+       "sumtext: --animate: unit 'студент' has its own animacy, so animate cannot be given with it\n"},
       {{"--unit", "попугай", "1"},
-       "sumtext: --unit: 'попугай' is not a noun of the dictionary; 'sumtext units' lists the nouns it knows\n"},
+       "sumtext: --unit: unit 'попугай' is not a noun of the dictionary\n"},
       {{"--unit", "Сутки", "1"},
-       "sumtext: --unit: 'Сутки' has only plural forms and cannot be counted by a numeral; 'sumtext units' lists "
-       "the nouns it knows\n"},
+       "sumtext: --unit: unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
       {{"--noun", "рубль,рубля", "5"},
-       "sumtext: --noun: 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},
+       "sumtext: --noun: noun 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},
       {{"-c", "dat", "--noun", "рублю,рублям", "5"},
-       "sumtext: --noun: 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
        "which the dative needs\n"},
       {{"-c", "gen", "--noun", "рубля,", "5"},
-       "sumtext: --noun: 'рубля,' has no second form (after 2-4), which the genitive needs\n"},
+       "sumtext: --noun: noun 'рубля,' has no second form (after 2-4), which the genitive needs\n"},
       {{"-c", "acc", "--noun", ",рубля,рублей", "5"},
-       "sumtext: --noun: ',рубля,рублей' has no first form (after 1), which the accusative needs\n"},
+       "sumtext: --noun: noun ',рубля,рублей' has no first form (after 1), which the accusative needs\n"},
   };
   for (const Case& c : cases) {
     const Result r = Run(c.args);

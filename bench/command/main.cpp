@@ -12,7 +12,9 @@
 // converted to UTF-8, and sumtext::cardinal_to writing UTF-8 itself. The command side is the
 // whole run of the program on that file, start-up included, its output into /dev/null. Both
 // sides run on one processor. Each
-// figure is the best of the runs; the command's UTF-8 run is set against the fastest loop.
+// figure is the best of the runs; the command's UTF-8 run is set against the UTF-8 loop.
+// Then each other mode, ordinal, money, fraction and date, on lines of its own: the library's
+// UTF-8 function in a loop against the command in that mode.
 #include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -96,6 +98,16 @@ std::array<double, N> Best(int runs, const std::array<std::function<void()>, N>&
   return best;
 }
 
+// Ends the line in out, and drops the buffer's text once it holds 64 KiB, counting its bytes,
+// as the command writes its buffer out.
+void EndLine(std::string& out, std::size_t& bytes) {
+  out += '\n';
+  if (out.size() >= (1 << 16)) {
+    bytes += out.size();
+    out.clear();
+  }
+}
+
 // How the library loop writes each number.
 enum class Loop { kCp1251, kUtf8Converted, kUtf8 };
 
@@ -120,11 +132,58 @@ std::size_t LibraryLoop(std::string_view numbers, Loop loop) {
         out += words;
       }
     }
-    out += '\n';
-    if (out.size() >= (1 << 16)) {
-      bytes += out.size();
-      out.clear();
+    EndLine(out, bytes);
+    start = end + 1;
+  }
+  return bytes + out.size();
+}
+
+// The lines of the other modes: ordinals over the same range as the numbers, amounts with
+// kopecks, fractions with up to six decimals, and dates of four centuries.
+std::string ModeLines(std::string_view mode, long count) {
+  std::mt19937_64 random(20261221);
+  std::uniform_int_distribution<int64_t> whole(0, INT64_MAX);
+  std::uniform_int_distribution<int64_t> amount(0, 999999999999);
+  std::uniform_int_distribution<int> part(0, 999999);
+  std::string text;
+  for (long i = 0; i < count; ++i) {
+    if (mode == "ordinal") {
+      text += std::to_string(whole(random));
+    } else if (mode == "money") {
+      text += std::to_string(amount(random) / 100) + "." + std::to_string(10 + amount(random) % 90);
+    } else if (mode == "fraction") {
+      text += std::to_string(amount(random) % 1000000) + "," + std::to_string(part(random) % 1000 + 1);
+    } else {
+      const int year = 1800 + part(random) % 400;
+      const int month = 1 + part(random) % 12;
+      const int day = 1 + part(random) % 28;
+      text += std::to_string(year) + (month < 10 ? "-0" : "-") + std::to_string(month) + (day < 10 ? "-0" : "-") +
+              std::to_string(day);
     }
+    text += '\n';
+  }
+  return text;
+}
+
+// Every line of a mode through the library's UTF-8 function, the text kept and dropped in
+// blocks as LibraryLoop does.
+std::size_t ModeLoop(std::string_view lines, std::string_view mode) {
+  std::string out;
+  out.reserve(1 << 17);
+  std::size_t bytes = 0;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    const std::string_view line = lines.substr(start, end - start);
+    if (mode == "ordinal") {
+      out += sumtext::ordinal(platform::StrToInt64(line));
+    } else if (mode == "money") {
+      out += sumtext::money(line);
+    } else if (mode == "fraction") {
+      out += sumtext::fraction(line);
+    } else {
+      out += sumtext::date(line);
+    }
+    EndLine(out, bytes);
     start = end + 1;
   }
   return bytes + out.size();
@@ -236,7 +295,6 @@ int main(int argc, char** argv) {
       options.runs, {[&] { LibraryLoop(numbers, Loop::kCp1251); }, [&] { LibraryLoop(numbers, Loop::kUtf8Converted); },
                      [&] { LibraryLoop(numbers, Loop::kUtf8); }, [&] { CommandRun(file, {"--encoding", "cp1251"}); },
                      [&] { CommandRun(file, {}); }});
-  std::filesystem::remove(file);
   const double fastest = std::min({library1251, libraryConverted, libraryUtf8});
 
   std::printf("%ld random numbers in [0, 2^63), best of %d runs\n", options.numbers, options.runs);
@@ -245,8 +303,22 @@ int main(int argc, char** argv) {
   std::printf("  %-52s %8.3f s\n", "library loop, UTF-8 (sumtext::cardinal_to)", libraryUtf8);
   std::printf("  %-52s %8.3f s  %5.2fx the Windows-1251 loop (target 1.5x)\n",
               "sumtext --encoding cp1251 < file > /dev/null", command1251, command1251 / library1251);
-  std::printf("  %-52s %8.3f s  %5.2fx the UTF-8 loop, %5.2fx the fastest loop (target 1.5x)\n",
+  std::printf("  %-52s %8.3f s  %5.2fx the UTF-8 loop (target 1.15x), %5.2fx the fastest loop\n",
               "sumtext < file > /dev/null", commandUtf8, commandUtf8 / libraryUtf8, commandUtf8 / fastest);
+
+  // Every other mode against its own UTF-8 function over the same lines.
+  for (const std::string_view mode : {"ordinal", "money", "fraction", "date"}) {
+    const std::string lines = ModeLines(mode, options.numbers);
+    std::ofstream(file, std::ios::binary) << lines;
+    const auto [library, command] = Best<2>(
+        options.runs, {[&] { ModeLoop(lines, mode); }, [&] { CommandRun(file, {std::string(mode)}); }});
+    std::filesystem::remove(file);
+    const std::string loopName = "library loop, sumtext::" + std::string(mode);
+    const std::string commandName = "sumtext " + std::string(mode) + " < file > /dev/null";
+    std::printf("  %-52s %8.3f s\n", loopName.c_str(), library);
+    std::printf("  %-52s %8.3f s  %5.2fx the UTF-8 loop (target 1.15x)\n", commandName.c_str(), command,
+                command / library);
+  }
 
   if (options.memory) {
     const Child huge = FedThroughAPipe(std::string(1 << 20, '7'), 1024, "\n5\n");
