@@ -9,25 +9,31 @@ CREATE FUNCTION sumtext_cardinal(value bigint,
     "animate" boolean DEFAULT false,
     "unit" text DEFAULT NULL,
     "noun" text DEFAULT NULL,
-    "mask" text DEFAULT NULL)
+    "mask" text DEFAULT NULL,
+    "forms" text DEFAULT NULL,
+    "noun_forms" text DEFAULT NULL,
+    "trust_forms" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_cardinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text) IS
-'A whole number in Russian words; options: case, gender, animate, unit, noun, mask';
+COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean) IS
+'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms';
 
 CREATE FUNCTION sumtext_ordinal(value bigint,
     "case" text DEFAULT 'nom',
     "gender" text DEFAULT NULL,
     "animate" boolean DEFAULT false,
-    "unit" text DEFAULT NULL)
+    "unit" text DEFAULT NULL,
+    "forms" text DEFAULT NULL,
+    "noun_forms" text DEFAULT NULL,
+    "trust_forms" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_ordinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_ordinal(bigint, text, text, boolean, text) IS
-'A whole number as a Russian ordinal; options: case, gender, animate, unit';
+COMMENT ON FUNCTION sumtext_ordinal(bigint, text, text, boolean, text, text, text, boolean) IS
+'A whole number as a Russian ordinal; options: case, gender, animate, unit, forms, noun_forms, trust_forms';
 
 CREATE FUNCTION sumtext_money(amount numeric,
     "case" text DEFAULT 'nom',
@@ -47,13 +53,18 @@ COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, bool
 
 CREATE FUNCTION sumtext_fraction(value numeric,
     "case" text DEFAULT 'nom',
-    "unit" text DEFAULT NULL)
+    "unit" text DEFAULT NULL,
+    "forms" text DEFAULT NULL,
+    "noun_forms" text DEFAULT NULL,
+    "trust_forms" boolean DEFAULT false,
+    "gender" text DEFAULT NULL,
+    "animate" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_fraction(numeric, text, text) IS
-'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit';
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean) IS
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate';
 
 CREATE FUNCTION sumtext_date(d date,
     "case" text DEFAULT 'nom')

@@ -6,16 +6,20 @@
 #include "numerals/nouns.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/forms.h"
+#include "sumtext/internal/noun_choice.h"
 
 namespace sumtext {
 
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
   namespace nd = svNumerals::detail;
-  if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options);
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit =
-      options.unit.empty() ? nullptr : detail::Unit(options.unit, options.gender, options.animate);
+      options.unit.empty() && options.forms.empty() && options.noun_forms.empty() && !options.trust_forms
+          ? nullptr
+          : detail::NounOf({options.unit, options.noun, options.forms, options.noun_forms, options.gender,
+                            options.animate, options.trust_forms});
+  if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options, unit);
   if (value < 0) throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no words");
   const auto magnitude = static_cast<uint64_t>(value);
   std::array<char, nd::kUtf8WordsRoom> text;

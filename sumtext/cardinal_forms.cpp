@@ -116,13 +116,10 @@ void CheckHolds(const platform::AnsiString& mask, int64_t value) {
 
 }  // namespace
 
-void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options) {
+void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options,
+                             const svNumerals::TNoun* unit) {
   const auto pad = Pad(options.grammatical_case);
   const auto sex = Sex(options.gender.value_or(Gender::masculine));
-  if (!options.noun.empty() && !options.unit.empty()) {
-    throw Error(ErrorKind::invalid_argument, "noun " + Quoted(options.noun, "cannot be given with a unit, which has its own forms"));
-  }
-  const svNumerals::TNoun* unit = Unit(options.unit, options.gender, options.animate);
   const NounTexts texts = Forms(options.noun, options.grammatical_case);
   const platform::AnsiString mask = options.mask.empty() ? platform::AnsiString() : Ansi("mask", options.mask);
   CheckFormat(options.mask, mask);

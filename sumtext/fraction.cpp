@@ -3,6 +3,7 @@
 #include "numerals/internal/fraction_words.h"
 #include "numerals/internal/writers.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/number_text.h"
 
 namespace sumtext {
@@ -32,14 +33,26 @@ detail::NumberText ReadFraction(std::string_view value) {
 
 std::string fraction(std::string_view value, const FractionOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
-  const svNumerals::TNoun* unit = detail::Unit(options.unit, std::nullopt, false);
+  if ((options.gender || options.animate) && options.forms.empty() && options.noun_forms.empty() &&
+      options.unit.empty()) {
+    throw Error(ErrorKind::invalid_argument,
+                "gender and animate are those of a noun given by forms, and a fraction without one has none");
+  }
+  const svNumerals::TNoun* unit = detail::NounOf(
+      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
   detail::CheckLength(value);
   const detail::NumberText number = ReadFraction(value);
   std::string out;
   if (number.fraction.empty()) {
     // A number without decimals is a cardinal, agreeing with its unit.
     cardinal_to(out, static_cast<int64_t>(number.whole),
-                {.grammatical_case = options.grammatical_case, .unit = options.unit});
+                {.grammatical_case = options.grammatical_case,
+                 .gender = options.gender,
+                 .animate = options.animate,
+                 .unit = options.unit,
+                 .forms = options.forms,
+                 .noun_forms = options.noun_forms,
+                 .trust_forms = options.trust_forms});
     return out;
   }
   uint32_t decimals = 0;

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/names.h"
 
 namespace sumtext::detail {
 namespace {
@@ -39,6 +40,28 @@ const svNumerals::TNoun* SpelledAsInTheDictionary(std::string_view name) noexcep
   return it->noun;
 }
 
+// The UTF-8 names of the dictionary's nouns, for the suggestion of a refused unit.
+const std::vector<std::string_view>& Names() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    for (const NamedNoun& entry : NounsByName()) out.push_back(entry.name);
+    return out;
+  }();
+  return names;
+}
+
+// "is not a noun of the dictionary; did you mean 'упаковка'? Give its forms …": the closest
+// name when one is close, and the way to give a noun the dictionary lacks.
+std::string NotInTheDictionary(std::string_view name) {
+  const auto& names = Names();
+  const std::string_view close =
+      Closest(name, names.size(), [&](std::size_t i) { return std::span(&names[i], 1); });
+  std::string why = "is not a noun of the dictionary; ";
+  why += close.empty() ? "give" : "did you mean '" + std::string(close) + "'? Give";
+  why += " its forms with forms=nominative,genitive,genitive plural and a gender, or all twelve with noun_forms";
+  return why;
+}
+
 }  // namespace
 
 void RefuseCase(Case grammatical_case) {
@@ -66,10 +89,13 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
     try {
       ansi = platform::Utf8ToAnsi(name);
     } catch (const platform::EConvertError&) {
-      refuse("is not a noun of the dictionary");
+      refuse(NotInTheDictionary(name));
     }
     noun = svNumerals::FindNoun(ansi);
-    if (noun == nullptr) refuse(platform::AnsiToUtf8(svNumerals::WhyNoNoun(ansi)));
+    if (noun != nullptr) return noun;
+    // A noun with plural forms only cannot be counted, whatever its forms.
+    const std::string_view why = svNumerals::WhyNoNoun(ansi);
+    refuse(why.find("plural") != std::string_view::npos ? platform::AnsiToUtf8(why) : NotInTheDictionary(name));
   }
   return noun;
 }

@@ -72,6 +72,14 @@ inline constexpr Option<CardinalOptions> kCardinal[] = {
      &CardinalOptions::noun},
     {{"mask", ValueKind::text, "", "%5d", "digits instead of words: a format string or an edit mask"},
      &CardinalOptions::mask},
+    {{"forms", ValueKind::text, "", "упаковка,упаковки,упаковок",
+      "any noun after the number by its nominative, genitive and genitive plural, parted by commas, with its gender"},
+     &CardinalOptions::forms},
+    {{"noun_forms", ValueKind::text, "", "путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m",
+      "any noun after the number by its twelve forms, the singular and the plural in the order of the cases, and its gender"},
+     &CardinalOptions::noun_forms},
+    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit"},
+     &CardinalOptions::trust_forms},
 };
 
 inline constexpr Option<OrdinalOptions> kOrdinal[] = {
@@ -82,6 +90,14 @@ inline constexpr Option<OrdinalOptions> kOrdinal[] = {
      &OrdinalOptions::animate},
     {{"unit", ValueKind::text, "", "день", "a noun of the dictionary after the ordinal, in the singular of the case"},
      &OrdinalOptions::unit},
+    {{"forms", ValueKind::text, "", "упаковка,упаковки,упаковок",
+      "any noun after the ordinal by its nominative, genitive and genitive plural, parted by commas, with its gender"},
+     &OrdinalOptions::forms},
+    {{"noun_forms", ValueKind::text, "", "путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m",
+      "any noun after the ordinal by its twelve forms, the singular and the plural in the order of the cases, and its gender"},
+     &OrdinalOptions::noun_forms},
+    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit"},
+     &OrdinalOptions::trust_forms},
 };
 
 inline constexpr Option<MoneyOptions> kMoney[] = {
@@ -102,6 +118,17 @@ inline constexpr Option<MoneyOptions> kMoney[] = {
 inline constexpr Option<FractionOptions> kFraction[] = {
     {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the fraction"}, &FractionOptions::grammatical_case},
     {{"unit", ValueKind::text, "", "процент", "a noun of the dictionary after the fraction"}, &FractionOptions::unit},
+    {{"forms", ValueKind::text, "", "упаковка,упаковки,упаковок",
+      "any noun after the fraction by its nominative, genitive and genitive plural, parted by commas, with its gender"},
+     &FractionOptions::forms},
+    {{"noun_forms", ValueKind::text, "", "путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m",
+      "any noun after the fraction by its twelve forms, the singular and the plural in the order of the cases, and its gender"},
+     &FractionOptions::noun_forms},
+    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit"},
+     &FractionOptions::trust_forms},
+    {{"gender", ValueKind::gender, "", "f", "the gender of a noun given by forms"}, &FractionOptions::gender},
+    {{"animate", ValueKind::boolean, "false", "true", "whether a noun given by forms names a living being"},
+     &FractionOptions::animate},
 };
 
 inline constexpr Option<DateOptions> kDate[] = {

@@ -3,6 +3,7 @@
 
 #include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/noun_choice.h"
 
 namespace sumtext {
 
@@ -10,7 +11,8 @@ std::string ordinal(int64_t value, const OrdinalOptions& options) {
   namespace nd = svNumerals::detail;
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
-  const svNumerals::TNoun* unit = detail::Unit(options.unit, options.gender, options.animate);
+  const svNumerals::TNoun* unit = detail::NounOf(
+      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
   if (value < 0) {
     throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no ordinal");
   }

@@ -80,6 +80,15 @@ struct CardinalOptions {
   // see docs/edit-masks.md), with the noun after them. An edit mask that would lose a digit
   // or the sign raises Error (invalid_input); negative numbers have digits, so a mask takes them.
   std::string_view mask = {};
+  // A noun of any paradigm after the number instead of a unit: its three dictionary forms,
+  // nominative, genitive and genitive plural, parted by commas ("упаковка,упаковки,упаковок"),
+  // with its gender (required) and animate as given; or all twelve forms as parse_paradigm
+  // reads them (sumtext/noun.h), which carry their own gender and animacy. Forms that do not
+  // look like the forms they are said to be raise Error (invalid_argument) unless
+  // trust_forms. Only one of unit, noun, forms and noun_forms can be given.
+  std::string_view forms = {};
+  std::string_view noun_forms = {};
+  bool trust_forms = false;
 };
 
 struct OrdinalOptions {
@@ -87,6 +96,10 @@ struct OrdinalOptions {
   std::optional<Gender> gender = std::nullopt;
   bool animate = false;   // the masculine accusative of a living being: "вижу второго"
   std::string_view unit = {};  // a noun after the ordinal, in the singular of the case: "пятой странице"
+  // A noun of any paradigm instead of a unit, as CardinalOptions takes it.
+  std::string_view forms = {};
+  std::string_view noun_forms = {};
+  bool trust_forms = false;
 };
 
 // How an amount is written; 1234.56 in the nominative:
@@ -118,6 +131,13 @@ struct MoneyOptions {
 struct FractionOptions {
   Case grammatical_case = Case::nominative;
   std::string_view unit = {};  // in the genitive singular after a fraction: "процента"
+  // A noun of any paradigm instead of a unit, as CardinalOptions takes it; gender and animate
+  // are those of a noun given by forms, which a whole number agrees with ("одна упаковка").
+  std::string_view forms = {};
+  std::string_view noun_forms = {};
+  bool trust_forms = false;
+  std::optional<Gender> gender = std::nullopt;
+  bool animate = false;
 };
 
 struct DateOptions {

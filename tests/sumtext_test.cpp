@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 #include <string>
@@ -88,6 +89,86 @@ TEST(Utf8Api, UnitsAgreeWithTheNumber) {
   }
   EXPECT_EQ(sumtext::ordinal(5, {.grammatical_case = Case::prepositional, .unit = "страница"}), "пятой странице");
   EXPECT_EQ(sumtext::ordinal(2, {.grammatical_case = Case::accusative, .animate = true}), "второго");
+}
+
+constexpr const char* kBox = "упаковка,упаковки,упаковок";
+constexpr const char* kDoctor = "врач,врача,врачей";
+constexpr const char* kCubicMetre = "кубический метр,кубического метра,кубических метров";
+constexpr const char* kWay = "путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m";
+
+// A noun the dictionary lacks, given by its three forms or its twelve, counts as a unit of the
+// dictionary does: in the case after 1, the few form after 2-4, the genitive plural after 5.
+TEST(Utf8Api, NounsGivenByFormsAgreeWithTheNumber) {
+  struct Row {
+    int64_t value;
+    Case grammaticalCase;
+    const char* forms;
+    std::optional<Gender> gender;
+    bool animate;
+    const char* want;
+  };
+  const Row rows[] = {
+      {21, Case::instrumental, kBox, Gender::feminine, false, "двадцатью одной упаковкой"},
+      {2, Case::nominative, kBox, Gender::feminine, false, "две упаковки"},
+      {5, Case::genitive, kBox, Gender::feminine, false, "пяти упаковок"},
+      {1000, Case::dative, kBox, Gender::feminine, false, "одной тысяче упаковок"},
+      {2, Case::accusative, kDoctor, Gender::masculine, true, "двух врачей"},
+      {22, Case::accusative, kDoctor, Gender::masculine, true, "двадцать два врача"},
+      {1, Case::accusative, kDoctor, Gender::masculine, true, "одного врача"},
+      {2, Case::nominative, kCubicMetre, Gender::masculine, false, "два кубических метра"},
+      {5, Case::instrumental, kCubicMetre, Gender::masculine, false, "пятью кубическими метрами"},
+      {1, Case::prepositional, kCubicMetre, Gender::masculine, false, "одном кубическом метре"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(sumtext::cardinal(r.value, {.grammatical_case = r.grammaticalCase, .gender = r.gender,
+                                          .animate = r.animate, .forms = r.forms}),
+              r.want)
+        << r.value << " " << r.forms;
+  }
+  struct Written {
+    int64_t value;
+    Case grammaticalCase;
+    const char* want;
+  };
+  const Written ways[] = {
+      {1, Case::instrumental, "одним путём"},
+      {2, Case::dative, "двум путям"},
+      {5, Case::nominative, "пять путей"},
+      {2, Case::nominative, "два пути"},
+  };
+  for (const Written& w : ways) {
+    EXPECT_EQ(sumtext::cardinal(w.value, {.grammatical_case = w.grammaticalCase, .noun_forms = kWay}), w.want)
+        << w.value;
+  }
+}
+
+// After an ordinal the noun is in the singular of the case; after a fraction, in the genitive
+// singular; a fraction without decimals is a whole number, agreeing with the noun's gender.
+TEST(Utf8Api, OrdinalsAndFractionsTakeNounsGivenByForms) {
+  const sumtext::OrdinalOptions box{.grammatical_case = Case::genitive, .gender = Gender::feminine, .forms = kBox};
+  EXPECT_EQ(sumtext::ordinal(2, box), "второй упаковки");
+  EXPECT_EQ(sumtext::ordinal(21, {.grammatical_case = Case::accusative, .gender = Gender::masculine, .animate = true,
+                                  .forms = kDoctor}),
+            "двадцать первого врача");
+  EXPECT_EQ(sumtext::ordinal(3, {.grammatical_case = Case::prepositional, .noun_forms = kWay}), "третьем пути");
+  const sumtext::FractionOptions part{.forms = kBox, .gender = Gender::feminine};
+  EXPECT_EQ(sumtext::fraction("1,5", part), "одна целая пять десятых упаковки");
+  EXPECT_EQ(sumtext::fraction("2", part), "две упаковки");
+  EXPECT_EQ(sumtext::fraction("12,5", {.grammatical_case = Case::genitive, .noun_forms = kWay}),
+            "двенадцати целых пяти десятых пути");
+}
+
+// A caller converting many numbers gives the same forms over and over; a change of the forms,
+// the gender or animacy between calls must not leave the noun of the call before.
+TEST(Utf8Api, EachCallCountsTheNounItsOwnFormsGive) {
+  EXPECT_EQ(sumtext::cardinal(2, {.gender = Gender::feminine, .forms = kBox}), "две упаковки");
+  EXPECT_EQ(sumtext::cardinal(2, {.gender = Gender::masculine, .forms = kCubicMetre}), "два кубических метра");
+  EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::accusative, .gender = Gender::masculine, .forms = kDoctor}),
+            "два врача");
+  EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::accusative, .gender = Gender::masculine, .animate = true,
+                                  .forms = kDoctor}),
+            "двух врачей");
+  EXPECT_EQ(sumtext::cardinal(2, {.gender = Gender::feminine, .forms = kBox}), "две упаковки");
 }
 
 // The UTF-8 writer has word slots of its own; they must give the very words of the
@@ -407,6 +488,32 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
       {[] { sumtext::fraction("-1,5"); }, ErrorKind::invalid_input, "'-1,5' is not a valid decimal number"},
       {[] { sumtext::fraction("99999999999999999999"); }, ErrorKind::out_of_range, "is out of range"},
       {[] { sumtext::fraction("1,5", {.unit = "рупь"}); }, ErrorKind::invalid_argument, "unit 'рупь'"},
+      {[] { sumtext::cardinal(1, {.unit = "упоковка"}); }, ErrorKind::invalid_argument,
+       "unit 'упоковка' is not a noun of the dictionary; did you mean 'упаковка'? Give its forms with forms="},
+      {[] { sumtext::cardinal(1, {.unit = "попугай"}); }, ErrorKind::invalid_argument,
+       "unit 'попугай' is not a noun of the dictionary; give its forms with forms="},
+      {[] { sumtext::cardinal(1, {.forms = kBox}); }, ErrorKind::invalid_argument,
+       "forms 'упаковка,упаковки,упаковок' need the noun's gender"},
+      {[] { sumtext::cardinal(1, {.gender = Gender::feminine, .forms = "упаковка,упаковки"}); },
+       ErrorKind::invalid_argument, "forms 'упаковка,упаковки' is not three forms"},
+      {[] { sumtext::cardinal(1, {.gender = Gender::feminine, .forms = "упаковка,упаковки,упаковок,"}); },
+       ErrorKind::invalid_argument, "is not three forms"},
+      {[] { sumtext::cardinal(1, {.unit = "рубль", .forms = kBox}); }, ErrorKind::invalid_argument,
+       "forms 'упаковка,упаковки,упаковок' cannot be given with a unit"},
+      {[] { sumtext::ordinal(1, {.forms = kBox, .noun_forms = kWay}); }, ErrorKind::invalid_argument,
+       "cannot be given with forms"},
+      {[] { sumtext::cardinal(1, {.noun = "шт.", .noun_forms = kWay}); }, ErrorKind::invalid_argument,
+       "cannot be given with noun"},
+      {[] { sumtext::cardinal(1, {.gender = Gender::masculine, .noun_forms = kWay}); }, ErrorKind::invalid_argument,
+       "has its own gender"},
+      {[] { sumtext::ordinal(1, {.animate = true, .noun_forms = kWay}); }, ErrorKind::invalid_argument,
+       "has its own animacy"},
+      {[] { sumtext::cardinal(1, {.trust_forms = true}); }, ErrorKind::invalid_argument, "trust_forms is for forms"},
+      {[] { sumtext::fraction("1,5", {.gender = Gender::feminine}); }, ErrorKind::invalid_argument,
+       "a fraction without one has none"},
+      {[] { sumtext::cardinal(2, {.gender = Gender::feminine, .forms = "упаковка,упаковок,упаковки"}); },
+       ErrorKind::invalid_argument, "'упаковок' is not the genitive singular of 'упаковка'"},
+      {[] { sumtext::fraction("1,5", {.noun_forms = "путь; m"}); }, ErrorKind::invalid_argument, "'путь; m'"},
       {[] { sumtext::date("2026-02-30"); }, ErrorKind::invalid_input, "'2026-02-30' is not a valid date"},
       {[] { sumtext::date("2026-13-01"); }, ErrorKind::invalid_input, "there is no month 13"},
       {[] { sumtext::date("вчера"); }, ErrorKind::invalid_input, "'вчера' is not a valid date"},

@@ -73,6 +73,9 @@ class _Option:
             return "true" if value else "false"
         if value is None and self.default is None:
             return None
+        # The three forms of a noun may come as a tuple: (nominative, genitive, genitive plural).
+        if self.name == "forms" and isinstance(value, tuple) and all(isinstance(form, str) for form in value):
+            return ",".join(value)
         if not isinstance(value, str):
             raise TypeError(f"{self.name} must be a str, not {type(value).__name__}")
         return value

@@ -2,11 +2,12 @@
 
 import datetime
 from decimal import Decimal
-from typing import Optional, Union
+from typing import Optional, Tuple, Union
 
 from ._sumtext import Error as Error
 
 Amount = Union[Decimal, int, str, float]
+Forms = Union[str, Tuple[str, str, str]]
 
 def cardinal(
     value: int,
@@ -17,6 +18,9 @@ def cardinal(
     unit: Optional[str] = None,
     noun: Optional[str] = None,
     mask: Optional[str] = None,
+    forms: Optional[Forms] = None,
+    noun_forms: Optional[str] = None,
+    trust_forms: bool = False,
 ) -> str: ...
 def ordinal(
     value: int,
@@ -25,6 +29,9 @@ def ordinal(
     gender: Optional[str] = None,
     animate: bool = False,
     unit: Optional[str] = None,
+    forms: Optional[Forms] = None,
+    noun_forms: Optional[str] = None,
+    trust_forms: bool = False,
 ) -> str: ...
 def money(
     amount: Amount,
@@ -38,5 +45,15 @@ def money(
     zero_minor: bool = True,
     negative: str = "refuse",
 ) -> str: ...
-def fraction(value: Amount, /, case: str = "nom", unit: Optional[str] = None) -> str: ...
+def fraction(
+    value: Amount,
+    /,
+    case: str = "nom",
+    unit: Optional[str] = None,
+    forms: Optional[Forms] = None,
+    noun_forms: Optional[str] = None,
+    trust_forms: bool = False,
+    gender: Optional[str] = None,
+    animate: bool = False,
+) -> str: ...
 def date(value: Union[datetime.date, str], /, case: str = "nom") -> str: ...

@@ -13,6 +13,9 @@ import pytest
 import sumtext
 
 
+_WAY = "путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m"
+
+
 @pytest.mark.parametrize(
     "call, want",
     [
@@ -352,6 +355,16 @@ def test_the_package_is_typed_and_carries_its_library():
         (lambda: sumtext.money(45, "gen", zero_minor=False), "Сорока пяти рублей."),
         (lambda: sumtext.money("-45", negative="minus", capital=False, period=False), "минус сорок пять рублей 00 копеек"),
         (lambda: sumtext.money(5, format="contract", period=None), "5 (пять) рублей 00 копеек"),
+        (lambda: sumtext.cardinal(21, case="ins", forms="упаковка,упаковки,упаковок", gender="f"),
+         "двадцатью одной упаковкой"),
+        (lambda: sumtext.cardinal(2, forms=("упаковка", "упаковки", "упаковок"), gender="f"), "две упаковки"),
+        (lambda: sumtext.cardinal(2, case="acc", forms=("врач", "врача", "врачей"), gender="m", animate=True),
+         "двух врачей"),
+        (lambda: sumtext.ordinal(2, case="gen", forms=("упаковка", "упаковки", "упаковок"), gender="f"),
+         "второй упаковки"),
+        (lambda: sumtext.fraction("1,5", forms=("упаковка", "упаковки", "упаковок"), gender="f"),
+         "одна целая пять десятых упаковки"),
+        (lambda: sumtext.cardinal(1, case="ins", noun_forms=_WAY), "одним путём"),
     ],
 )
 def test_every_option_of_the_table_is_a_keyword(call, want):
@@ -363,6 +376,9 @@ def test_every_option_of_the_table_is_a_keyword(call, want):
     [
         (lambda: sumtext.cardinal(5, noun="рубль,рубля"), "noun 'рубль,рубля' has no third form"),
         (lambda: sumtext.cardinal(1, noun="рубль", unit="рубль"), "noun 'рубль' cannot be given with a unit"),
+        (lambda: sumtext.cardinal(1, forms=("упаковка", "упаковки", "упаковок")), "need the noun's gender"),
+        (lambda: sumtext.cardinal(1, forms=("упаковка", "упаковки"), gender="f"), "is not three forms"),
+        (lambda: sumtext.cardinal(1, unit="упоковка"), "did you mean 'упаковка'? Give its forms with forms="),
         (lambda: sumtext.cardinal(1234, mask="000;0;_"), "'1234' does not fit the mask"),
         (lambda: sumtext.cardinal(1, mask="%s"), "mask '%s' is not a format string for one whole number"),
         (lambda: sumtext.ordinal(1, gender="m", unit="день"), "unit 'день' has its own gender"),

@@ -49,3 +49,9 @@ SELECT sumtext_cardinal(1234, mask => '000;0;_');
 SELECT n, unit, gender, sumtext_cardinal(n, 'gen', gender, unit => unit)
 FROM (VALUES (1::bigint, 'рубль', NULL), (1, NULL, NULL), (1, NULL, 'f'), (1, 'копейка', NULL), (2, 'копейка', NULL),
              (2, NULL, 'n')) AS t(n, unit, gender);
+
+-- Any noun by its three forms and gender, or its twelve; the forms need a gender.
+SELECT sumtext_cardinal(21, 'ins', 'f', forms => 'упаковка,упаковки,упаковок') = 'двадцатью одной упаковкой' AS box,
+       sumtext_cardinal(2, 'acc', 'm', true, forms => 'врач,врача,врачей') = 'двух врачей' AS doctor,
+       sumtext_cardinal(1, 'ins', noun_forms => 'путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m') = 'одним путём' AS way;
+SELECT sumtext_cardinal(1, forms => 'упаковка,упаковки,упаковок');

@@ -1,0 +1,104 @@
+// The noun a conversion's options name: one way of naming it at most, and a noun given by its
+// forms derived once for as long as the same forms keep coming.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "sumtext/internal/convert.h"
+#include "sumtext/internal/noun_choice.h"
+#include "sumtext/noun.h"
+
+namespace sumtext::detail {
+namespace {
+
+[[noreturn]] void Refuse(std::string_view option, std::string_view value, std::string_view why) {
+  throw Error(ErrorKind::invalid_argument, std::string(option) + " " + Quoted(value, why));
+}
+
+// Error when more than one of the options that name a noun is given.
+void CheckOneWay(const NounChoice& choice) {
+  const std::array<std::pair<std::string_view, std::string_view>, 4> ways = {{
+      {"a unit", choice.unit}, {"noun", choice.noun}, {"forms", choice.forms}, {"noun_forms", choice.noun_forms}}};
+  std::optional<std::size_t> given;
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    if (ways[i].second.empty()) continue;
+    if (given) {
+      Refuse(ways[i].first, ways[i].second,
+             "cannot be given with " + std::string(ways[*given].first) +
+                 ": one noun follows the number, named by unit, noun, forms or noun_forms");
+    }
+    given = i;
+  }
+}
+
+std::string_view Trimmed(std::string_view text) noexcept {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The paradigm of "nominative,genitive,genitive plural" with the given gender and animacy.
+Paradigm Derived(const NounChoice& choice) {
+  if (!choice.gender) Refuse("forms", choice.forms, "need the noun's gender: give gender as m, f or n with them");
+  std::array<std::string_view, 3> parts;
+  std::size_t count = 0;
+  for (std::string_view rest = choice.forms;; ++count) {
+    const std::size_t comma = std::min(rest.find(','), rest.size());
+    if (count < parts.size()) parts[count] = Trimmed(rest.substr(0, comma));
+    if (comma == rest.size()) break;
+    rest.remove_prefix(comma + 1);
+  }
+  if (count + 1 != parts.size()) {
+    Refuse("forms", choice.forms,
+           "is not three forms: give the nominative, the genitive and the genitive plural, parted by commas");
+  }
+  return derive_noun({parts[0], parts[1], parts[2], *choice.gender, choice.animate, choice.trusted});
+}
+
+Paradigm Written(const NounChoice& choice) {
+  if (choice.gender) Refuse("noun_forms", choice.noun_forms, "has its own gender, so no gender can be given with it");
+  if (choice.animate) Refuse("noun_forms", choice.noun_forms, "has its own animacy, so animate cannot be given with it");
+  return parse_paradigm(choice.noun_forms);
+}
+
+// The noun last given by forms on this thread, and what it was given by.
+struct Kept {
+  std::string forms;
+  std::string noun_forms;
+  std::optional<Gender> gender;
+  bool animate = false;
+  bool trusted = false;
+  std::optional<Cp1251Noun> noun;
+
+  bool Holds(const NounChoice& c) const noexcept {
+    return noun && forms == c.forms && noun_forms == c.noun_forms && gender == c.gender && animate == c.animate &&
+           trusted == c.trusted;
+  }
+};
+
+const svNumerals::TNoun& Given(const NounChoice& choice) {
+  thread_local Kept kept;
+  if (kept.Holds(choice)) return kept.noun->noun();
+  Cp1251Noun noun(choice.forms.empty() ? Written(choice) : Derived(choice));
+  kept.noun.reset();
+  kept.forms = choice.forms;
+  kept.noun_forms = choice.noun_forms;
+  kept.gender = choice.gender;
+  kept.animate = choice.animate;
+  kept.trusted = choice.trusted;
+  kept.noun.emplace(std::move(noun));
+  return kept.noun->noun();
+}
+
+}  // namespace
+
+const svNumerals::TNoun* NounOf(const NounChoice& choice) {
+  CheckOneWay(choice);
+  if (!choice.forms.empty() || !choice.noun_forms.empty()) return &Given(choice);
+  if (choice.trusted) {
+    throw Error(ErrorKind::invalid_argument, "trust_forms is for forms given by forms or noun_forms, and none are");
+  }
+  return Unit(choice.unit, choice.gender, choice.animate);
+}
+
+}  // namespace sumtext::detail
