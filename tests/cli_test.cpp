@@ -780,7 +780,11 @@ TEST_F(Cli, EveryOptionOfTheLibrarysTablesIsAnOptionOfItsMode) {
       EXPECT_NE(help.out.find(firstWord), std::string::npos) << mode << " " << name;
       const bool flag = row.kind == sumtext::ValueKind::boolean || row.kind == sumtext::ValueKind::automatic;
       std::vector<std::string> args{mode, flag ? name : name + "=" + std::string(row.example), "--", "1"};
-      EXPECT_NE(Run(args).status, 2) << mode << " " << name;
+      // Taken under its name: an option the core refuses alone (forms without the noun's
+      // gender) is refused for what it is, never as an unknown option.
+      const Result r = Run(args);
+      EXPECT_EQ(r.err.find("unknown option"), std::string::npos) << mode << " " << name << ": " << r.err;
+      EXPECT_TRUE(r.status != 2 || r.err.starts_with("sumtext: " + name + ": ")) << mode << " " << name << ": " << r.err;
     }
   }
 }

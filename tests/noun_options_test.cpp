@@ -50,11 +50,13 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
   const Case cases[] = {
       {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender: unit 'копейка' has its own gender, so no gender can be given with it\n"},
       {{"--unit", "рубль", "--noun", "рубль,рубля,рублей", "1"},
-       "sumtext: --noun: noun 'рубль,рубля,рублей' cannot be given with a unit, which has its own forms\n"},
+       "sumtext: --noun: noun 'рубль,рубля,рублей' cannot be given with a unit: one noun follows the number, named by "
+       "unit, noun, forms or noun_forms\n"},
       {{"ordinal", "--unit", "студент", "--animate", "1"},
        "sumtext: --animate: unit 'студент' has its own animacy, so animate cannot be given with it\n"},
       {{"--unit", "попугай", "1"},
-       "sumtext: --unit: unit 'попугай' is not a noun of the dictionary\n"},
+       "sumtext: --unit: unit 'попугай' is not a noun of the dictionary; give its forms with forms=nominative,genitive,"
+       "genitive plural and a gender, or all twelve with noun_forms\n"},
       {{"--unit", "Сутки", "1"},
        "sumtext: --unit: unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
       {{"--noun", "рубль,рубля", "5"},
