@@ -9,25 +9,31 @@ CREATE FUNCTION sumtext_cardinal(value bigint,
     "animate" boolean DEFAULT false,
     "unit" text DEFAULT NULL,
     "noun" text DEFAULT NULL,
-    "mask" text DEFAULT NULL)
+    "mask" text DEFAULT NULL,
+    "negative" text DEFAULT 'minus',
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false,
+    "nul" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_cardinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text) IS
-'A whole number in Russian words; options: case, gender, animate, unit, noun, mask';
+COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, boolean, boolean, boolean) IS
+'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, negative, yo, bare_thousand, nul';
 
 CREATE FUNCTION sumtext_ordinal(value bigint,
     "case" text DEFAULT 'nom',
     "gender" text DEFAULT NULL,
     "animate" boolean DEFAULT false,
-    "unit" text DEFAULT NULL)
+    "unit" text DEFAULT NULL,
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_ordinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_ordinal(bigint, text, text, boolean, text) IS
-'A whole number as a Russian ordinal; options: case, gender, animate, unit';
+COMMENT ON FUNCTION sumtext_ordinal(bigint, text, text, boolean, text, boolean, boolean) IS
+'A whole number as a Russian ordinal; options: case, gender, animate, unit, yo, bare_thousand';
 
 CREATE FUNCTION sumtext_money(amount numeric,
     "case" text DEFAULT 'nom',
@@ -37,23 +43,30 @@ CREATE FUNCTION sumtext_money(amount numeric,
     "capital" boolean DEFAULT true,
     "period" boolean DEFAULT NULL,
     "zero_minor" boolean DEFAULT true,
-    "negative" text DEFAULT 'refuse')
+    "negative" text DEFAULT 'refuse',
+    "exact" boolean DEFAULT false,
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false,
+    "nul" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_money_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, boolean, boolean, text) IS
-'A money amount in Russian words, read exactly from the numeric; options: case, currency, format, separator, capital, period, zero_minor, negative';
+COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, boolean, boolean, text, boolean, boolean, boolean, boolean) IS
+'A money amount in Russian words, read exactly from the numeric; options: case, currency, format, separator, capital, period, zero_minor, negative, exact, yo, bare_thousand, nul';
 
 CREATE FUNCTION sumtext_fraction(value numeric,
     "case" text DEFAULT 'nom',
-    "unit" text DEFAULT NULL)
+    "unit" text DEFAULT NULL,
+    "negative" text DEFAULT 'minus',
+    "yo" boolean DEFAULT false,
+    "nul" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_fraction(numeric, text, text) IS
-'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit';
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, boolean, boolean) IS
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, negative, yo, nul';
 
 CREATE FUNCTION sumtext_date(d date,
     "case" text DEFAULT 'nom')

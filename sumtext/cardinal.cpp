@@ -6,29 +6,26 @@
 #include "numerals/nouns.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/forms.h"
+#include "sumtext/internal/spelling.h"
 
 namespace sumtext {
+namespace {
 
-void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
+// The words of a number 0 .. 2^64-1 and its unit, appended to out.
+void AppendWords(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex,
+                 const svNumerals::TNoun* unit, bool animate) {
   namespace nd = svNumerals::detail;
-  if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options);
-  const auto pad = detail::Pad(options.grammatical_case);
-  const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
-  const svNumerals::TNoun* unit =
-      options.unit.empty() ? nullptr : detail::Unit(options.unit, options.gender, options.animate);
-  if (value < 0) throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no words");
-  const auto magnitude = static_cast<uint64_t>(value);
   std::array<char, nd::kUtf8WordsRoom> text;
   // Without a unit, only the animate accusative changes the numeral: the words of the case
   // as they are, written with no agreement to look up.
-  if (unit == nullptr && magnitude != 0 && !(options.animate && pad == svNumerals::wpV)) {
+  if (unit == nullptr && magnitude != 0 && !(animate && pad == svNumerals::wpV)) {
     const char* end = nd::WriteWordsAs<nd::Utf8>(text.data(), magnitude, pad, sex);
     out.append(text.data(), static_cast<std::size_t>(end - text.data()));
     return;
   }
   const svNumerals::enumSex numeralSex = unit != nullptr ? unit->gender : sex;
   const svNumerals::TAgreement agreement =
-      nd::Agreement(magnitude, pad, numeralSex, unit != nullptr ? unit->animate : options.animate);
+      nd::Agreement(magnitude, pad, numeralSex, unit != nullptr ? unit->animate : animate);
   const char* end = nd::WriteNumeralAs<nd::Utf8>(text.data(), magnitude, agreement, numeralSex);
   const auto size = static_cast<std::size_t>(end - text.data());
   const std::string_view noun = unit != nullptr ? svNumerals::NounFor(*unit, agreement) : std::string_view();
@@ -39,6 +36,25 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
   if (noun.empty()) return;
   out += ' ';
   platform::AppendAnsiAsUtf8(out, noun);
+}
+
+}  // namespace
+
+void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
+  if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options);
+  const auto pad = detail::Pad(options.grammatical_case);
+  const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
+  const svNumerals::TNoun* unit =
+      options.unit.empty() ? nullptr : detail::Unit(options.unit, options.gender, options.animate);
+  const bool minus = detail::WritesMinus(options.negative);
+  const detail::Spelling spelling{.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand};
+  if (value >= 0 && !spelling.Any()) return AppendWords(out, static_cast<uint64_t>(value), pad, sex, unit, options.animate);
+  if (value < 0 && !minus) detail::RefuseBelowZero(value);
+  const std::size_t start = out.size();
+  if (value < 0) out += detail::kMinus;
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  AppendWords(out, magnitude, pad, sex, unit, options.animate);
+  detail::Respell(out, start, spelling);
 }
 
 std::string cardinal(int64_t value, const CardinalOptions& options) {

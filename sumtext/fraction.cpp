@@ -4,17 +4,18 @@
 #include "numerals/internal/writers.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/number_text.h"
+#include "sumtext/internal/spelling.h"
 
 namespace sumtext {
 namespace {
 
 constexpr std::size_t kMaxDecimals = 6;
 
-// The number of the text: unsigned, digits on both sides of a point when there is one, up to
-// six decimals, the whole part at most 2^63-1.
+// The number of the text: without a '+', digits on both sides of a point when there is one,
+// up to six decimals, the whole part at most 2^63-1.
 detail::NumberText ReadFraction(std::string_view value) {
   detail::NumberText number;
-  if (detail::ReadNumberText(value, number) != detail::NumberFault::none || number.sign || !number.whole_written ||
+  if (detail::ReadNumberText(value, number) != detail::NumberFault::none || (number.sign && !number.negative) || !number.whole_written ||
       (number.point && number.fraction.empty())) {
     throw Error(ErrorKind::invalid_input, detail::Quoted(value, "is not a valid decimal number"));
   }
@@ -28,24 +29,36 @@ detail::NumberText ReadFraction(std::string_view value) {
   return number;
 }
 
+bool IsNonZero(std::string_view digits) noexcept {
+  return digits.find_first_not_of('0') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string fraction(std::string_view value, const FractionOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   const svNumerals::TNoun* unit = detail::Unit(options.unit, std::nullopt, false);
+  const bool minus = detail::WritesMinus(options.negative);
   detail::CheckLength(value);
   const detail::NumberText number = ReadFraction(value);
+  // Below zero is what is not zero: "-0,0" is zero and has no «минус».
+  const bool below = number.negative && (number.whole != 0 || IsNonZero(number.fraction));
+  if (below && !minus) throw Error(ErrorKind::out_of_range, detail::Quoted(value, "is below zero; a negative number has no words"));
+  const detail::Spelling spelling{.yo = options.yo, .nul = options.nul};
   std::string out;
   if (number.fraction.empty()) {
     // A number without decimals is a cardinal, agreeing with its unit.
-    cardinal_to(out, static_cast<int64_t>(number.whole),
-                {.grammatical_case = options.grammatical_case, .unit = options.unit});
+    const auto whole = static_cast<int64_t>(number.whole);
+    cardinal_to(out, below ? -whole : whole,
+                {.grammatical_case = options.grammatical_case, .unit = options.unit, .yo = options.yo, .nul = options.nul});
     return out;
   }
+  if (below) out += detail::kMinus;
   uint32_t decimals = 0;
   for (const char c : number.fraction) decimals = decimals * 10 + static_cast<uint32_t>(c - '0');
   svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(out, number.whole, decimals,
                                                                  static_cast<int>(number.fraction.size()), pad, unit);
+  detail::Respell(out, 0, spelling);
   return out;
 }
 

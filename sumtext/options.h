@@ -72,6 +72,13 @@ inline constexpr Option<CardinalOptions> kCardinal[] = {
      &CardinalOptions::noun},
     {{"mask", ValueKind::text, "", "%5d", "digits instead of words: a format string or an edit mask"},
      &CardinalOptions::mask},
+    {{"negative", ValueKind::negative, "minus", "refuse", "what a number below zero does: минус пять, or an error"},
+     &CardinalOptions::negative},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: четырёх, трёхсот"}, &CardinalOptions::yo},
+    {{"bare_thousand", ValueKind::boolean, "false", "true", "тысяча, миллион at the head without одна, один"},
+     &CardinalOptions::bare_thousand},
+    {{"nul", ValueKind::boolean, "false", "true", "нуль, нуля, нулю instead of ноль, ноля, нолю"},
+     &CardinalOptions::nul},
 };
 
 inline constexpr Option<OrdinalOptions> kOrdinal[] = {
@@ -82,6 +89,9 @@ inline constexpr Option<OrdinalOptions> kOrdinal[] = {
      &OrdinalOptions::animate},
     {{"unit", ValueKind::text, "", "день", "a noun of the dictionary after the ordinal, in the singular of the case"},
      &OrdinalOptions::unit},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: четвёртый, трёхсотый"}, &OrdinalOptions::yo},
+    {{"bare_thousand", ValueKind::boolean, "false", "true", "тысяча at the head without одна: тысяча первый"},
+     &OrdinalOptions::bare_thousand},
 };
 
 inline constexpr Option<MoneyOptions> kMoney[] = {
@@ -97,11 +107,21 @@ inline constexpr Option<MoneyOptions> kMoney[] = {
      &MoneyOptions::period},
     {{"zero_minor", ValueKind::keep_omit, "keep", "omit", "keep «00 копеек» or omit them"}, &MoneyOptions::zero_minor},
     {{"negative", ValueKind::negative, "refuse", "minus", "what an amount below zero does"}, &MoneyOptions::negative},
+    {{"exact", ValueKind::boolean, "false", "true", "more decimals than the currency has is an error, not rounded"},
+     &MoneyOptions::exact},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: трёх рублей, рублём"}, &MoneyOptions::yo},
+    {{"bare_thousand", ValueKind::boolean, "false", "true", "Тысяча рублей at the head without Одна"},
+     &MoneyOptions::bare_thousand},
+    {{"nul", ValueKind::boolean, "false", "true", "Нуль рублей instead of Ноль рублей"}, &MoneyOptions::nul},
 };
 
 inline constexpr Option<FractionOptions> kFraction[] = {
     {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the fraction"}, &FractionOptions::grammatical_case},
     {{"unit", ValueKind::text, "", "процент", "a noun of the dictionary after the fraction"}, &FractionOptions::unit},
+    {{"negative", ValueKind::negative, "minus", "refuse", "what a fraction below zero does: минус две целых, or an error"},
+     &FractionOptions::negative},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: трёх десятых"}, &FractionOptions::yo},
+    {{"nul", ValueKind::boolean, "false", "true", "нуль целых instead of ноль целых"}, &FractionOptions::nul},
 };
 
 inline constexpr Option<DateOptions> kDate[] = {
