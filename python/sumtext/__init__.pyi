@@ -17,6 +17,10 @@ def cardinal(
     unit: Optional[str] = None,
     noun: Optional[str] = None,
     mask: Optional[str] = None,
+    negative: str = "minus",
+    yo: bool = False,
+    bare_thousand: bool = False,
+    nul: bool = False,
 ) -> str: ...
 def ordinal(
     value: int,
@@ -25,6 +29,8 @@ def ordinal(
     gender: Optional[str] = None,
     animate: bool = False,
     unit: Optional[str] = None,
+    yo: bool = False,
+    bare_thousand: bool = False,
 ) -> str: ...
 def money(
     amount: Amount,
@@ -37,6 +43,18 @@ def money(
     period: Optional[bool] = None,
     zero_minor: bool = True,
     negative: str = "refuse",
+    exact: bool = False,
+    yo: bool = False,
+    bare_thousand: bool = False,
+    nul: bool = False,
 ) -> str: ...
-def fraction(value: Amount, /, case: str = "nom", unit: Optional[str] = None) -> str: ...
+def fraction(
+    value: Amount,
+    /,
+    case: str = "nom",
+    unit: Optional[str] = None,
+    negative: str = "minus",
+    yo: bool = False,
+    nul: bool = False,
+) -> str: ...
 def date(value: Union[datetime.date, str], /, case: str = "nom") -> str: ...

@@ -11,8 +11,8 @@ EXCEPTION WHEN OTHERS THEN
 END $$;
 
 SELECT query, pg_temp.failure(query)
-FROM (VALUES ($$SELECT sumtext_cardinal(-1)$$),
-             ($$SELECT sumtext_cardinal(-9223372036854775808)$$),
+FROM (VALUES ($$SELECT sumtext_cardinal(-1, negative => 'refuse')$$),
+             ($$SELECT sumtext_cardinal(-9223372036854775808, negative=>'refuse')$$),
              ($$SELECT sumtext_cardinal(1, 'xyz')$$),
              ($$SELECT sumtext_cardinal(1, '')$$),
              ($$SELECT sumtext_cardinal(1, 'nom', 'x')$$),
