@@ -46,15 +46,14 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit =
       options.unit.empty() ? nullptr : detail::Unit(options.unit, options.gender, options.animate);
-  const bool minus = detail::WritesMinus(options.negative);
-  const detail::Spelling spelling{.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand};
-  if (value >= 0 && !spelling.Any()) return AppendWords(out, static_cast<uint64_t>(value), pad, sex, unit, options.animate);
-  if (value < 0 && !minus) detail::RefuseBelowZero(value);
+  if (!detail::WritesMinus(options.negative) && value < 0) detail::RefuseBelowZero(value);
   const std::size_t start = out.size();
   if (value < 0) out += detail::kMinus;
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   AppendWords(out, magnitude, pad, sex, unit, options.animate);
-  detail::Respell(out, start, spelling);
+  if (options.yo || options.nul || options.bare_thousand) {
+    detail::Respell(out, start, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+  }
 }
 
 std::string cardinal(int64_t value, const CardinalOptions& options) {

@@ -58,7 +58,7 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
   for (const char c : number.fraction) decimals = decimals * 10 + static_cast<uint32_t>(c - '0');
   svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(out, number.whole, decimals,
                                                                  static_cast<int>(number.fraction.size()), pad, unit);
-  detail::Respell(out, 0, spelling);
+  if (spelling.Any()) detail::Respell(out, 0, spelling);
   return out;
 }
 

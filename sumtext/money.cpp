@@ -106,6 +106,13 @@ svNumerals::MoneyAmount ReadAmount(std::string_view amount, int minorDigits, boo
   return a;
 }
 
+// The spelling switches over the words; the caller's separator among a contract's digits
+// stays as it is, as the words follow the digits.
+void RespellAmount(std::string& out, svNumerals::enumMoneyFormat format, const MoneyOptions& options) {
+  const std::size_t words = format == svNumerals::mfContract ? std::min(out.find('('), out.size()) : 0;
+  detail::Respell(out, words, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+}
+
 }  // namespace
 
 std::string money(std::string_view amount, const MoneyOptions& options) {
@@ -119,18 +126,15 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
   library.zeroMinor = options.zero_minor;
   library.separator = Separator(options.separator);
   detail::CheckLength(amount);
-  const int minorDigits = svNumerals::detail::UnitsOf(library.currency).facts.minorDigits;
-  const std::string_view code = svNumerals::detail::UnitsOf(library.currency).facts.code;
-  const svNumerals::MoneyAmount exact = ReadAmount(amount, minorDigits, options.exact, code);
+  const auto& facts = svNumerals::detail::UnitsOf(library.currency).facts;
+  const svNumerals::MoneyAmount exact = ReadAmount(amount, facts.minorDigits, options.exact, facts.code);
   if ((exact.units < 0 || exact.minor < 0) && library.negative == svNumerals::ngRefuse) {
     throw Error(ErrorKind::out_of_range,
                 detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
   }
   std::string out;
   svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
-  // The caller's separator among a contract's digits stays as it is: the words follow them.
-  const std::size_t words = library.format == svNumerals::mfContract ? std::min(out.find('('), out.size()) : 0;
-  detail::Respell(out, words, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+  if (options.yo || options.nul || options.bare_thousand) RespellAmount(out, library.format, options);
   return out;
 }
 

@@ -51,11 +51,7 @@ void RefuseGender(Gender gender) {
               std::to_string(static_cast<unsigned>(gender)) + " is not a gender; the genders are 0 to 2");
 }
 
-bool WritesMinus(Negative negative) {
-  switch (negative) {
-    case Negative::refuse: return false;
-    case Negative::minus: return true;
-  }
+void RefuseNegative(Negative negative) {
   throw Error(ErrorKind::invalid_argument,
               std::to_string(static_cast<unsigned>(negative)) + " is not a way to write numbers below zero");
 }

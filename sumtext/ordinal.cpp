@@ -20,7 +20,7 @@ std::string ordinal(int64_t value, const OrdinalOptions& options) {
                                                        unit != nullptr ? unit->gender : sex,
                                                        unit != nullptr ? unit->animate : options.animate);
   std::string out(text.data(), static_cast<std::size_t>(end - text.data()));
-  detail::Respell(out, 0, {.yo = options.yo, .bare_thousand = options.bare_thousand});
+  if (options.yo || options.bare_thousand) detail::Respell(out, 0, {.yo = options.yo, .bare_thousand = options.bare_thousand});
   // An ordinal is an adjective: its noun stands in the singular of the case, the locative
   // for the prepositional.
   const std::string_view noun =
@@ -29,7 +29,7 @@ std::string ordinal(int64_t value, const OrdinalOptions& options) {
   const std::size_t start = out.size();
   out += ' ';
   platform::AppendAnsiAsUtf8(out, noun);
-  detail::Respell(out, start, {.yo = options.yo});
+  if (options.yo) detail::Respell(out, start, {.yo = true});
   return out;
 }
 

@@ -36,7 +36,12 @@ inline svNumerals::enumSex Sex(Gender gender) {
 
 // Whether a number below zero is written with «минус» before its words, in every case;
 // Error (invalid_argument) for a value that is none of the members.
-bool WritesMinus(Negative negative);
+[[noreturn]] void RefuseNegative(Negative negative);
+inline bool WritesMinus(Negative negative) {
+  if (negative == Negative::minus) return true;
+  if (negative != Negative::refuse) RefuseNegative(negative);
+  return false;
+}
 inline constexpr std::string_view kMinus = "минус ";
 
 // Error (out_of_range) for a number below zero that is refused: "-5 is below zero; ...".
