@@ -17,6 +17,9 @@
 //   sumtext::date("2026-12-21", sumtext::Case::genitive);
 //                         // "двадцать первого декабря две тысячи двадцать шестого года"
 //   sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")});        // "пятью"
+//   sumtext::cardinal(-5, {.grammatical_case = sumtext::Case::genitive});          // "минус пяти"
+//   sumtext::cardinal(1304, {.grammatical_case = sumtext::Case::genitive, .yo = true, .bare_thousand = true});
+//                                                                   // "тысячи трёхсот четырёх"
 //
 //   std::string out;
 //   sumtext::cardinal_to(out, 21, sumtext::Case::genitive, sumtext::Gender::masculine);  // appends
