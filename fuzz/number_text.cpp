@@ -8,7 +8,9 @@
 // 2^63-1 is one of more digits or larger ones. Where the Windows-1251 reader accepts the
 // same text (converted), the UTF-8 reader does too, and money and fractions give the same
 // words in UTF-8; where it refuses it, the UTF-8 paths refuse it with the same kind, unless
-// the text holds what only UTF-8 reads (blanks around the number, U+202F).
+// the text holds what only UTF-8 reads (blanks around the number, U+202F). A fraction below
+// zero, which only UTF-8 writes, is «минус» and the words of its magnitude.
+#include <optional>
 #include <string>
 
 #include "fuzz/check.h"
@@ -101,6 +103,31 @@ void CheckAgreement(std::string_view text, bool widened, Utf8&& utf8, Cp1251&& c
   fuzz::Require(utf8() == want, "the UTF-8 path writes the Windows-1251 words in UTF-8", text);
 }
 
+// A fraction below zero is «минус» and the words of its magnitude (zero has none), or,
+// refused, an error below zero; what its magnitude cannot be, it cannot be either.
+void CheckFractionBelowZero(std::string_view text, sumtext::Case c) {
+  std::string magnitude(text);
+  magnitude.erase(magnitude.find('-'), 1);
+  std::optional<std::string> want;
+  try {
+    want = sumtext::fraction(magnitude, {.grammatical_case = c});
+  } catch (const sumtext::Error&) {
+  }
+  try {
+    const std::string got = sumtext::fraction(text, {.grammatical_case = c});
+    fuzz::Require(want.has_value() && (got == "минус " + *want || got == *want), "«минус» and the magnitude's words",
+                  text);
+  } catch (const sumtext::Error& e) {
+    fuzz::Require(!want.has_value(), "a fraction below zero is written when its magnitude is", e.what());
+  }
+  try {
+    const std::string got = sumtext::fraction(text, {.grammatical_case = c, .negative = sumtext::Negative::refuse});
+    fuzz::Require(want.has_value() && got == *want, "only zero is written when below zero is refused", text);
+  } catch (const sumtext::Error& e) {
+    fuzz::Require(!want.has_value() || e.kind() == sumtext::ErrorKind::out_of_range, "refused as below zero", e.what());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -111,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view text = in.Rest();
 
   sumtext::detail::NumberText number;
-  if (sumtext::detail::ReadNumberText(text, number) == sumtext::detail::NumberFault::none) CheckReadBack(text, number);
+  const bool read = sumtext::detail::ReadNumberText(text, number) == sumtext::detail::NumberFault::none;
+  if (read) CheckReadBack(text, number);
 
   platform::AnsiString ansi;
   try {
@@ -128,8 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                                       .negative = minus ? sumtext::Negative::minus : sumtext::Negative::refuse};
   CheckAgreement(text, widened, [&] { return sumtext::money(text, options); },
                  [&] { return svNumerals::Money2Word(std::string_view(ansi), pad, library); });
-  CheckAgreement(text, widened,
-                 [&] { return sumtext::fraction(text, {.grammatical_case = static_cast<sumtext::Case>(pad)}); },
-                 [&] { return svNumerals::Frac2Word(ansi, pad); });
+  const auto c = static_cast<sumtext::Case>(pad);
+  if (read && number.negative) {
+    CheckFractionBelowZero(text, c);
+  } else {
+    CheckAgreement(text, widened, [&] { return sumtext::fraction(text, {.grammatical_case = c}); },
+                   [&] { return svNumerals::Frac2Word(ansi, pad); });
+  }
   return 0;
 }

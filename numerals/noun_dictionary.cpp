@@ -16,11 +16,13 @@ using Cases = std::array<Text, kCaseCount>;
 
 constexpr bool kAnimate = true;
 constexpr bool kInanimate = false;
+constexpr bool kLocativeAfterCardinal = true;
 
 // One noun: its gender and animacy; the singular and the plural by case (nominative,
 // genitive, accusative, dative, instrumental, prepositional); then, only where they differ
 // from the usual, the form after 2-4 (else the genitive singular), the genitive plural
-// after a number (else the genitive plural) and the locative (else the prepositional).
+// after a number (else the genitive plural), the locative (else the prepositional), and
+// whether the locative follows a cardinal too (else an ordinal only).
 struct Entry {
   enumSex gender;
   bool animate;
@@ -29,6 +31,7 @@ struct Entry {
   Text few{};
   Text countPlural{};
   Text locative{};
+  bool locativeAfterCardinal = false;
 };
 
 // A noun that does not decline ("евро", "тенге"): one form everywhere.
@@ -259,7 +262,7 @@ constexpr Entry kEntries[] = {
     {wsMan, kInanimate,
      {"год", "года", "год", "году", "годом", "годе"},
      {"годы", "годов", "годы", "годам", "годами", "годах"},
-     "", "лет", "году"},
+     "", "лет", "году", kLocativeAfterCardinal},
     {wsMan, kInanimate,
      {"месяц", "месяца", "месяц", "месяцу", "месяцем", "месяце"},
      {"месяцы", "месяцев", "месяцы", "месяцам", "месяцами", "месяцах"}},
@@ -402,6 +405,7 @@ constexpr TNoun MakeNoun(const Entry& e) {
   noun.few = e.few.view();
   noun.countPlural = e.countPlural.view();
   noun.locative = e.locative.view();
+  noun.locativeAfterCardinal = e.locativeAfterCardinal;
   noun.gender = e.gender;
   noun.animate = e.animate;
   return noun;

@@ -41,6 +41,9 @@ struct TNoun {
   std::string_view locative;
   enumSex gender = wsMan;
   bool animate = false;
+  // The locative follows a cardinal as well as an ordinal: "в одном году", "в двадцати
+  // одном году"; without it a cardinal takes the prepositional, "в одном часе езды".
+  bool locativeAfterCardinal = false;
 
   // The dictionary name: the nominative singular.
   constexpr std::string_view Name() const noexcept { return singular[wpI]; }

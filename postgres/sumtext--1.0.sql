@@ -12,13 +12,17 @@ CREATE FUNCTION sumtext_cardinal(value bigint,
     "mask" text DEFAULT NULL,
     "forms" text DEFAULT NULL,
     "noun_forms" text DEFAULT NULL,
-    "trust_forms" boolean DEFAULT false)
+    "trust_forms" boolean DEFAULT false,
+    "negative" text DEFAULT 'minus',
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false,
+    "nul" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_cardinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean) IS
-'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms';
+COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean, text, boolean, boolean, boolean) IS
+'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms, negative, yo, bare_thousand, nul';
 
 CREATE FUNCTION sumtext_ordinal(value bigint,
     "case" text DEFAULT 'nom',
@@ -27,13 +31,15 @@ CREATE FUNCTION sumtext_ordinal(value bigint,
     "unit" text DEFAULT NULL,
     "forms" text DEFAULT NULL,
     "noun_forms" text DEFAULT NULL,
-    "trust_forms" boolean DEFAULT false)
+    "trust_forms" boolean DEFAULT false,
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_ordinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_ordinal(bigint, text, text, boolean, text, text, text, boolean) IS
-'A whole number as a Russian ordinal; options: case, gender, animate, unit, forms, noun_forms, trust_forms';
+COMMENT ON FUNCTION sumtext_ordinal(bigint, text, text, boolean, text, text, text, boolean, boolean, boolean) IS
+'A whole number as a Russian ordinal; options: case, gender, animate, unit, forms, noun_forms, trust_forms, yo, bare_thousand';
 
 CREATE FUNCTION sumtext_money(amount numeric,
     "case" text DEFAULT 'nom',
@@ -43,13 +49,17 @@ CREATE FUNCTION sumtext_money(amount numeric,
     "capital" boolean DEFAULT true,
     "period" boolean DEFAULT NULL,
     "zero_minor" boolean DEFAULT true,
-    "negative" text DEFAULT 'refuse')
+    "negative" text DEFAULT 'refuse',
+    "exact" boolean DEFAULT false,
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false,
+    "nul" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_money_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, boolean, boolean, text) IS
-'A money amount in Russian words, read exactly from the numeric; options: case, currency, format, separator, capital, period, zero_minor, negative';
+COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, boolean, boolean, text, boolean, boolean, boolean, boolean) IS
+'A money amount in Russian words, read exactly from the numeric; options: case, currency, format, separator, capital, period, zero_minor, negative, exact, yo, bare_thousand, nul';
 
 CREATE FUNCTION sumtext_fraction(value numeric,
     "case" text DEFAULT 'nom',
@@ -58,13 +68,16 @@ CREATE FUNCTION sumtext_fraction(value numeric,
     "noun_forms" text DEFAULT NULL,
     "trust_forms" boolean DEFAULT false,
     "gender" text DEFAULT NULL,
-    "animate" boolean DEFAULT false)
+    "animate" boolean DEFAULT false,
+    "negative" text DEFAULT 'minus',
+    "yo" boolean DEFAULT false,
+    "nul" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean) IS
-'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate';
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean) IS
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul';
 
 CREATE FUNCTION sumtext_date(d date,
     "case" text DEFAULT 'nom')

@@ -7,32 +7,33 @@
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/forms.h"
 #include "sumtext/internal/noun_choice.h"
+#include "sumtext/internal/spelling.h"
 
 namespace sumtext {
+namespace {
 
-void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
-  namespace nd = svNumerals::detail;
-  const auto pad = detail::Pad(options.grammatical_case);
-  const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
-  const svNumerals::TNoun* unit =
-      options.unit.empty() && options.forms.empty() && options.noun_forms.empty() && !options.trust_forms
-          ? nullptr
-          : detail::NounOf({options.unit, options.noun, options.forms, options.noun_forms, options.gender,
-                            options.animate, options.trust_forms});
-  if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options, unit);
-  if (value < 0) throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no words");
-  const auto magnitude = static_cast<uint64_t>(value);
+namespace nd = svNumerals::detail;
+
+// The words of the case as they are, with no agreement to look up.
+void AppendPlain(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex) {
   std::array<char, nd::kUtf8WordsRoom> text;
-  // Without a unit, only the animate accusative changes the numeral: the words of the case
-  // as they are, written with no agreement to look up.
-  if (unit == nullptr && magnitude != 0 && !(options.animate && pad == svNumerals::wpV)) {
-    const char* end = nd::WriteWordsAs<nd::Utf8>(text.data(), magnitude, pad, sex);
-    out.append(text.data(), static_cast<std::size_t>(end - text.data()));
-    return;
-  }
+  const char* end = nd::WriteWordsAs<nd::Utf8>(text.data(), magnitude, pad, sex);
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+}
+
+// Without a unit, only zero and the animate accusative change the numeral.
+bool IsPlain(uint64_t magnitude, svNumerals::enumPad pad, const svNumerals::TNoun* unit, bool animate) {
+  return unit == nullptr && magnitude != 0 && !(animate && pad == svNumerals::wpV);
+}
+
+// The words of a number 0 .. 2^64-1 and its unit, appended to out.
+void AppendWords(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex,
+                 const svNumerals::TNoun* unit, bool animate) {
+  if (IsPlain(magnitude, pad, unit, animate)) return AppendPlain(out, magnitude, pad, sex);
+  std::array<char, nd::kUtf8WordsRoom> text;
   const svNumerals::enumSex numeralSex = unit != nullptr ? unit->gender : sex;
   const svNumerals::TAgreement agreement =
-      nd::Agreement(magnitude, pad, numeralSex, unit != nullptr ? unit->animate : options.animate);
+      nd::Agreement(magnitude, pad, numeralSex, unit != nullptr ? unit->animate : animate);
   const char* end = nd::WriteNumeralAs<nd::Utf8>(text.data(), magnitude, agreement, numeralSex);
   const auto size = static_cast<std::size_t>(end - text.data());
   const std::string_view noun = unit != nullptr ? svNumerals::NounFor(*unit, agreement) : std::string_view();
@@ -43,6 +44,42 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
   if (noun.empty()) return;
   out += ' ';
   platform::AppendAnsiAsUtf8(out, noun);
+}
+
+// The words below zero or spelled as asked: «минус» and the words of the magnitude, then
+// the spelling pass over them.
+void AppendSpelled(std::string& out, int64_t value, svNumerals::enumPad pad, svNumerals::enumSex sex,
+                   const svNumerals::TNoun* unit, const CardinalOptions& options) {
+  if (value < 0 && !detail::WritesMinus(options.negative)) detail::RefuseBelowZero(value);
+  const std::size_t start = out.size();
+  if (value < 0) out += detail::kMinus;
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  AppendWords(out, magnitude, pad, sex, unit, options.animate);
+  detail::Respell(out, start, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+}
+
+}  // namespace
+
+void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
+  const auto pad = detail::Pad(options.grammatical_case);
+  const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
+  const svNumerals::TNoun* unit =
+      options.unit.empty() && options.forms.empty() && options.noun_forms.empty() && !options.trust_forms
+          ? nullptr
+          : detail::NounOf({options.unit, options.noun, options.forms, options.noun_forms, options.gender,
+                            options.animate, options.trust_forms});
+  if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options, unit);
+  detail::WritesMinus(options.negative);  // a way that is none of the members is refused for every number
+  if (value < 0 || options.yo || options.nul || options.bare_thousand) {
+    return AppendSpelled(out, value, pad, sex, unit, options);
+  }
+  const auto magnitude = static_cast<uint64_t>(value);
+  if (!IsPlain(magnitude, pad, unit, options.animate)) return AppendWords(out, magnitude, pad, sex, unit, options.animate);
+  // The usual call, written here rather than through AppendWords so that it stays one call
+  // to the writer.
+  std::array<char, nd::kUtf8WordsRoom> text;
+  const char* end = nd::WriteWordsAs<nd::Utf8>(text.data(), magnitude, pad, sex);
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 std::string cardinal(int64_t value, const CardinalOptions& options) {

@@ -10,9 +10,11 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/mask_text.h"
+#include "platform/sysutils.h"
 #include "platform/text.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/forms.h"
+#include "sumtext/internal/spelling.h"
 
 namespace sumtext::detail {
 namespace {
@@ -114,6 +116,21 @@ void CheckHolds(const platform::AnsiString& mask, int64_t value) {
   }
 }
 
+// Where the numeral of the text ends: before the space and the noun form the number takes.
+std::size_t NumeralEnd(std::string_view text, int64_t counted, const CardinalOptions& options, const NounTexts& forms) {
+  const svNumerals::TAgreement agreement = svNumerals::Agree(static_cast<uint64_t>(counted), Pad(options.grammatical_case),
+                                                             Sex(options.gender.value_or(Gender::masculine)),
+                                                             options.animate);
+  std::string noun(" ");
+  platform::AppendAnsiAsUtf8(
+      noun, platform::TrimView(svNumerals::NounFor(svNumerals::TNounForms{forms[0], forms[1], forms[2], forms[3]}, agreement)));
+  return noun.size() > 1 && text.ends_with(noun) ? text.size() - noun.size() : text.size();
+}
+
+Spelling SpellingOf(const CardinalOptions& options) {
+  return {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand};
+}
+
 }  // namespace
 
 void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options,
@@ -124,19 +141,29 @@ void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOpti
   const platform::AnsiString mask = options.mask.empty() ? platform::AnsiString() : Ansi("mask", options.mask);
   CheckFormat(options.mask, mask);
   if (!mask.empty()) CheckHolds(mask, value);
+  // Digits keep their sign; words below zero are «минус» and the words of the magnitude.
+  const bool minus = mask.empty() && value < 0;
+  if (minus && !WritesMinus(options.negative)) RefuseBelowZero(value);
+  if (minus && value == INT64_MIN) {
+    throw Error(ErrorKind::out_of_range, std::to_string(value) + " is out of range with the noun's own forms");
+  }
+  const int64_t counted = minus ? -value : value;
   platform::AnsiString words;
   try {
-    words = unit != nullptr ? svNumerals::TCustomWord::Num2Word(value, pad, *unit, mask)
-                            : svNumerals::TCustomWord::Num2Word(value, pad, sex, {texts[0], texts[1], texts[2], texts[3]},
+    words = unit != nullptr ? svNumerals::TCustomWord::Num2Word(counted, pad, *unit, mask)
+                            : svNumerals::TCustomWord::Num2Word(counted, pad, sex, {texts[0], texts[1], texts[2], texts[3]},
                                                                 options.animate, mask);
   } catch (const platform::EInvalidOp&) {
-    throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no words");
+    RefuseBelowZero(value);
   } catch (const platform::Exception&) {
     // The forms, the mask and the value are checked above; what is left is a mask that
     // cannot lay this number out.
     throw Error(ErrorKind::invalid_input, Quoted(std::to_string(value), "cannot be laid into the mask"));
   }
-  platform::AppendAnsiAsUtf8(out, words);
+  std::string text(minus ? kMinus : std::string_view());
+  platform::AppendAnsiAsUtf8(text, words);
+  if (mask.empty()) Respell(text, 0, NumeralEnd(text, counted, options, texts), SpellingOf(options));
+  out += text;
 }
 
 }  // namespace sumtext::detail

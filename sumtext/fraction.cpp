@@ -5,17 +5,18 @@
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/number_text.h"
+#include "sumtext/internal/spelling.h"
 
 namespace sumtext {
 namespace {
 
 constexpr std::size_t kMaxDecimals = 6;
 
-// The number of the text: unsigned, digits on both sides of a point when there is one, up to
-// six decimals, the whole part at most 2^63-1.
+// The number of the text: without a '+', digits on both sides of a point when there is one,
+// up to six decimals, the whole part at most 2^63-1.
 detail::NumberText ReadFraction(std::string_view value) {
   detail::NumberText number;
-  if (detail::ReadNumberText(value, number) != detail::NumberFault::none || number.sign || !number.whole_written ||
+  if (detail::ReadNumberText(value, number) != detail::NumberFault::none || (number.sign && !number.negative) || !number.whole_written ||
       (number.point && number.fraction.empty())) {
     throw Error(ErrorKind::invalid_input, detail::Quoted(value, "is not a valid decimal number"));
   }
@@ -29,6 +30,10 @@ detail::NumberText ReadFraction(std::string_view value) {
   return number;
 }
 
+bool IsNonZero(std::string_view digits) noexcept {
+  return digits.find_first_not_of('0') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string fraction(std::string_view value, const FractionOptions& options) {
@@ -40,25 +45,41 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
   }
   const svNumerals::TNoun* unit = detail::NounOf(
       {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
+  const bool minus = detail::WritesMinus(options.negative);
   detail::CheckLength(value);
   const detail::NumberText number = ReadFraction(value);
+  // Below zero is what is not zero: "-0,0" is zero and has no «минус».
+  const bool below = number.negative && (number.whole != 0 || IsNonZero(number.fraction));
+  if (below && !minus) throw Error(ErrorKind::out_of_range, detail::Quoted(value, "is below zero; a negative number has no words"));
+  const detail::Spelling spelling{.yo = options.yo, .nul = options.nul};
   std::string out;
   if (number.fraction.empty()) {
     // A number without decimals is a cardinal, agreeing with its unit.
-    cardinal_to(out, static_cast<int64_t>(number.whole),
+    const auto whole = static_cast<int64_t>(number.whole);
+    cardinal_to(out, below ? -whole : whole,
                 {.grammatical_case = options.grammatical_case,
                  .gender = options.gender,
                  .animate = options.animate,
                  .unit = options.unit,
                  .forms = options.forms,
                  .noun_forms = options.noun_forms,
-                 .trust_forms = options.trust_forms});
+                 .trust_forms = options.trust_forms,
+                 .yo = options.yo,
+                 .nul = options.nul});
     return out;
   }
+  if (below) out += detail::kMinus;
   uint32_t decimals = 0;
   for (const char c : number.fraction) decimals = decimals * 10 + static_cast<uint32_t>(c - '0');
   svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(out, number.whole, decimals,
-                                                                 static_cast<int>(number.fraction.size()), pad, unit);
+                                                                 static_cast<int>(number.fraction.size()), pad, nullptr);
+  if (spelling.Any()) detail::Respell(out, 0, spelling);
+  if (unit == nullptr) return out;
+  // The unit in the genitive singular; forms the caller gave are written as given.
+  const std::size_t start = out.size();
+  out += ' ';
+  platform::AppendAnsiAsUtf8(out, unit->singular[svNumerals::wpR]);
+  if (spelling.Any() && !options.unit.empty()) detail::Respell(out, start, spelling);
   return out;
 }
 

@@ -1,5 +1,6 @@
 // Money amounts in words, read from UTF-8 text and written in UTF-8 straight from the UTF-8
 // word slots.
+#include <algorithm>
 #include <string>
 
 #include "money/internal/currency_nouns.h"
@@ -11,6 +12,7 @@
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/names.h"
 #include "sumtext/internal/number_text.h"
+#include "sumtext/internal/spelling.h"
 
 namespace sumtext {
 namespace {
@@ -71,15 +73,24 @@ int64_t PowerOfTen(int digits) noexcept {
   throw Error(ErrorKind::out_of_range, detail::Quoted(amount, "is out of range"));
 }
 
+// "'12.345' has 3 decimals; RUB has 2".
+[[noreturn]] void RefuseDecimals(std::string_view amount, std::size_t decimals, int minorDigits, std::string_view code) {
+  const auto count = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " decimal" : " decimals"); };
+  throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "has " + count(decimals) + "; " + std::string(code) +
+                                                                   " has " + std::to_string(minorDigits)));
+}
+
 // The amount of the text in whole and minor units, each with its sign, rounded half away from
 // zero at the minor digits: the first digit dropped decides.
-svNumerals::MoneyAmount ReadAmount(std::string_view amount, int minorDigits) {
+// With exact, more decimals than the currency has are refused instead.
+svNumerals::MoneyAmount ReadAmount(std::string_view amount, int minorDigits, bool exact, std::string_view code) {
   detail::NumberText number;
   if (detail::ReadNumberText(amount, number) != detail::NumberFault::none) {
     throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "is not a valid amount"));
   }
-  if (number.whole_too_large) OutOfRange(amount);
   const std::string_view fraction = number.fraction;
+  if (exact && fraction.size() > static_cast<std::size_t>(minorDigits)) RefuseDecimals(amount, fraction.size(), minorDigits, code);
+  if (number.whole_too_large) OutOfRange(amount);
   svNumerals::MoneyAmount a{static_cast<int64_t>(number.whole), 0};
   for (int i = 0; i < minorDigits; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -95,6 +106,13 @@ svNumerals::MoneyAmount ReadAmount(std::string_view amount, int minorDigits) {
   return a;
 }
 
+// The spelling switches over the words; the caller's separator among a contract's digits
+// stays as it is, as the words follow the digits.
+void RespellAmount(std::string& out, svNumerals::enumMoneyFormat format, const MoneyOptions& options) {
+  const std::size_t words = format == svNumerals::mfContract ? std::min(out.find('('), out.size()) : 0;
+  detail::Respell(out, words, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+}
+
 }  // namespace
 
 std::string money(std::string_view amount, const MoneyOptions& options) {
@@ -108,14 +126,15 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
   library.zeroMinor = options.zero_minor;
   library.separator = Separator(options.separator);
   detail::CheckLength(amount);
-  const int minorDigits = svNumerals::detail::UnitsOf(library.currency).facts.minorDigits;
-  const svNumerals::MoneyAmount exact = ReadAmount(amount, minorDigits);
+  const auto& facts = svNumerals::detail::UnitsOf(library.currency).facts;
+  const svNumerals::MoneyAmount exact = ReadAmount(amount, facts.minorDigits, options.exact, facts.code);
   if ((exact.units < 0 || exact.minor < 0) && library.negative == svNumerals::ngRefuse) {
     throw Error(ErrorKind::out_of_range,
                 detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
   }
   std::string out;
   svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
+  if (options.yo || options.nul || options.bare_thousand) RespellAmount(out, library.format, options);
   return out;
 }
 

@@ -74,6 +74,16 @@ void RefuseGender(Gender gender) {
               std::to_string(static_cast<unsigned>(gender)) + " is not a gender; the genders are 0 to 2");
 }
 
+void RefuseNegative(Negative negative) {
+  throw Error(ErrorKind::invalid_argument,
+              std::to_string(static_cast<unsigned>(negative)) + " is not a way to write numbers below zero");
+}
+
+void RefuseBelowZero(int64_t value) {
+  throw Error(ErrorKind::out_of_range,
+              std::to_string(value) + " is below zero; a negative number has no words");
+}
+
 const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate) {
   if (name.empty()) return nullptr;
   const auto refuse = [&](std::string_view why) {

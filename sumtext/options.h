@@ -80,6 +80,13 @@ inline constexpr Option<CardinalOptions> kCardinal[] = {
      &CardinalOptions::noun_forms},
     {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit"},
      &CardinalOptions::trust_forms},
+    {{"negative", ValueKind::negative, "minus", "refuse", "what a number below zero does: минус пять, or an error"},
+     &CardinalOptions::negative},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: четырёх, трёхсот"}, &CardinalOptions::yo},
+    {{"bare_thousand", ValueKind::boolean, "false", "true", "тысяча, миллион at the head without одна, один"},
+     &CardinalOptions::bare_thousand},
+    {{"nul", ValueKind::boolean, "false", "true", "нуль, нуля, нулю instead of ноль, ноля, нолю"},
+     &CardinalOptions::nul},
 };
 
 inline constexpr Option<OrdinalOptions> kOrdinal[] = {
@@ -98,6 +105,9 @@ inline constexpr Option<OrdinalOptions> kOrdinal[] = {
      &OrdinalOptions::noun_forms},
     {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit"},
      &OrdinalOptions::trust_forms},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: четвёртый, трёхсотый"}, &OrdinalOptions::yo},
+    {{"bare_thousand", ValueKind::boolean, "false", "true", "тысяча at the head without одна: тысяча первый"},
+     &OrdinalOptions::bare_thousand},
 };
 
 inline constexpr Option<MoneyOptions> kMoney[] = {
@@ -113,6 +123,12 @@ inline constexpr Option<MoneyOptions> kMoney[] = {
      &MoneyOptions::period},
     {{"zero_minor", ValueKind::keep_omit, "keep", "omit", "keep «00 копеек» or omit them"}, &MoneyOptions::zero_minor},
     {{"negative", ValueKind::negative, "refuse", "minus", "what an amount below zero does"}, &MoneyOptions::negative},
+    {{"exact", ValueKind::boolean, "false", "true", "more decimals than the currency has is an error, not rounded"},
+     &MoneyOptions::exact},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: трёх рублей, рублём"}, &MoneyOptions::yo},
+    {{"bare_thousand", ValueKind::boolean, "false", "true", "Тысяча рублей at the head without Одна"},
+     &MoneyOptions::bare_thousand},
+    {{"nul", ValueKind::boolean, "false", "true", "Нуль рублей instead of Ноль рублей"}, &MoneyOptions::nul},
 };
 
 inline constexpr Option<FractionOptions> kFraction[] = {
@@ -129,6 +145,10 @@ inline constexpr Option<FractionOptions> kFraction[] = {
     {{"gender", ValueKind::gender, "", "f", "the gender of a noun given by forms"}, &FractionOptions::gender},
     {{"animate", ValueKind::boolean, "false", "true", "whether a noun given by forms names a living being"},
      &FractionOptions::animate},
+    {{"negative", ValueKind::negative, "minus", "refuse", "what a fraction below zero does: минус две целых, or an error"},
+     &FractionOptions::negative},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: трёх десятых"}, &FractionOptions::yo},
+    {{"nul", ValueKind::boolean, "false", "true", "нуль целых instead of ноль целых"}, &FractionOptions::nul},
 };
 
 inline constexpr Option<DateOptions> kDate[] = {

@@ -4,6 +4,7 @@
 #include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/noun_choice.h"
+#include "sumtext/internal/spelling.h"
 
 namespace sumtext {
 
@@ -21,13 +22,17 @@ std::string ordinal(int64_t value, const OrdinalOptions& options) {
                                                        unit != nullptr ? unit->gender : sex,
                                                        unit != nullptr ? unit->animate : options.animate);
   std::string out(text.data(), static_cast<std::size_t>(end - text.data()));
+  if (options.yo || options.bare_thousand) detail::Respell(out, 0, {.yo = options.yo, .bare_thousand = options.bare_thousand});
   // An ordinal is an adjective: its noun stands in the singular of the case, the locative
   // for the prepositional.
   const std::string_view noun =
       unit == nullptr ? std::string_view() : pad == svNumerals::wpP ? unit->Locative() : unit->singular[pad];
   if (noun.empty()) return out;
+  const std::size_t start = out.size();
   out += ' ';
   platform::AppendAnsiAsUtf8(out, noun);
+  // Forms the caller gave are written as given.
+  if (options.yo && !options.unit.empty()) detail::Respell(out, start, {.yo = true});
   return out;
 }
 

@@ -17,6 +17,9 @@
 //   sumtext::date("2026-12-21", sumtext::Case::genitive);
 //                         // "двадцать первого декабря две тысячи двадцать шестого года"
 //   sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")});        // "пятью"
+//   sumtext::cardinal(-5, {.grammatical_case = sumtext::Case::genitive});          // "минус пяти"
+//   sumtext::cardinal(1304, {.grammatical_case = sumtext::Case::genitive, .yo = true, .bare_thousand = true});
+//                                                                   // "тысячи трёхсот четырёх"
 //
 //   std::string out;
 //   sumtext::cardinal_to(out, 21, sumtext::Case::genitive, sumtext::Gender::masculine);  // appends
@@ -65,6 +68,12 @@ class SUMTEXT_API Error : public std::exception {
 // "рубль", "процент", "рабочий день", "студент". It agrees with the number in every case, and
 // brings its own gender and animacy, so giving a gender or animate with it is an error.
 
+// What a number or an amount below zero does.
+enum class Negative : unsigned char {
+  refuse,  // Error (out_of_range)
+  minus,   // with «минус» in every case: "минус пяти", "Минус один рубль 50 копеек."
+};
+
 struct CardinalOptions {
   Case grammatical_case = Case::nominative;
   std::optional<Gender> gender = std::nullopt;  // of the units, "один" "одна" "одно"; masculine unless a unit says
@@ -89,6 +98,10 @@ struct CardinalOptions {
   std::string_view forms = {};
   std::string_view noun_forms = {};
   bool trust_forms = false;
+  Negative negative = Negative::minus;  // below zero: "минус пять", "минус пяти" in every case
+  bool yo = false;             // ё where it belongs: "четырёх", "трёхсот"
+  bool bare_thousand = false;  // "тысяча", "миллион" at the head, without "одна", "один"
+  bool nul = false;            // "нуль", "нуля", "нулю" instead of "ноль", "ноля", "нолю"
 };
 
 struct OrdinalOptions {
@@ -100,6 +113,8 @@ struct OrdinalOptions {
   std::string_view forms = {};
   std::string_view noun_forms = {};
   bool trust_forms = false;
+  bool yo = false;             // ё where it belongs: "четвёртый", "трёхсотый"
+  bool bare_thousand = false;  // "тысяча первый", without "одна"
 };
 
 // How an amount is written; 1234.56 in the nominative:
@@ -107,12 +122,6 @@ enum class MoneyFormat : unsigned char {
   accounting,  // "Одна тысяча двести тридцать четыре рубля 56 копеек."
   words,       // "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек."
   contract,    // "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек."
-};
-
-// What an amount below zero does.
-enum class Negative : unsigned char {
-  refuse,  // Error (out_of_range)
-  minus,   // "Минус один рубль 50 копеек."
 };
 
 struct MoneyOptions {
@@ -126,6 +135,10 @@ struct MoneyOptions {
                                // a contract's amount stands inside a sentence
   bool zero_minor = true;      // "00 копеек" kept; false leaves it out: "Сорок пять рублей."
   Negative negative = Negative::refuse;
+  bool exact = false;          // more decimals than the currency has is an Error (invalid_input), not rounded
+  bool yo = false;             // ё where it belongs: "трёх рублей", "рублём"
+  bool bare_thousand = false;  // "Тысяча рублей" at the head, without "Одна"
+  bool nul = false;            // "Нуль рублей" instead of "Ноль рублей"
 };
 
 struct FractionOptions {
@@ -138,6 +151,9 @@ struct FractionOptions {
   bool trust_forms = false;
   std::optional<Gender> gender = std::nullopt;
   bool animate = false;
+  Negative negative = Negative::minus;  // below zero: "минус две целых пять десятых"
+  bool yo = false;             // ё where it belongs: "трёх десятых"
+  bool nul = false;            // "нуль целых" instead of "ноль целых"
 };
 
 struct DateOptions {
@@ -148,7 +164,8 @@ struct DateOptions {
 // (invalid_input) before any of it is read. No amount, number or date comes near it.
 inline constexpr std::size_t kMaxText = 65536;
 
-// A whole number 0 .. 2^63-1 in words; a negative number raises Error (out_of_range).
+// A whole number in words; below zero with «минус» ("минус пяти"), or with Negative::refuse
+// Error (out_of_range).
 SUMTEXT_API std::string cardinal(int64_t value, const CardinalOptions& options = {});
 inline std::string cardinal(int64_t value, Case grammatical_case, Gender gender = Gender::masculine) {
   return cardinal(value, CardinalOptions{.grammatical_case = grammatical_case, .gender = gender});
@@ -175,7 +192,9 @@ inline std::string ordinal(int64_t value, Case grammatical_case, Gender gender =
 SUMTEXT_API std::string money(std::string_view amount, const MoneyOptions& options = {});
 
 // A decimal fraction as written, up to six decimals: "12,5" is "двенадцать целых пять
-// десятых", "12,50" "двенадцать целых пятьдесят сотых"; without decimals, a cardinal.
+// десятых", "12,50" "двенадцать целых пятьдесят сотых"; without decimals, a cardinal. Below
+// zero with «минус» ("-2,5" is "минус две целых пять десятых"), or with Negative::refuse
+// Error (out_of_range).
 SUMTEXT_API std::string fraction(std::string_view value, const FractionOptions& options = {});
 
 // A date "2026-12-21" or "21.12.2026", or a year alone "2026", in words; the month is always

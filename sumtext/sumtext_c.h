@@ -12,8 +12,9 @@
  *   sumtext_fraction("12,5", NULL, text, sizeof text);    // text "двенадцать целых пять десятых"
  *   sumtext_date("2026-12-21", NULL, text, sizeof text);
  *                           // text "двадцать первое декабря две тысячи двадцать шестого года"
- *   if (sumtext_cardinal(-1, NULL, text, sizeof text) < 0)
- *     puts(sumtext_last_error());  // "-1 is below zero; a negative number has no words"
+ *   sumtext_cardinal(-5, NULL, text, sizeof text);        // text "минус пять"
+ *   if (sumtext_ordinal(-1, NULL, text, sizeof text) < 0)
+ *     puts(sumtext_last_error());  // "-1 is below zero; a negative number has no ordinal"
  *
  * Every function writes its text and a terminating NUL into buffer when it fits in size bytes,
  * and returns the length of the text in bytes, without the NUL: a result of size or more means
@@ -112,7 +113,8 @@ typedef struct sumtext_date_options {
   int grammatical_case;
 } sumtext_date_options;
 
-/* A whole number 0 .. 2^63-1 in words. */
+/* A whole number in words, below zero with «минус» ("минус пять"); the other options, as
+ * "negative" "refuse", through sumtext_cardinal_with. */
 SUMTEXT_API ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_options* options, char* buffer,
                                        size_t size);
 

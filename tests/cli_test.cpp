@@ -129,6 +129,8 @@ TEST_F(Cli, ConvertsEachArgumentWithTheOptionsInEitherSpelling) {
       {{"-c", "genitive", "-g", "ж", "1"}, "одной\n"},
       {{"-c", "р", "--gender", "Средний", "1"}, "одного\n"},
       {{"money", "--currency", "доллар США", "2.01"}, "Два доллара США 01 цент.\n"},
+      {{"-c", "gen", "--", "-5"}, "минус пяти\n"},
+      {{"fraction", "--", "-2,5"}, "минус две целых пять десятых\n"},
       {{"--noun", "рубль,рубля,рублей", "1", "3", "11", "0"},
        "один рубль\n" "три рубля\n" "одиннадцать рублей\n" "ноль рублей\n"},
       {{"--mask", "%2.2d", "--noun", "копейка,копейки,копеек", "5"}, "05 копеек\n"},
@@ -187,7 +189,7 @@ TEST_F(Cli, WholeNumbersTakeGroupsOfDigitsAsMoneyDoes) {
 }
 
 TEST_F(Cli, ABadLineIsReportedWithItsNumberAndTheOthersAreStillConverted) {
-  const Result r = Run({}, "1\nabc\n\n-5\n\xFF\n6\n");
+  const Result r = Run({"--negative", "refuse"}, "1\nabc\n\n-5\n\xFF\n6\n");
   EXPECT_EQ(r.out, "один\n\n\n\n\nшесть\n");  // an empty line in place of each failure
   EXPECT_EQ(r.err,
             "sumtext: line 2: 'abc' is not a number\n"

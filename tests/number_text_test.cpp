@@ -100,8 +100,9 @@ TEST(NumberText, ErrorsAreOfTheKindOfTheirFault) {
       {[] { sumtext::fraction("9\u202f223\u202f372\u202f036\u202f854\u202f775\u202f808"); }, ErrorKind::out_of_range,
        "'9\u202f223\u202f372\u202f036\u202f854\u202f775\u202f808' is out of range: the whole part is at most "
        "9223372036854775807"},
-      {[] { sumtext::cardinal(-5); }, ErrorKind::out_of_range, "-5 is below zero; a negative number has no words"},
-      {[] { sumtext::cardinal(INT64_MIN); }, ErrorKind::out_of_range,
+      {[] { sumtext::cardinal(-5, {.negative = sumtext::Negative::refuse}); }, ErrorKind::out_of_range,
+       "-5 is below zero; a negative number has no words"},
+      {[] { sumtext::cardinal(INT64_MIN, {.negative = sumtext::Negative::refuse}); }, ErrorKind::out_of_range,
        "-9223372036854775808 is below zero; a negative number has no words"},
       {[] { sumtext::ordinal(-1); }, ErrorKind::out_of_range, "-1 is below zero; a negative number has no ordinal"},
       {[] { sumtext::date("0"); }, ErrorKind::invalid_input, "'0' is not a valid date: there is no year 0"},

@@ -145,7 +145,10 @@ TEST(SetOption, RefusesWhatNoOptionTakes) {
       {{{"mask", "%s"}}, 1, ErrorKind::invalid_argument, "mask '%s' is not a format string for one whole number"},
       {{{"mask", "000;0;_"}}, 1234, ErrorKind::invalid_input, "'1234' does not fit the mask: some digit would be lost"},
       {{{"mask", "000;0;_"}}, -12, ErrorKind::invalid_input, "'-12' does not fit the mask: its sign"},
-      {{{"noun", "рубль,рубля,рублей"}}, -1, ErrorKind::out_of_range, "-1 is below zero; a negative number has no words"},
+      {{{"noun", "рубль,рубля,рублей"}, {"negative", "refuse"}}, -1, ErrorKind::out_of_range,
+       "-1 is below zero; a negative number has no words"},
+      {{{"noun", "рубль,рубля,рублей"}}, INT64_MIN, ErrorKind::out_of_range,
+       "-9223372036854775808 is out of range with the noun's own forms"},
   };
   for (const auto& c : cases) {
     try {

@@ -58,6 +58,7 @@ static void conversions(void) {
   sumtext_date_options date_gen = {.grammatical_case = SUMTEXT_GENITIVE};
 
   EXPECT_TEXT(sumtext_cardinal(21, &gen, text, sizeof text), "двадцати одного");
+  EXPECT_TEXT(sumtext_cardinal(-21, &gen, text, sizeof text), "минус двадцати одного");
   EXPECT_TEXT(sumtext_cardinal(2, &fem_dat, text, sizeof text), "двум");
   EXPECT_TEXT(sumtext_cardinal(2, &animate_acc, text, sizeof text), "двух");
   EXPECT_TEXT(sumtext_cardinal(21, &rouble_gen, text, sizeof text), "двадцати одного рубля");
@@ -134,7 +135,7 @@ static void errors(void) {
   sumtext_fraction_options fraction_bad_case = {.grammatical_case = 6};
   sumtext_date_options date_bad_case = {.grammatical_case = 6};
 
-  EXPECT_ERROR(sumtext_cardinal(-1, NULL, text, sizeof text), SUMTEXT_ERANGE, "a negative number has no words");
+  EXPECT_ERROR(sumtext_ordinal(-1, NULL, text, sizeof text), SUMTEXT_ERANGE, "a negative number has no ordinal");
   EXPECT_ERROR(sumtext_cardinal(1, &bad_case, text, sizeof text), SUMTEXT_EINVAL, "6 is not a case");
   EXPECT_ERROR(sumtext_cardinal(1, &negative_case, text, sizeof text), SUMTEXT_EINVAL, "-1 is not a case");
   EXPECT_ERROR(sumtext_cardinal(1, &bad_gender, text, sizeof text), SUMTEXT_EINVAL, "3 is not a gender");
@@ -362,7 +363,7 @@ static void prepared_options(void) {
 /* Each thread has its own last error. */
 static void* fail_in_thread(void* message) {
   char buffer[64];
-  sumtext_cardinal(-1, NULL, buffer, sizeof buffer);
+  sumtext_ordinal(-1, NULL, buffer, sizeof buffer);
   strncpy((char*)message, sumtext_last_error(), 127);
   return NULL;
 }
@@ -373,7 +374,7 @@ static void errors_per_thread(void) {
   sumtext_money("bad", NULL, text, sizeof text);
   CHECK(pthread_create(&thread, NULL, fail_in_thread, message) == 0);
   CHECK(pthread_join(thread, NULL) == 0);
-  CHECK(strstr(message, "a negative number has no words") != NULL);
+  CHECK(strstr(message, "a negative number has no ordinal") != NULL);
   CHECK(strstr(sumtext_last_error(), "'bad' is not a valid amount") != NULL);
 }
 

@@ -378,7 +378,7 @@ TEST(Utf8Api, CardinalToAppendsAndLeavesTheStringAloneOnError) {
   std::string out = "сумма: ";
   sumtext::cardinal_to(out, 21, {.grammatical_case = Case::genitive, .unit = "рубль"});
   EXPECT_EQ(out, "сумма: двадцати одного рубля");
-  EXPECT_THROW(sumtext::cardinal_to(out, -1), sumtext::Error);
+  EXPECT_THROW(sumtext::cardinal_to(out, -1, {.negative = sumtext::Negative::refuse}), sumtext::Error);
   EXPECT_THROW(sumtext::cardinal_to(out, 1, {.unit = "рупь"}), sumtext::Error);
   EXPECT_EQ(out, "сумма: двадцати одного рубля");
 }
@@ -455,7 +455,8 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
     const char* message;
   };
   const Row rows[] = {
-      {[] { sumtext::cardinal(-5); }, ErrorKind::out_of_range, "a negative number has no words"},
+      {[] { sumtext::cardinal(-5, {.negative = sumtext::Negative::refuse}); }, ErrorKind::out_of_range,
+       "a negative number has no words"},
       {[] { sumtext::ordinal(-5); }, ErrorKind::out_of_range, "a negative number has no ordinal"},
       {[] { sumtext::cardinal(1, static_cast<Case>(6)); }, ErrorKind::invalid_argument, "6 is not a case"},
       {[] { sumtext::cardinal(1, Case::nominative, static_cast<Gender>(3)); }, ErrorKind::invalid_argument,
@@ -485,7 +486,9 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
       {[] { sumtext::money("1", {.negative = static_cast<sumtext::Negative>(2)}); }, ErrorKind::invalid_argument,
        "2 is not a way to write amounts below zero"},
       {[] { sumtext::fraction("1,1234567"); }, ErrorKind::invalid_input, "'1,1234567' has more than six decimals"},
-      {[] { sumtext::fraction("-1,5"); }, ErrorKind::invalid_input, "'-1,5' is not a valid decimal number"},
+      {[] { sumtext::fraction("+1,5"); }, ErrorKind::invalid_input, "'+1,5' is not a valid decimal number"},
+      {[] { sumtext::fraction("-1,5", {.negative = sumtext::Negative::refuse}); }, ErrorKind::out_of_range,
+       "'-1,5' is below zero; a negative number has no words"},
       {[] { sumtext::fraction("99999999999999999999"); }, ErrorKind::out_of_range, "is out of range"},
       {[] { sumtext::fraction("1,5", {.unit = "рупь"}); }, ErrorKind::invalid_argument, "unit 'рупь'"},
       {[] { sumtext::cardinal(1, {.unit = "упоковка"}); }, ErrorKind::invalid_argument,

@@ -111,7 +111,8 @@ constexpr std::string_view FormFor(const TNounForms& forms, TFormSlot slot) noex
 constexpr std::string_view FormOf(const TNoun& noun, const TAgreement& a) noexcept {
   if (!IsValid(a.nounPad)) return {};
   switch (a.number) {
-    case TNounNumber::Singular: return noun.singular[a.nounPad];
+    case TNounNumber::Singular:
+      return a.nounPad == wpP && noun.locativeAfterCardinal ? noun.Locative() : noun.singular[a.nounPad];
     case TNounNumber::Few: return noun.Few();
     case TNounNumber::Plural: break;
   }

@@ -10,7 +10,7 @@ SELECT sumtext_date('2026-12-21', 'pre')
 SELECT sumtext_money(-1)  -- refused
 SELECT sumtext_money('NaN')  -- refused
 SELECT sumtext_money(1e30)  -- refused
-SELECT sumtext_cardinal(-1)  -- refused
+SELECT sumtext_cardinal(-1, negative => 'refuse')  -- refused
 SELECT sumtext_cardinal(1, 'xyz')  -- refused
 SELECT sumtext_cardinal(1, 'nom', 'f', unit => 'рубль')  -- refused
 SELECT sumtext_cardinal(1, 'nom', unit => 'бочонок')  -- refused

@@ -179,7 +179,9 @@ def cardinal(value: int, *options: object, **keywords: object) -> str:
     'пяти рублям'
     >>> cardinal(1234567, mask="0 000 000;0;_", noun="рубль,рубля,рублей")
     '1 234 567 рублей'
-    >>> cardinal(-1)
+    >>> cardinal(-5, case="gen")
+    'минус пяти'
+    >>> cardinal(-1, negative="refuse")
     Traceback (most recent call last):
     ...
     sumtext.Error: -1 is below zero; a negative number has no words

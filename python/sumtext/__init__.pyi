@@ -21,6 +21,10 @@ def cardinal(
     forms: Optional[Forms] = None,
     noun_forms: Optional[str] = None,
     trust_forms: bool = False,
+    negative: str = "minus",
+    yo: bool = False,
+    bare_thousand: bool = False,
+    nul: bool = False,
 ) -> str: ...
 def ordinal(
     value: int,
@@ -32,6 +36,8 @@ def ordinal(
     forms: Optional[Forms] = None,
     noun_forms: Optional[str] = None,
     trust_forms: bool = False,
+    yo: bool = False,
+    bare_thousand: bool = False,
 ) -> str: ...
 def money(
     amount: Amount,
@@ -44,6 +50,10 @@ def money(
     period: Optional[bool] = None,
     zero_minor: bool = True,
     negative: str = "refuse",
+    exact: bool = False,
+    yo: bool = False,
+    bare_thousand: bool = False,
+    nul: bool = False,
 ) -> str: ...
 def fraction(
     value: Amount,
@@ -55,5 +65,8 @@ def fraction(
     trust_forms: bool = False,
     gender: Optional[str] = None,
     animate: bool = False,
+    negative: str = "minus",
+    yo: bool = False,
+    nul: bool = False,
 ) -> str: ...
 def date(value: Union[datetime.date, str], /, case: str = "nom") -> str: ...

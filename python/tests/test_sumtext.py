@@ -133,7 +133,7 @@ def test_exponent_forms_keep_their_value():
         (lambda: sumtext.money(float("inf")), "'Infinity' is not a valid amount"),
         (lambda: sumtext.money("-0.01"), "'-0.01' is below zero; ask for negative amounts to have them written with «минус»"),
         (lambda: sumtext.money(10**19), "is out of range"),
-        (lambda: sumtext.cardinal(-1), "a negative number has no words"),
+        (lambda: sumtext.cardinal(-1, negative="refuse"), "a negative number has no words"),
         (lambda: sumtext.ordinal(-1), "a negative number has no ordinal"),
         (lambda: sumtext.cardinal(2**63), "is out of range"),
         (lambda: sumtext.ordinal(-(2**63) - 1), "is out of range"),

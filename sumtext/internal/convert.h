@@ -34,6 +34,19 @@ inline svNumerals::enumSex Sex(Gender gender) {
   return static_cast<svNumerals::enumSex>(value);
 }
 
+// Whether a number below zero is written with «минус» before its words, in every case;
+// Error (invalid_argument) for a value that is none of the members.
+[[noreturn]] void RefuseNegative(Negative negative);
+inline bool WritesMinus(Negative negative) {
+  if (negative == Negative::minus) return true;
+  if (negative != Negative::refuse) RefuseNegative(negative);
+  return false;
+}
+inline constexpr std::string_view kMinus = "минус ";
+
+// Error (out_of_range) for a number below zero that is refused: "-5 is below zero; ...".
+[[noreturn]] void RefuseBelowZero(int64_t value);
+
 // The noun of the dictionary a unit names; nullptr for an empty name, and Error
 // (invalid_argument) for a name the dictionary lacks. With a unit, a gender or animate given
 // too is an Error: the noun has its own.

@@ -11,8 +11,8 @@ EXCEPTION WHEN OTHERS THEN
 END $$;
 
 SELECT query, pg_temp.failure(query)
-FROM (VALUES ($$SELECT sumtext_cardinal(-1)$$),
-             ($$SELECT sumtext_cardinal(-9223372036854775808)$$),
+FROM (VALUES ($$SELECT sumtext_cardinal(-1, negative => 'refuse')$$),
+             ($$SELECT sumtext_cardinal(-9223372036854775808, negative=>'refuse')$$),
              ($$SELECT sumtext_cardinal(1, 'xyz')$$),
              ($$SELECT sumtext_cardinal(1, '')$$),
              ($$SELECT sumtext_cardinal(1, 'nom', 'x')$$),
@@ -34,7 +34,7 @@ FROM (VALUES ($$SELECT sumtext_cardinal(-1)$$),
              ($$SELECT sumtext_money(1, currency => 'долар США')$$),
              ($$SELECT sumtext_money(1, format => 'fancy')$$),
              ($$SELECT sumtext_fraction(1.1234567)$$),
-             ($$SELECT sumtext_fraction(-1.5)$$),
+             ($$SELECT sumtext_fraction(-1.5, negative => 'refuse')$$),
              ($$SELECT sumtext_fraction(9223372036854775808.5)$$),
              ($$SELECT sumtext_fraction('NaN')$$),
              ($$SELECT sumtext_fraction(1.5, unit => 'бочонок')$$),
