@@ -38,9 +38,10 @@ Paradigm HeadAndTail(const Phrase& phrase, const DictionaryForms& given) {
   const std::vector<Word> tail(phrase.n.begin() + 1, phrase.n.end());
   for (const auto* form : {&phrase.g, &phrase.p}) {
     if (form->size() != phrase.n.size() || !std::equal(tail.begin(), tail.end(), form->begin() + 1)) {
-      detail::RefuseForm(form->front(), detail::Concat({"does not end in '", Joined(tail), "' as '", Joined(phrase.n),
-                                                        "' does: a phrase is adjectives and a noun, or a noun and words "
-                                                        "that do not change"}));
+      constexpr std::string_view kWhy =
+          "' does: a phrase is adjectives and a noun, or a noun and words that do not change";
+      detail::RefuseForm(form->front(),
+                         detail::Concat({"does not end in '", Joined(tail), "' as '", Joined(phrase.n), kWhy}));
     }
   }
   const detail::NounForms head =
@@ -82,6 +83,7 @@ Paradigm AdjectivesAndNoun(const Phrase& phrase, const DictionaryForms& given) {
   }
   const auto words = [&](bool plural, std::size_t c) {
     std::vector<Word> out;
+    out.reserve(adjectives.size());
     for (const auto& a : adjectives) out.push_back(plural ? a.plural[c] : a.singular[c]);
     return out;
   };

@@ -59,7 +59,7 @@ bool Animacy(std::string_view name) {
 }  // namespace
 
 Paradigm parse_paradigm(std::string_view text) {
-  if (text.size() > 16 * 4 * kMaxNounForm) Refuse(text, "is longer than any paradigm");
+  if (text.size() > std::size_t{16} * 4 * kMaxNounForm) Refuse(text, "is longer than any paradigm");
   const std::vector<std::string_view> parts = Split(text, ';');
   if (parts.size() != 3) Refuse(text, detail::Concat({"has ", std::to_string(parts.size()), " parts, not three"}));
   Paradigm out;
