@@ -26,10 +26,14 @@ bool IsPlain(uint64_t magnitude, svNumerals::enumPad pad, const svNumerals::TNou
   return unit == nullptr && magnitude != 0 && !(animate && pad == svNumerals::wpV);
 }
 
-// The words of a number 0 .. 2^64-1 and its unit, appended to out.
-void AppendWords(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex,
-                 const svNumerals::TNoun* unit, bool animate) {
-  if (IsPlain(magnitude, pad, unit, animate)) return AppendPlain(out, magnitude, pad, sex);
+// The words of a number 0 .. 2^64-1 and its unit, appended to out; gives where the numeral
+// ends, before the space and the noun.
+std::size_t AppendWords(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex,
+                        const svNumerals::TNoun* unit, bool animate) {
+  if (IsPlain(magnitude, pad, unit, animate)) {
+    AppendPlain(out, magnitude, pad, sex);
+    return out.size();
+  }
   std::array<char, nd::kUtf8WordsRoom> text;
   const svNumerals::enumSex numeralSex = unit != nullptr ? unit->gender : sex;
   const svNumerals::TAgreement agreement =
@@ -41,21 +45,25 @@ void AppendWords(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, 
   // of scratch past them, so the string grows at most once.
   out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + 3 * noun.size() + 1));
   out.append(text.data(), size);
-  if (noun.empty()) return;
+  const std::size_t numeralEnd = out.size();
+  if (noun.empty()) return numeralEnd;
   out += ' ';
   platform::AppendAnsiAsUtf8(out, noun);
+  return numeralEnd;
 }
 
 // The words below zero or spelled as asked: «минус» and the words of the magnitude, then
-// the spelling pass over them.
+// the spelling pass over them. A dictionary noun takes its ё too; forms the caller gave are
+// written as given.
 void AppendSpelled(std::string& out, int64_t value, svNumerals::enumPad pad, svNumerals::enumSex sex,
                    const svNumerals::TNoun* unit, const CardinalOptions& options) {
   if (value < 0 && !detail::WritesMinus(options.negative)) detail::RefuseBelowZero(value);
   const std::size_t start = out.size();
   if (value < 0) out += detail::kMinus;
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  AppendWords(out, magnitude, pad, sex, unit, options.animate);
-  detail::Respell(out, start, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+  const std::size_t numeralEnd = AppendWords(out, magnitude, pad, sex, unit, options.animate);
+  detail::Respell(out, start, numeralEnd, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+  if (options.yo && !options.unit.empty()) detail::Respell(out, numeralEnd, {.yo = true});
 }
 
 }  // namespace
@@ -74,7 +82,10 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
     return AppendSpelled(out, value, pad, sex, unit, options);
   }
   const auto magnitude = static_cast<uint64_t>(value);
-  if (!IsPlain(magnitude, pad, unit, options.animate)) return AppendWords(out, magnitude, pad, sex, unit, options.animate);
+  if (!IsPlain(magnitude, pad, unit, options.animate)) {
+    AppendWords(out, magnitude, pad, sex, unit, options.animate);
+    return;
+  }
   // The usual call, written here rather than through AppendWords so that it stays one call
   // to the writer.
   std::array<char, nd::kUtf8WordsRoom> text;

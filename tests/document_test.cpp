@@ -204,11 +204,17 @@ TEST(Yo, LeavesAloneWhatKeepsE) {
       {5, {.grammatical_case = Case::genitive, .unit = "копейка", .yo = true}, "пяти копеек"},
       {1, {.grammatical_case = Case::instrumental, .unit = "неделя", .yo = true}, "одной неделей"},
       {1, {.grammatical_case = Case::instrumental, .noun = "рублем,рублями,,рублями", .yo = true}, "одним рублем"},
+      {1, {.gender = Gender::feminine, .forms = "четверть,четверти,четвертей", .yo = true}, "одна четверть"},
+      {2, {.gender = Gender::feminine, .forms = "четверть,четверти,четвертей", .yo = true}, "две четверти"},
+      {1, {.grammatical_case = Case::instrumental, .gender = Gender::masculine, .forms = "рубль,рубля,рублей", .yo = true},
+       "одним рублем"},
       {3, {.grammatical_case = Case::genitive}, "трех"},  // е unless asked
       {1, {.grammatical_case = Case::instrumental, .unit = "рубль"}, "одним рублем"},
   };
   ExpectCardinals(rows);
   EXPECT_EQ(sumtext::ordinal(3, {.yo = true}), "третий");
+  EXPECT_EQ(sumtext::fraction("2", {.forms = "четверть,четверти,четвертей", .gender = Gender::feminine, .yo = true}),
+            "две четверти");
   EXPECT_EQ(sumtext::ordinal(4), "четвертый");
 }
 
@@ -222,6 +228,7 @@ TEST(Nul, WritesTheNulSeries) {
       {0, {.grammatical_case = Case::prepositional, .nul = true}, "нуле"},
       {0, {.grammatical_case = Case::genitive, .unit = "рубль", .nul = true}, "нуля рублей"},
       {0, {.noun = "ноль,ноля,нолей", .nul = true}, "нуль нолей"},  // the caller's noun as given
+      {1, {.gender = Gender::masculine, .forms = "ноль,ноля,нолей", .nul = true}, "один ноль"},
       {10, {.nul = true}, "десять"},
       {0, {}, "ноль"},
   };
@@ -243,6 +250,8 @@ TEST(BareThousand, DropsOneAtTheHeadOnly) {
       {21000, {.bare_thousand = true}, "двадцать одна тысяча"},
       {2000, {.bare_thousand = true}, "две тысячи"},
       {1, {.bare_thousand = true}, "один"},
+      {1, {.gender = Gender::neuter, .forms = "тысячелетие,тысячелетия,тысячелетий", .bare_thousand = true},
+       "одно тысячелетие"},
       {1000, {.unit = "рубль", .bare_thousand = true}, "тысяча рублей"},
       {1000, {.noun = "рубль,рубля,рублей", .bare_thousand = true}, "тысяча рублей"},
       {-1000, {.bare_thousand = true}, "минус тысяча"},
