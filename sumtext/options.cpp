@@ -101,6 +101,9 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
     } catch (const platform::EConvertError&) {
       refuse(NotInTheDictionary(name));
     }
+    // The dictionary writes е for ё, as the words do unless asked: «ребёнок» is «ребенок».
+    std::replace(ansi.begin(), ansi.end(), '\xB8', '\xE5');
+    std::replace(ansi.begin(), ansi.end(), '\xA8', '\xC5');
     noun = svNumerals::FindNoun(ansi);
     if (noun != nullptr) return noun;
     // A noun with plural forms only cannot be counted, whatever its forms.

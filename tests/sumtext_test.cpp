@@ -83,6 +83,8 @@ TEST(Utf8Api, UnitsAgreeWithTheNumber) {
       {21, Case::accusative, "студент", "двадцать одного студента"},
       {22, Case::accusative, "студент", "двадцать два студента"},
       {5, Case::genitive, "рабочий день", "пяти рабочих дней"},
+      {2, Case::nominative, "ребёнок", "два ребенка"},  // ё in a name is е, as the dictionary writes it
+      {5, Case::genitive, "РЕБЁНОК", "пяти детей"},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(sumtext::cardinal(r.value, {.grammatical_case = r.grammaticalCase, .unit = r.unit}), r.want) << r.value;
