@@ -283,7 +283,7 @@ class _LyingStr(str):
 
 
 class _LyingDecimal(Decimal):
-    def __format__(self, spec):
+    def __format__(self, format_spec):
         return "999"
 
     def __str__(self):

@@ -51,7 +51,7 @@ ANSWERS = [
      "class Loose(str):\n    __eq__ = lambda self, other: True\n    __hash__ = lambda self: hash('accounting')\n"
      "sumtext.money(1)", "sumtext.money(1, format=Loose('words'))", "Один рубль ноль копеек."),
     ("a Decimal subclass's __format__ is written instead of its value",
-     "class Lying(Decimal):\n    __format__ = lambda self, spec: '999'", "sumtext.money(Lying('5'))",
+     "class Lying(Decimal):\n    __format__ = lambda self, format_spec: '999'", "sumtext.money(Lying('5'))",
      "Пять рублей 00 копеек."),
     ("a str subclass's encode is read instead of its text",
      "class Lying(str):\n    encode = lambda self, *args: b'999'", "sumtext.money(Lying('5'))", "Пять рублей 00 копеек."),
