@@ -42,11 +42,6 @@ class Cp1251Bytes {
   // the code page lacks.
   using TwoByteTable = char[32][64];
 
-  // The byte that a character starting with the first byte of a pair writes, by the pair:
-  // the first itself for ASCII, a two-byte character's byte, or anything for a byte that
-  // starts no character.
-  const char* Pairs() const noexcept { return pairs_.data(); }
-
   // The byte of one UTF-8 character of any length, or '?' for one the code page lacks.
   char Of(std::string_view character) const noexcept {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
@@ -72,15 +67,9 @@ class Cp1251Bytes {
         threeBytes_.emplace_back(text, ansi);
       }
     }
-    for (unsigned first = 0; first < 256; ++first) {
-      for (unsigned second = 0; second < 256; ++second) {
-        pairs_[first << 8 | second] = first < 0x80 ? static_cast<char>(first) : twoBytes_[first & 0x1F][second & 0x3F];
-      }
-    }
   }
 
   TwoByteTable twoBytes_;
-  std::vector<char> pairs_ = std::vector<char>(1 << 16);
   std::vector<std::pair<std::string, char>> threeBytes_;
 };
 
@@ -122,27 +111,27 @@ void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out) 
     return;
   }
   // No character takes more bytes in Windows-1251 than in UTF-8: the bytes are written in
-  // place, and the rest cut off.
+  // place, and the rest cut off. The Russian letters А..я are two bytes that map to one by
+  // adding a constant; everything else goes through the code page's table.
   const Cp1251Bytes& bytes = Cp1251Bytes::Get();
   const auto* const first = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t size = utf8.size();
   const std::size_t start = out.size();
   out.resize(start + size);
-  char* const begin = out.data() + start;
-  // Without a branch on the bytes: every byte writes, and only one that starts a character
-  // moves on. A byte of a longer character sends the text the slower way.
-  const char* const pairs = bytes.Pairs();
-  char* to = begin;
-  bool longer = false;
-  const auto put = [&](unsigned c, unsigned next) {
-    *to = pairs[c << 8 | next];
-    to += (c & 0xC0) != 0x80 ? 1 : 0;
-    longer |= c >= 0xE0;
-  };
-  for (std::size_t i = 0; i < size; ++i) put(first[i], i + 1 < size ? first[i + 1] : 0);
-  if (longer) {
-    to = begin;
-    for (std::size_t i = 0; i < size;) {
+  char* to = out.data() + start;
+  for (std::size_t i = 0; i < size;) {
+    const unsigned c = first[i];
+    const unsigned next = i + 1 < size ? first[i + 1] : 0;
+    if (c < 0x80) {
+      *to++ = static_cast<char>(c);
+      ++i;
+    } else if (c == 0xD0 && next >= 0x90 && next <= 0xBF) {  // А..п
+      *to++ = static_cast<char>(next + 0x30);
+      i += 2;
+    } else if (c == 0xD1 && next >= 0x80 && next <= 0x8F) {  // р..я
+      *to++ = static_cast<char>(next + 0x70);
+      i += 2;
+    } else {
       const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(i)), 1);
       *to++ = bytes.Of(utf8.substr(i, length));
       i += length;

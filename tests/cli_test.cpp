@@ -400,6 +400,11 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
       << utf8.err;
   EXPECT_EQ(Run({"--encoding", "utf8", "--noun", "рубль", "1"}).out, "один рубль\n");
 
+  // Every Russian letter comes back as its own byte: А..я, Ё and ё in a noun given as one form.
+  std::string letters = "\xA8\xB8";
+  for (int c = 0xC0; c <= 0xFF; ++c) letters += static_cast<char>(c);
+  EXPECT_EQ(Run({"--encoding", "cp1251", "--noun", letters, "1"}).out, Ansi("один ") + letters + "\n");
+
   // Characters of three UTF-8 bytes come back as their one Windows-1251 byte: the em dash.
   EXPECT_EQ(Run({"--encoding", "cp1251", "money", "--format", "contract", "--separator", "\x97", "1234.56"}).out,
             Ansi("1—234 (одна тысяча двести тридцать четыре) рубля 56 копеек\n"));
