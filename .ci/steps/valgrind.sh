@@ -49,7 +49,8 @@ check cardinal_mixed 1 'двадцать один' '21\nabc\n\n-5\n9999999999999
 check nouns_mask 1 '05 копеек' '5\n-11\nx\n21\n' --mask '%2.2d' --noun 'копейка,копейки,копеек'
 check edit_mask 1 '123 456' '123456\n\n12\n' --mask '000 000;0;_'
 check long_line 1 '' "$(printf '%070000d' 7)\n\x1b[2J\n\xef\xbb\xbf5\n5\n"
-check genitive 1 'двадцати одного рубля' '21\n-1\n1000000\n' -c gen --noun 'рубля,рублей'
+check genitive 1 'двадцати одного рубля' '21\n-1\n1000000\n' -c gen --noun 'рубля,рублей' --negative refuse
+check minus 0 'минус двадцати одного рубля' '-21\n-1\n0\n' -c gen --noun 'рубля,рублей'
 check money 1 'Одна тысяча двести тридцать четыре рубля 56 копеек.' \
   '1234.56\n-1.5\nabc\n0,5\n1e400\n99999999999999999999.99\n' money
 check ordinal 1 'двадцать первый' '21\n-1\n1000\nx\n9223372036854775807\n' ordinal -c nom
