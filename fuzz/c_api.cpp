@@ -23,15 +23,8 @@
 
 namespace {
 
-bool IsUtf8(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    char32_t cp = 0;
-    const std::size_t len = platform::detail::DecodeUtf8(text, pos, cp);
-    if (len == 0 || cp == 0) return false;
-    pos += len;
-  }
-  return true;
-}
+// UTF-8 with no NUL: what a C string of text holds.
+bool IsUtf8(std::string_view text) { return text.find('\0') == std::string_view::npos && fuzz::IsUtf8(text); }
 
 // UTF-8 with no control character, C0, DEL or C1: what a quote shows as it is.
 bool IsPlain(std::string_view text) {

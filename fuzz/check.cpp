@@ -63,4 +63,14 @@ bool IsCyrillicLowerAndSpaces(std::string_view text) noexcept {
   return true;
 }
 
+bool IsUtf8(std::string_view text) noexcept {
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t cp = 0;
+    const std::size_t length = platform::detail::DecodeUtf8(text, pos, cp);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
 }  // namespace fuzz

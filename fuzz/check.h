@@ -63,4 +63,7 @@ bool IsSingleSpaced(std::string_view text) noexcept;
 // Only lower-case Cyrillic letters of Windows-1251 (а..я) and spaces.
 bool IsCyrillicLowerAndSpaces(std::string_view text) noexcept;
 
+// Well-formed UTF-8 throughout (a NUL is a character like any other).
+bool IsUtf8(std::string_view text) noexcept;
+
 }  // namespace fuzz

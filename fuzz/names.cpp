@@ -19,16 +19,6 @@
 
 namespace {
 
-bool IsUtf8(std::string_view text) noexcept {
-  for (std::size_t pos = 0; pos < text.size();) {
-    char32_t cp = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(text, pos, cp);
-    if (length == 0) return false;
-    pos += length;
-  }
-  return true;
-}
-
 // Whether name is one of the table's names, as it spells them.
 template <typename Enum>
 bool InTable(std::string_view name, std::span<const sumtext::NamedMember<Enum>> table) {
@@ -44,7 +34,7 @@ void CheckRefusal(const sumtext::Error& e, sumtext::NameKind kind, std::string_v
                   const std::function<bool(std::string_view)>& suggestible) {
   const std::string message = e.what();
   fuzz::Require(e.kind() == sumtext::ErrorKind::invalid_argument, "a wrong name is an invalid argument", message);
-  fuzz::Require(IsUtf8(message), "the message is UTF-8", message);
+  fuzz::Require(fuzz::IsUtf8(message), "the message is UTF-8", message);
   const std::string why = sumtext::why_not_named(kind, name);
   fuzz::Require(message.ends_with(why), "the message gives the reason", message);
   fuzz::Require(message.size() <= 4 * name.size() + 400, "the message is bounded", message);

@@ -21,22 +21,12 @@
 
 namespace {
 
-bool IsUtf8(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    char32_t letter = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(text, pos, letter);
-    if (length == 0) return false;
-    pos += length;
-  }
-  return true;
-}
-
 void CheckParadigm(const sumtext::Paradigm& p) {
   for (const auto* forms : {&p.singular, &p.plural}) {
-    for (const std::string& form : *forms) fuzz::Require(!form.empty() && IsUtf8(form), "every form is UTF-8", form);
+    for (const std::string& form : *forms) fuzz::Require(!form.empty() && fuzz::IsUtf8(form), "every form is UTF-8", form);
   }
-  fuzz::Require(!p.few.empty() && IsUtf8(p.few), "the form after 2-4 is UTF-8", p.few);
-  fuzz::Require(!p.count_plural.empty() && IsUtf8(p.count_plural), "the counting plural is UTF-8", p.count_plural);
+  fuzz::Require(!p.few.empty() && fuzz::IsUtf8(p.few), "the form after 2-4 is UTF-8", p.few);
+  fuzz::Require(!p.count_plural.empty() && fuzz::IsUtf8(p.count_plural), "the counting plural is UTF-8", p.count_plural);
   const sumtext::Cp1251Noun noun(p);
   for (int c = 0; c < svNumerals::kCaseCount; ++c) {
     for (const int64_t value : {0, 1, 2, 5, 21, 1000}) {
@@ -67,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   } catch (const sumtext::Error& e) {
     const std::string_view message = e.what();
     fuzz::Require(e.kind() == sumtext::ErrorKind::invalid_argument, "a refusal is invalid_argument", message);
-    fuzz::Require(IsUtf8(message), "the message is UTF-8", message);
+    fuzz::Require(fuzz::IsUtf8(message), "the message is UTF-8", message);
     fuzz::Require(message.size() < 1024, "the message is bounded", message);
   }
   return 0;

@@ -25,16 +25,6 @@
 
 namespace {
 
-bool IsUtf8(std::string_view text) noexcept {
-  for (std::size_t pos = 0; pos < text.size();) {
-    char32_t cp = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(text, pos, cp);
-    if (length == 0) return false;
-    pos += length;
-  }
-  return true;
-}
-
 bool IsOptionOf(int conversion, std::string_view name) {
   for (const sumtext::OptionAbout& row : sumtext::options_of(static_cast<sumtext::Conversion>(conversion))) {
     if (row.name.size() != name.size()) continue;
@@ -109,14 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (length < 0) {
     const std::string_view message = sumtext_last_error();
     fuzz::Require(length >= SUMTEXT_ENOMEM, "a failure is one of the codes", message);
-    fuzz::Require(IsUtf8(message) && message.size() <= 1024, "the message is bounded UTF-8", message);
+    fuzz::Require(fuzz::IsUtf8(message) && message.size() <= 1024, "the message is bounded UTF-8", message);
     fuzz::Require(!unknown || length == SUMTEXT_EINVAL, "an unknown option is SUMTEXT_EINVAL", message);
     return 0;
   }
   fuzz::Require(!unknown, "an unknown option never passes", input);
   if (static_cast<std::size_t>(length) < buffer.size()) {
     const std::string_view text(buffer.data(), static_cast<std::size_t>(length));
-    fuzz::Require(IsUtf8(text) && text.find('\0') == std::string_view::npos, "the text is UTF-8 without NULs", text);
+    fuzz::Require(fuzz::IsUtf8(text) && text.find('\0') == std::string_view::npos, "the text is UTF-8 without NULs", text);
   }
   return 0;
 }
