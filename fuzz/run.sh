@@ -49,43 +49,63 @@ known() {
   return 1
 }
 
-passed=0
-failed=()
-for name in "${targets[@]}"; do
-  program=$build/fuzz/fuzz_$name
-  [[ -x $program ]] || { echo "fuzz_$name: no such target" >&2; failed+=("$name"); continue; }
-  corpus=fuzz/corpus/$name
-  work=$scratch/$name
+# One target: its corpus replayed, then fuzzed; what it found, and "ok" or "FAILED" as the
+# last line, go to $scratch/$name.out.
+fuzz_one() {
+  local name=$1 program=$build/fuzz/fuzz_$1 corpus=fuzz/corpus/$1 work=$scratch/$1
+  [[ -x $program ]] || { echo "fuzz_$name: no such target"; echo FAILED; return; }
   mkdir -p "$work/corpus" "$work/artifacts" "$corpus"
   cp -R "$corpus/." "$work/corpus/"
   # Every input of the repository's corpus once, whole: fuzzing cuts inputs to -max_len.
-  inputs=("$corpus"/*)
+  local inputs=("$corpus"/*)
   [[ -e ${inputs[0]} ]] || inputs=()
   if ((${#inputs[@]})) && ! "$program" -timeout=10 -rss_limit_mb=2048 "${inputs[@]}" > "$work/log" 2>&1; then
     echo "fuzz_$name: FAILED on $(sed -n 's/^Running: //p' "$work/log" | tail -n 1)"
     report "$work/log"
-    failed+=("$name")
-    continue
+    echo FAILED
+    return
   fi
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1
-           -artifact_prefix="$work/artifacts/")
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1
+                 -artifact_prefix="$work/artifacts/")
   [[ -f fuzz/$name.dict ]] && options+=(-dict="fuzz/$name.dict")
   if "$program" "${options[@]}" "$work/corpus" > "$work/log" 2>&1; then
+    local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
     echo "fuzz_$name: ok, ${runs:-?} inputs in ${seconds}s"
+    echo ok
+    return
+  fi
+  echo "fuzz_$name: FAILED"
+  report "$work/log"
+  local artifact
+  for artifact in "$work"/artifacts/{crash,leak,timeout,oom}-*; do
+    [[ -e $artifact ]] || continue
+    if known "$artifact" "$corpus"; then
+      echo "fuzz_$name: the input is one of $corpus/ already"
+    else
+      cp "$artifact" "$corpus/"
+      echo "fuzz_$name: input kept as $corpus/$(basename "$artifact")"
+    fi
+  done
+  echo FAILED
+}
+
+# The targets run side by side, one a processor (SUMTEXT_FUZZ_JOBS to choose), each for
+# the whole SECONDS, and their reports are printed in the order of the list.
+parallel=${SUMTEXT_FUZZ_JOBS:-$(nproc)}
+for name in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= parallel)); do wait -n || true; done
+  fuzz_one "$name" > "$scratch/$name.out" 2>&1 &
+done
+wait
+
+passed=0
+failed=()
+for name in "${targets[@]}"; do
+  sed '$d' "$scratch/$name.out"
+  if [[ $(tail -n 1 "$scratch/$name.out") == ok ]]; then
     passed=$((passed + 1))
   else
-    echo "fuzz_$name: FAILED"
-    report "$work/log"
-    for artifact in "$work"/artifacts/{crash,leak,timeout,oom}-*; do
-      [[ -e $artifact ]] || continue
-      if known "$artifact" "$corpus"; then
-        echo "fuzz_$name: the input is one of $corpus/ already"
-      else
-        cp "$artifact" "$corpus/"
-        echo "fuzz_$name: input kept as $corpus/$(basename "$artifact")"
-      fi
-    done
     failed+=("$name")
   fi
 done
