@@ -1,25 +1,23 @@
-# Installation and the package files: the library, its public headers under
-# include/sumtext/, a CMake package (find_package(Sumtext) gives Sumtext::Sumtext) and
-# a pkg-config file (sumtext.pc). Everything is found relative to where it was installed,
+# Installation and the package files: the library, its public headers, a CMake package
+# (find_package(Sumtext) gives Sumtext::Core, the UTF-8 core alone, and Sumtext::Sumtext, the
+# core with the Windows-1251 API) and the pkg-config modules sumtext and sumtext-compat. Everything is found relative to where it was installed,
 # so a tree installed with `cmake --install build --prefix P` can be moved as a whole.
 include(CMakePackageConfigHelpers)
 
 set(SUMTEXT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sumtext)
 
-install(TARGETS Sumtext EXPORT SumtextTargets
+install(TARGETS Sumtext SumtextCore EXPORT SumtextTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 
-# The public headers are those the umbrella headers reach: package/Sumtext.h, the UTF-8
-# front sumtext/sumtext.h and its C twin sumtext/sumtext_c.h, and every header they include,
+# The public headers are every header of the core's sumtext/ (not its internal/), the
+# umbrella header of the Windows-1251 API, package/Sumtext.h, and every header they include,
 # followed from file to file. Headers of internal/ folders stay in the source tree, and a
 # public header that includes one stops the configuration.
 function(sumtext_public_headers out)
-  set(pending)
-  foreach(umbrella package/Sumtext.h sumtext/sumtext.h sumtext/sumtext_c.h)
-    list(APPEND pending ${PROJECT_SOURCE_DIR}/${umbrella})
-  endforeach()
+  file(GLOB pending ${PROJECT_SOURCE_DIR}/sumtext/*.h)
+  list(APPEND pending ${PROJECT_SOURCE_DIR}/package/Sumtext.h)
   get_property(folders GLOBAL PROPERTY SUMTEXT_LAYER_FOLDERS)
   list(REMOVE_DUPLICATES folders)
   list(JOIN folders "|" layer_names)
@@ -47,17 +45,21 @@ function(sumtext_public_headers out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# include/sumtext/ is both the root the library's headers include each other from
-# ("numerals/words.h") and the home of the UTF-8 front (<sumtext/sumtext.h>, with
-# include/ on the path), so the front's folder is the prefix folder itself.
+# Two include roots: include/ holds the core's headers as <sumtext/…> and nothing else, and
+# include/sumtext-compat/ the Windows-1251 API's under the paths its callers have always
+# used ("numerals/words.h", "platform/text.h"), seen only by those who ask for that API.
+# SUMTEXT_COMPAT_BRIDGES, headers of the core's folder that serve the Windows-1251 API,
+# install with that API.
 sumtext_public_headers(public_headers)
 foreach(header IN LISTS public_headers)
   file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${header})
   get_filename_component(dir ${relative} DIRECTORY)
-  if(dir STREQUAL "sumtext")
-    set(dir "")
+  if(dir STREQUAL "sumtext" AND NOT relative IN_LIST SUMTEXT_COMPAT_BRIDGES)
+    set(destination ${CMAKE_INSTALL_INCLUDEDIR}/sumtext)
+  else()
+    set(destination ${CMAKE_INSTALL_INCLUDEDIR}/sumtext-compat/${dir})
   endif()
-  install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sumtext/${dir} COMPONENT development)
+  install(FILES ${header} DESTINATION ${destination} COMPONENT development)
 endforeach()
 install(FILES ${SUMTEXT_GENERATED_INCLUDE_DIR}/sumtext/version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sumtext COMPONENT development)
@@ -85,5 +87,7 @@ set(SUMTEXT_PC_CFLAGS "")
 if(SUMTEXT_STATIC)
   set(SUMTEXT_PC_CFLAGS " -DSUMTEXT_STATIC")
 endif()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/sumtext.pc.in ${PROJECT_BINARY_DIR}/sumtext.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/sumtext.pc DESTINATION ${SUMTEXT_PC_DIR} COMPONENT development)
+foreach(module sumtext sumtext-compat)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${module}.pc.in ${PROJECT_BINARY_DIR}/${module}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${module}.pc DESTINATION ${SUMTEXT_PC_DIR} COMPONENT development)
+endforeach()

@@ -17,7 +17,7 @@
 #include "fuzz/check.h"
 #include "numerals/cardinal.h"
 #include "platform/text.h"
-#include "sumtext/noun.h"
+#include "sumtext/cp1251_noun.h"
 
 namespace {
 

@@ -1,22 +1,5 @@
-// platform/export.h — marks what the shared library exports.
-//
-//   class SUMTEXT_API TWord : public TCustomWord { ... };   // exported with its members
-//   SUMTEXT_API std::string AnsiToUtf8(std::string_view);    // one exported function
-//
-// The library is built with hidden visibility, so only what carries this mark is part of
-// its binary interface; internals in namespace detail stay out of the dynamic symbol table.
+// platform/export.h — the export mark of the shared library, under the name the
+// Windows-1251 headers have always included it by. See sumtext/export.h.
 #pragma once
 
-#if defined(SUMTEXT_STATIC)
-#define SUMTEXT_API
-#elif defined(_WIN32) || defined(__CYGWIN__)
-// A DLL exports what it marks while it is built (the library's own sources define
-// SUMTEXT_BUILDING) and its users import it.
-#if defined(SUMTEXT_BUILDING)
-#define SUMTEXT_API __declspec(dllexport)
-#else
-#define SUMTEXT_API __declspec(dllimport)
-#endif
-#else
-#define SUMTEXT_API __attribute__((visibility("default")))
-#endif
+#include "sumtext/export.h"  // IWYU pragma: export

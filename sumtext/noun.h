@@ -13,9 +13,7 @@
 //   // accusative, instrumental, prepositional; the same in the plural; the gender; animacy.
 //   sumtext::parse_paradigm("путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m");
 //
-//   // The Windows-1251 writers count it through a TNoun (numerals/cardinal.h):
-//   const sumtext::Cp1251Noun noun(box);
-//   svNumerals::Num2Word(21, svNumerals::wpT, noun.noun());   // "двадцатью одной упаковкой", Windows-1251
+//   // The Windows-1251 writers count it through sumtext::Cp1251Noun (sumtext/cp1251_noun.h).
 //
 // Forms given that do not look like the forms they are said to be raise sumtext::Error
 // (invalid_argument) with the reason, unless trusted. docs/nouns.md has the rules.
@@ -25,8 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "numerals/nouns.h"
-#include "platform/export.h"
+#include "sumtext/export.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext {
@@ -67,23 +64,5 @@ SUMTEXT_API Paradigm derive_noun(const DictionaryForms& forms);
 // the forms do not count. Any other text raises Error (invalid_argument) saying what is
 // wrong where.
 SUMTEXT_API Paradigm parse_paradigm(std::string_view text);
-
-// A paradigm in Windows-1251, owning its text, for the writers that count a TNoun.
-class SUMTEXT_API Cp1251Noun {
- public:
-  // Error (invalid_argument) for a form that is not UTF-8 or has a character the code page lacks.
-  explicit Cp1251Noun(const Paradigm& paradigm);
-  Cp1251Noun(const Cp1251Noun& other);
-  Cp1251Noun& operator=(const Cp1251Noun& other);
-  ~Cp1251Noun() = default;
-
-  const svNumerals::TNoun& noun() const noexcept { return noun_; }
-
- private:
-  void Point() noexcept;
-
-  std::array<std::string, 14> texts_;  // the singular, the plural, the few form, the counting plural
-  svNumerals::TNoun noun_;
-};
 
 }  // namespace sumtext

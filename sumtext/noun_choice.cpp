@@ -6,7 +6,7 @@
 
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/noun_choice.h"
-#include "sumtext/noun.h"
+#include "sumtext/cp1251_noun.h"
 
 namespace sumtext::detail {
 namespace {

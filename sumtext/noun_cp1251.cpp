@@ -2,7 +2,7 @@
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "sumtext/internal/convert.h"
-#include "sumtext/noun.h"
+#include "sumtext/cp1251_noun.h"
 #include "sumtext/quote.h"
 
 namespace sumtext {

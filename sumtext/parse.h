@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/export.h"
+#include "sumtext/export.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext {

@@ -35,7 +35,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/export.h"
+#include "sumtext/export.h"
 
 namespace sumtext {
 

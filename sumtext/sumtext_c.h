@@ -36,7 +36,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "platform/export.h"
+#include "sumtext/export.h"
 
 #ifdef __cplusplus
 extern "C" {

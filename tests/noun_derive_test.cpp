@@ -12,7 +12,7 @@
 
 #include "numerals/cardinal.h"
 #include "numerals/nouns.h"
-#include "sumtext/noun.h"
+#include "sumtext/cp1251_noun.h"
 #include "test_text.h"
 
 namespace {

@@ -25,16 +25,35 @@ echo "consumer: find_package"
 cmake -S tests/consumer -B "$work/found" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/found" >/dev/null
 "$work/found/consumer"
+"$work/found/consumer_core"
 
 echo "consumer: add_subdirectory"
 cmake -S tests/consumer -B "$work/bundled" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_SOURCE_DIR="$root" >/dev/null
 cmake --build "$work/bundled" -j "$(nproc)" >/dev/null
 "$work/bundled/consumer"
+"$work/bundled/consumer_core"
 
-echo "consumer: pkg-config"
+echo "consumer: pkg-config, the core alone"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+read -r -a core_flags <<< "$(pkg-config --cflags sumtext)"
+if [[ ${#core_flags[@]} -ne 1 || $(realpath -m "${core_flags[0]#-I}") != "$prefix/include" ]]; then
+  echo "consumer: pkg-config --cflags sumtext gives '${core_flags[*]}', not the one include root" >&2
+  exit 1
+fi
 # shellcheck disable=SC2046
-g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/main.cpp $(pkg-config --cflags --libs sumtext) \
+g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/core.cpp $(pkg-config --cflags --libs sumtext) \
+    -Wl,-rpath,"$prefix/lib" -o "$work/pkgconfig-core"
+"$work/pkgconfig-core"
+echo '#include "numerals/words.h"' > "$work/generic.cpp"
+# shellcheck disable=SC2046
+if g++ -std=c++20 -fsyntax-only "$work/generic.cpp" $(pkg-config --cflags sumtext) 2>/dev/null; then
+  echo "consumer: a Windows-1251 header is on the core's include path" >&2
+  exit 1
+fi
+
+echo "consumer: pkg-config, with the Windows-1251 API"
+# shellcheck disable=SC2046
+g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/main.cpp $(pkg-config --cflags --libs sumtext-compat) \
     -Wl,-rpath,"$prefix/lib" -o "$work/pkgconfig-consumer"
 "$work/pkgconfig-consumer"
 
@@ -45,6 +64,7 @@ cmake --install "$work/static" --prefix "$work/static-prefix" >/dev/null
 cmake -S tests/consumer -B "$work/found-static" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/static-prefix" >/dev/null
 cmake --build "$work/found-static" >/dev/null
 "$work/found-static/consumer"
+"$work/found-static/consumer_core"
 
 echo "consumer: the installed command"
 "$prefix/bin/sumtext" --version
