@@ -7,8 +7,11 @@
 #       # headers, "numerals/internal/writers.h"
 #   sumtext_layer(sumtext DEPENDS money ordinals SEES numerals)
 #       # sumtext/*.cpp may include every header of numerals/internal/
-#   sumtext_layer(components FOLDER platform FILES component.* DEPENDS platform)
+#   sumtext_layer(export FOLDER sumtext FILES export.h)
 #       # a layer made of some of a folder's files; another layer takes the rest (EXCLUDE)
+#   sumtext_layer(components INCLUDE_AS platform DEPENDS platform)
+#       # components/component.h is included as "platform/component.h", the path its
+#       # callers have always used
 #   sumtext_combine_layers(Sumtext)            # every layer's objects in the one library
 #
 # A layer's include root is a directory of the build tree holding, under the folder's name,
@@ -43,21 +46,25 @@ function(sumtext_layer_files out folder extension)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# The root through which a folder's internal/ headers are seen, made once per folder.
-function(sumtext_internal_root out folder_name)
+# The root through which a folder's internal/ headers are seen, as include_as/internal/…,
+# made once per folder.
+function(sumtext_internal_root out folder_name include_as)
   set(root ${SUMTEXT_LAYER_ROOT}/internal/${folder_name})
   set(folder ${PROJECT_SOURCE_DIR}/${folder_name}/internal)
-  if(IS_DIRECTORY ${folder} AND NOT EXISTS ${root}/${folder_name}/internal)
-    file(MAKE_DIRECTORY ${root}/${folder_name})
-    file(CREATE_LINK ${folder} ${root}/${folder_name}/internal SYMBOLIC)
+  if(IS_DIRECTORY ${folder} AND NOT EXISTS ${root}/${include_as}/internal)
+    file(MAKE_DIRECTORY ${root}/${include_as})
+    file(CREATE_LINK ${folder} ${root}/${include_as}/internal SYMBOLIC)
   endif()
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
 function(sumtext_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "DEPENDS;SEES;FILES;EXCLUDE")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;INCLUDE_AS" "DEPENDS;SEES;FILES;EXCLUDE")
   if(NOT arg_FOLDER)
     set(arg_FOLDER ${name})
+  endif()
+  if(NOT arg_INCLUDE_AS)
+    set(arg_INCLUDE_AS ${arg_FOLDER})
   endif()
   set(folder ${PROJECT_SOURCE_DIR}/${arg_FOLDER})
   if(NOT IS_DIRECTORY ${folder})
@@ -72,10 +79,10 @@ function(sumtext_layer name)
   # since the last configuration is gone from it.
   set(root ${SUMTEXT_LAYER_ROOT}/${name})
   file(REMOVE_RECURSE ${root})
-  file(MAKE_DIRECTORY ${root}/${arg_FOLDER})
+  file(MAKE_DIRECTORY ${root}/${arg_INCLUDE_AS})
   foreach(header IN LISTS headers)
     get_filename_component(file_name ${header} NAME)
-    file(CREATE_LINK ${header} ${root}/${arg_FOLDER}/${file_name} SYMBOLIC)
+    file(CREATE_LINK ${header} ${root}/${arg_INCLUDE_AS}/${file_name} SYMBOLIC)
   endforeach()
 
   set(deps)
@@ -88,11 +95,13 @@ function(sumtext_layer name)
   # internal headers through a root of the layer's own.
   set(internal_roots)
   set(seen_files)
-  foreach(seen IN LISTS arg_FOLDER arg_SEES)
+  sumtext_internal_root(internal_root ${arg_FOLDER} ${arg_INCLUDE_AS})
+  list(APPEND internal_roots ${internal_root})
+  foreach(seen IN LISTS arg_SEES)
     if(seen MATCHES "/")
       list(APPEND seen_files ${seen})
     else()
-      sumtext_internal_root(internal_root ${seen})
+      sumtext_internal_root(internal_root ${seen} ${seen})
       list(APPEND internal_roots ${internal_root})
     endif()
   endforeach()
@@ -132,6 +141,8 @@ function(sumtext_layer name)
   endif()
   set_property(GLOBAL APPEND PROPERTY SUMTEXT_LAYERS ${name})
   set_property(GLOBAL APPEND PROPERTY SUMTEXT_LAYER_FOLDERS ${arg_FOLDER})
+  # How an include path's first folder maps to the source folder: "platform=components".
+  set_property(GLOBAL APPEND PROPERTY SUMTEXT_LAYER_INCLUDES "${arg_INCLUDE_AS}=${arg_FOLDER}")
   set_property(GLOBAL APPEND PROPERTY SUMTEXT_PUBLIC_ROOTS ${root})
 endfunction()
 

@@ -34,10 +34,14 @@ function(layer_probe layer header expectation)
   endif()
 endfunction()
 
-# As a program that links the library.
+# As a program that links the library, with both APIs or with the core's alone.
 function(consumer_probe header expectation)
   probe(consumer ${header} ${expectation} target)
   target_link_libraries(${target} PRIVATE Sumtext::Sumtext)
+endfunction()
+function(core_consumer_probe header expectation)
+  probe(core_consumer ${header} ${expectation} target)
+  target_link_libraries(${target} PRIVATE Sumtext::Core)
 endfunction()
 
 # Layers above.
@@ -69,3 +73,7 @@ consumer_probe(numerals/internal/writers.h not_found)
 consumer_probe(platform/internal/format_parts.h not_found)
 consumer_probe(sumtext/internal/convert.h not_found)
 consumer_probe(numerals/words.h found)
+# A program of the core sees the core's headers and no others.
+core_consumer_probe(sumtext/parse.h found)
+core_consumer_probe(numerals/words.h not_found)
+core_consumer_probe(platform/text.h not_found)
