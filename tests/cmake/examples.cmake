@@ -21,9 +21,17 @@ if(NOT example_status EQUAL 0)
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${example_markdown} ${extract})
 
+# An example of the UTF-8 API is built as its users build it, with the core's headers alone;
+# one that includes a header of the Windows-1251 API, with Sumtext::Sumtext.
 foreach(name IN LISTS example_names)
   add_executable(example_${name} ${example_dir}/${name}.cpp)
-  target_link_libraries(example_${name} PRIVATE Sumtext::Sumtext)
+  file(STRINGS ${example_dir}/${name}.cpp compat_includes
+       REGEX "#include \"(numerals|ordinals|money|platform|package|sumtext/cp1251_noun)")
+  if(compat_includes)
+    target_link_libraries(example_${name} PRIVATE Sumtext::Sumtext)
+  else()
+    target_link_libraries(example_${name} PRIVATE Sumtext::Core)
+  endif()
   target_include_directories(example_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/examples)
   # An example may show a value it then leaves alone.
   target_compile_options(example_${name} PRIVATE -Wno-unused-variable -Wno-unused-but-set-variable)

@@ -8,11 +8,25 @@
 #include <string>
 #include <string_view>
 
+#include "sumtext/sumtext.h"
+// An example of the Windows-1251 API is built with its headers, and its texts are shown in
+// UTF-8; one of the UTF-8 API sees the core's headers alone.
+#if __has_include("platform/text.h")
 #include "platform/errors.h"
 #include "platform/text.h"
-#include "sumtext/sumtext.h"
+#define SUMTEXT_EXAMPLE_CP1251 1
+#endif
 
 namespace example {
+
+// Text as the documentation shows it: UTF-8, whichever API wrote it.
+inline std::string AsUtf8(std::string_view text) {
+#ifdef SUMTEXT_EXAMPLE_CP1251
+  return platform::AnsiToUtf8(text);
+#else
+  return std::string(text);
+#endif
+}
 
 inline int failures = 0;
 
@@ -28,8 +42,8 @@ inline Verdict verdict;
 // A text the example says it gives, in UTF-8 as the documentation shows it; the library's
 // Windows-1251 results are compared through their UTF-8.
 inline void Check(std::string_view got, std::string_view want, const char* where) {
-  if (got == want || platform::AnsiToUtf8(got) == want) return;
-  std::fprintf(stderr, "%s: gives \"%s\", the example says \"%.*s\"\n", where, platform::AnsiToUtf8(got).c_str(),
+  if (got == want || AsUtf8(got) == want) return;
+  std::fprintf(stderr, "%s: gives \"%s\", the example says \"%.*s\"\n", where, AsUtf8(got).c_str(),
                static_cast<int>(want.size()), want.data());
   ++failures;
 }
@@ -52,7 +66,7 @@ int Run(Body body) {
   try {
     body();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "the example throws: %s\n", platform::AnsiToUtf8(e.what()).c_str());
+    std::fprintf(stderr, "the example throws: %s\n", AsUtf8(e.what()).c_str());
     return EXIT_FAILURE;
   }
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
