@@ -4,6 +4,9 @@
 # on another, then its calls under valgrind in a single-user backend.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# One run at a time installs into the server and uses it.
+exec 9> "${TMPDIR:-/tmp}/sumtext-pg.lock"
+flock 9
 sudo_cmd=()
 [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
 make -C postgres --no-print-directory
