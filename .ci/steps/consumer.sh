@@ -9,9 +9,14 @@ root=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake -S . -B "$work/library" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_TESTS=OFF >/dev/null
-cmake --build "$work/library" -j "$(nproc)" >/dev/null
-cmake --install "$work/library" --prefix "$work/staged" >/dev/null
+# The release build of the test workflow is what is installed, when there is one.
+release=${SUMTEXT_RELEASE_BUILD:-build/release}
+if [[ ! -f $release/CMakeCache.txt ]]; then
+  release=$work/library
+  cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_TESTS=OFF >/dev/null
+fi
+cmake --build "$release" -j "$(nproc)" >/dev/null
+cmake --install "$release" --prefix "$work/staged" >/dev/null
 mv "$work/staged" "$work/prefix"
 prefix=$work/prefix
 
@@ -58,9 +63,13 @@ g++ -std=c++20 -Wall -Wextra -Werror tests/consumer/main.cpp $(pkg-config --cfla
 "$work/pkgconfig-consumer"
 
 echo "consumer: find_package, static library"
-cmake -S . -B "$work/static" -DCMAKE_BUILD_TYPE=Release -DSUMTEXT_TESTS=OFF -DSUMTEXT_CLI=OFF -DSUMTEXT_STATIC=ON >/dev/null
-cmake --build "$work/static" -j "$(nproc)" >/dev/null
-cmake --install "$work/static" --prefix "$work/static-prefix" >/dev/null
+# The static, position-independent build the PostgreSQL extension links (postgres/Makefile
+# builds there too, and reuses what it finds).
+static=build/postgres
+cmake -S . -B "$static" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+      -DSUMTEXT_TESTS=OFF -DSUMTEXT_CLI=OFF -DSUMTEXT_INSTALL=ON >/dev/null
+cmake --build "$static" --target Sumtext -j "$(nproc)" >/dev/null
+cmake --install "$static" --prefix "$work/static-prefix" >/dev/null
 cmake -S tests/consumer -B "$work/found-static" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$work/static-prefix" >/dev/null
 cmake --build "$work/found-static" >/dev/null
 "$work/found-static/consumer"
