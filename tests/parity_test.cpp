@@ -1,7 +1,8 @@
 // Every front gives what the C++ interface gives, for every option of every conversion: each
 // row of the table of options, with its example and its default, over a few inputs, through
-// the C interface, the command as a process, and Python in a child process when the package
-// is installed (SUMTEXT_PYTHON names its interpreter). The cases come from the table alone,
+// the C interface, the command as a process, Python in a child process when the package is
+// installed (SUMTEXT_PYTHON names its interpreter), and the JavaScript module in Node.js when
+// SUMTEXT_JS_MODULE names its index.js. The cases come from the table alone,
 // so a new option is covered without a change here; a front answers with the same text, or
 // refuses with the same kind of error.
 #include <gtest/gtest.h>
@@ -242,6 +243,57 @@ TEST(Parity, PythonGivesWhatCppGives) {
     const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
     EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
                          << c.name << "=" << c.value;
+  }
+}
+
+// The JavaScript side: the same lines through the module, a switch's value as a boolean
+// (null for "auto"), and a refusal as the kind of its SumtextError.
+constexpr std::string_view kJavaScriptDriver = R"(
+const sumtext = await import(process.argv[2]);
+const switches = { true: true, false: false, keep: true, omit: false, auto: null };
+let input = '';
+for await (const chunk of process.stdin) input += chunk;
+for (const line of input.split('\n').filter((l) => l !== '')) {
+  const [conversion, given, name, value, isSwitch] = line.split('\t');
+  const argument = conversion === 'cardinal' || conversion === 'ordinal' ? BigInt(given) : given;
+  try {
+    console.log('=' + sumtext[conversion](argument, { [name]: isSwitch === '1' ? switches[value] : value }));
+  } catch (e) {
+    if (!(e instanceof sumtext.SumtextError)) throw e;
+    console.log('!' + e.kind);
+  }
+}
+)";
+
+ErrorKind KindNamed(std::string_view name) {
+  if (name == "invalid_input") return ErrorKind::invalid_input;
+  if (name == "out_of_range") return ErrorKind::out_of_range;
+  return ErrorKind::invalid_argument;
+}
+
+TEST(Parity, JavaScriptGivesWhatCppGives) {
+  const char* module = std::getenv("SUMTEXT_JS_MODULE");
+  if (module == nullptr || *module == '\0') GTEST_SKIP() << "SUMTEXT_JS_MODULE names no installed sumtext/index.js";
+  const std::vector<Case> cases = Cases();
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + "parity_driver.mjs") << kJavaScriptDriver;
+  std::ofstream lines(dir + "parity_cases.txt");
+  for (const Case& c : cases) {
+    const auto kind = RowOf(c).kind;
+    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
+  }
+  lines.close();
+  const Process p = RunShell("node " + ShellQuoted(dir + "parity_driver.mjs") + " " +
+                             ShellQuoted(std::string("file://") + module) + " < " + ShellQuoted(dir + "parity_cases.txt"));
+  ASSERT_EQ(p.status, 0) << p.out;
+  std::istringstream out(p.out);
+  std::string line;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(std::getline(out, line));
+    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, KindNamed(line.substr(1))};
+    EXPECT_EQ(got, OfCpp(c)) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
+                             << c.name << "=" << c.value;
   }
 }
 

@@ -42,11 +42,23 @@ describe('the conversions', () => {
     [date, '2026-12-21', { case: 'gen' }, 'двадцать первого декабря две тысячи двадцать шестого года'],
     [date, '21.12.2026', undefined, 'двадцать первое декабря две тысячи двадцать шестого года'],
     [date, '2026', undefined, 'две тысячи двадцать шестой год'],
-    [date, new Date(2026, 11, 21, 23, 59), undefined, 'двадцать первое декабря две тысячи двадцать шестого года'],
   ];
   test('write the words of the grammar', () => {
     for (const [convert, value, options, want] of cases) {
       assert.equal(convert(value, options), want, `${convert.name}(${value}, ${JSON.stringify(options)})`);
+    }
+  });
+
+  test('write a Date by the day it shows where it runs, not by its day in UTC', () => {
+    const zone = process.env.TZ;
+    try {
+      for (const [tz, hour] of [['Asia/Vladivostok', 0], ['America/Los_Angeles', 23]]) {
+        process.env.TZ = tz;
+        assert.equal(date(new Date(2026, 11, 21, hour, 30)), 'двадцать первое декабря две тысячи двадцать шестого года', tz);
+      }
+    } finally {
+      if (zone === undefined) delete process.env.TZ;
+      else process.env.TZ = zone;
     }
   });
 
