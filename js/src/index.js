@@ -17,9 +17,23 @@
 // its top level.
 import { load } from './loader.js';
 
-const wasm = await load();
+// The module's memory as bytes and as 32-bit words, made anew after it grows: the module
+// gives notice of that while it runs, as its allocator takes more memory.
+let heap = null;
+let words = null;
+const wasm = await load(() => {
+  heap = null;
+});
+function bytes() {
+  if (heap === null) {
+    heap = new Uint8Array(wasm.memory.buffer);
+    words = new Uint32Array(wasm.memory.buffer);
+  }
+  return heap;
+}
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
+const utf16 = new TextDecoder('utf-16le');
 
 // A refusal of the library: kind is the core's kind of error, message its text.
 export class SumtextError extends Error {
@@ -37,13 +51,6 @@ const kindsByCode = new Map([
   [-3, 'out_of_range'],
   [-4, 'out_of_memory'],
 ]);
-
-// The module's memory as bytes, taken anew after it grows.
-let heap = new Uint8Array(wasm.memory.buffer);
-function bytes() {
-  if (heap.buffer !== wasm.memory.buffer) heap = new Uint8Array(wasm.memory.buffer);
-  return heap;
-}
 
 // One block of the module's memory that every call lays its arguments and answer in.
 let arena = 0;
@@ -64,9 +71,10 @@ function reserve(size) {
 // The most bytes text takes as UTF-8, with a closing NUL.
 const roomOf = (text) => 3 * text.length + 1;
 
-// Lone surrogates as the three bytes UTF-8 would give them, so that a message shows the
-// text as typed instead of a replacement character.
-function encodeLoose(text, at) {
+// Text as UTF-8 at address at, a lone surrogate as the three bytes UTF-8 would give it, so
+// that a message shows the text as typed instead of a replacement character. For short
+// texts a loop is several times as fast as TextEncoder; its length in bytes.
+function encode(text, at) {
   const out = bytes();
   let p = at;
   for (let i = 0; i < text.length; ++i) {
@@ -98,15 +106,45 @@ function encodeLoose(text, at) {
 }
 
 // Writes text as UTF-8 and a NUL at address at, which has roomOf(text) bytes; its length.
+const kShortText = 256;
 function put(text, at) {
-  const length = text.isWellFormed()
+  const length = text.length > kShortText && text.isWellFormed()
     ? encoder.encodeInto(text, bytes().subarray(at, at + roomOf(text))).written
-    : encodeLoose(text, at);
-  heap[at + length] = 0;
+    : encode(text, at);
+  bytes()[at + length] = 0;
   return length;
 }
 
-const readText = (at, length) => decoder.decode(bytes().subarray(at, at + length));
+// The text of length bytes of UTF-8 at address at. The library writes words of up to a few
+// hundred bytes, which a loop turns into UTF-16 for TextDecoder in half the time that
+// TextDecoder takes over the UTF-8 itself. Longer texts, four-byte sequences and anything
+// that is not UTF-8 (which TextDecoder replaces) go to TextDecoder as they are.
+const units = new Uint16Array(4 * kShortText);
+function readText(at, length) {
+  const memory = bytes();
+  const utf8 = () => decoder.decode(memory.subarray(at, at + length));
+  if (length > units.length) return utf8();
+  const follows = (p) => (memory[p] & 0xc0) === 0x80;
+  let n = 0;
+  for (let p = at, end = at + length; p < end;) {
+    const b = memory[p];
+    if (b < 0x80) {
+      units[n++] = b;
+      p += 1;
+    } else if (b >= 0xc2 && b < 0xe0 && p + 1 < end && follows(p + 1)) {
+      units[n++] = ((b & 0x1f) << 6) | (memory[p + 1] & 0x3f);
+      p += 2;
+    } else if ((b & 0xf0) === 0xe0 && p + 2 < end && follows(p + 1) && follows(p + 2) &&
+        (b > 0xe0 || memory[p + 1] >= 0xa0) && (b !== 0xed || memory[p + 1] < 0xa0)) {
+      units[n++] = ((b & 0x0f) << 12) | ((memory[p + 1] & 0x3f) << 6) | (memory[p + 2] & 0x3f);
+      p += 3;
+    } else {
+      return utf8();
+    }
+  }
+  return utf16.decode(units.subarray(0, n));
+}
+
 
 function lastError(code) {
   const at = wasm.sumtext_last_error();
@@ -132,7 +170,8 @@ function entriesOf(options) {
     throw new TypeError(`the options must be an object of names and values, not ${typeof options}`);
   }
   const entries = [];
-  for (const [name, value] of Object.entries(options)) {
+  for (const name of Object.keys(options)) {
+    const value = options[name];
     if (value === undefined || value === null) continue;
     if (typeof value !== 'string' && typeof value !== 'boolean') {
       throw new TypeError(`option ${name} must be a string or a boolean, not ${typeof value}`);
@@ -155,12 +194,11 @@ function convert(call, input, options, room = firstRoom) {
   if (textInput && input.includes('\0')) throw new SumtextError('invalid_input', `${quote(input)} holds a NUL`);
   let size = 8 * (entries.length / 2) + room + (textInput ? roomOf(input) : 0);
   for (const text of entries) size += roomOf(text);
-  const base = reserve(size);
-  const table = base;
-  let at = base + 4 * entries.length;
-  const cells = new Uint32Array(wasm.memory.buffer, table, entries.length);
+  const table = reserve(size);
+  let at = table + 4 * entries.length;
   for (let i = 0; i < entries.length; ++i) {
-    cells[i] = at;
+    bytes();
+    words[(table >> 2) + i] = at;
     at += put(entries[i], at) + 1;
   }
   let argument = input;

@@ -102,6 +102,8 @@ describe('refusals', () => {
     [() => cardinal(1, { unit: 'руб\0ль' }), 'invalid_argument', "unit 'руб\\x00ль' holds a NUL"],
     [() => cardinal(1, { 'ca\0se': 'gen' }), 'invalid_argument', "'ca\\x00se' is not an option"],
     [() => cardinal(1, { unit: 'руб\ud800' }), 'invalid_argument', "'руб\\xed\\xa0\\x80'"],
+    [() => cardinal(1, { unit: 'я'.repeat(60) }), 'invalid_argument', `'${'я'.repeat(40)}…'`],
+    [() => money('1000', { format: 'contract', separator: '😀' }), 'invalid_argument', "separator '😀'"],
   ];
   test('are SumtextErrors of the core kind, with its message', () => {
     for (const [call, kind, message] of refusals) {
