@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The JavaScript package as a user gets it: the core built as WebAssembly (js/, emscripten),
 # `npm pack`, the tarball installed into a scratch project, the import line of the README,
-# node's test runner on the installed package, a page that loads it in headless Chromium,
+# node's test runner on the installed package, TypeScript on its declarations, a page that loads it in headless Chromium,
 # the size of the .wasm, the parity of its options with C++, and one short benchmark pass.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -24,8 +24,10 @@ echo '{"name": "scratch", "private": true, "type": "module"}' >"$project/package
 cd "$project"
 got=$(node -e "import('sumtext').then(s => console.log(s.cardinal(21, {case: 'gen', unit: 'рубль'})))")
 [[ $got == "двадцати одного рубля" ]] || { echo "js: import('sumtext') gave '$got'" >&2; exit 1; }
-cp "$root"/js/test/*.test.js test/
+cp "$root"/js/test/*.test.js "$root/js/test/types.ts" test/
 node --test test/
+tsc --noEmit --strict --target es2022 --module nodenext --moduleResolution nodenext test/types.ts
+echo "js: the declarations type-check"
 
 # The page, served from the project so that it loads the installed module.
 cp "$root/js/test/page.html" .
