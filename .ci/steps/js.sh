@@ -25,7 +25,7 @@ cd "$project"
 got=$(node -e "import('sumtext').then(s => console.log(s.cardinal(21, {case: 'gen', unit: 'рубль'})))")
 [[ $got == "двадцати одного рубля" ]] || { echo "js: import('sumtext') gave '$got'" >&2; exit 1; }
 cp "$root"/js/test/*.test.js "$root/js/test/types.ts" test/
-node --test test/
+SUMTEXT_SOURCE_DIR=$root node --test test/
 tsc --noEmit --strict --target es2022 --module nodenext --moduleResolution nodenext test/types.ts
 echo "js: the declarations type-check"
 
