@@ -67,6 +67,29 @@ describe('the conversions', () => {
     assert.equal(money('45', { period: null }), 'Сорок пять рублей 00 копеек.');
   });
 
+  test('read only the options of the object itself, each once', () => {
+    assert.equal(cardinal(5, Object.create({ case: 'gen' })), 'пять');
+    let reads = 0;
+    const options = {
+      get case() {
+        reads += 1;
+        return reads === 1 ? 'gen' : 'dat';
+      },
+    };
+    assert.equal(cardinal(5, options), 'пяти');
+  });
+
+  test('stay right when an option is read through a getter that calls the module itself', () => {
+    const options = {
+      get unit() {
+        assert.equal(money('1 234', { separator: '_'.repeat(100_000), format: 'contract' }).slice(0, 3), '1__');
+        return 'рубль';
+      },
+    };
+    assert.equal(cardinal(21, Object.defineProperty(options, 'case', { value: 'gen', enumerable: true })),
+      'двадцати одного рубля');
+  });
+
   test('give a text longer than the first room whole, and the next short one as well', () => {
     const separator = '_'.repeat(400);
     assert.equal(money('1 234 567,89', { format: 'contract', separator }),
