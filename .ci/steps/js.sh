@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 tmp=$(mktemp -d)
 server=
-trap '[[ -n $server ]] && kill "$server" 2>/dev/null; rm -rf "$tmp"' EXIT
+trap 'if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi; rm -rf "$tmp"' EXIT
 
 (cd js && cmake --preset wasm >/dev/null && cmake --build --preset wasm -j 4)
 package=$root/build/wasm/package
