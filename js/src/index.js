@@ -186,13 +186,11 @@ function entriesOf(options) {
 
 const firstRoom = 512;
 
-// Calls a sumtext_*_with function on the input (a BigInt, or text laid out as UTF-8 with its
-// NUL) and the options, and gives its text or throws its error.
-function convert(call, input, options, room = firstRoom) {
-  const entries = entriesOf(options);
+// Lays the options (a sumtext_option for each pair, then their texts), the input when it is
+// text, and room bytes for the answer into the arena.
+function layOut(entries, input, room) {
   const textInput = typeof input === 'string';
-  if (textInput && input.includes('\0')) throw new SumtextError('invalid_input', `${quote(input)} holds a NUL`);
-  let size = 8 * (entries.length / 2) + room + (textInput ? roomOf(input) : 0);
+  let size = 4 * entries.length + room + (textInput ? roomOf(input) : 0);
   for (const text of entries) size += roomOf(text);
   const table = reserve(size);
   let at = table + 4 * entries.length;
@@ -206,10 +204,23 @@ function convert(call, input, options, room = firstRoom) {
     argument = at;
     at += put(input, at) + 1;
   }
-  const n = call(argument, table, entries.length / 2, at, room);
-  if (n < 0) throw lastError(n);
-  if (n >= room) return convert(call, input, options, n + 1);
-  return readText(at, n);
+  return { table, argument, answer: at };
+}
+
+// Calls a sumtext_*_with function on the input (a BigInt, or text) and the options, and
+// gives its text or throws its error; an answer longer than the room is asked for again.
+function convert(call, input, options) {
+  const entries = entriesOf(options);
+  if (typeof input === 'string' && input.includes('\0')) {
+    throw new SumtextError('invalid_input', `${quote(input)} holds a NUL`);
+  }
+  for (let room = firstRoom; ;) {
+    const { table, argument, answer } = layOut(entries, input, room);
+    const n = call(argument, table, entries.length / 2, answer, room);
+    if (n < 0) throw lastError(n);
+    if (n < room) return readText(answer, n);
+    room = n + 1;
+  }
 }
 
 const kInt64Min = -(2n ** 63n);

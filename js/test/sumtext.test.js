@@ -77,6 +77,15 @@ describe('the conversions', () => {
       },
     };
     assert.equal(cardinal(5, options), 'пяти');
+    let separators = 0;
+    const long = {
+      format: 'contract',
+      get separator() {
+        separators += 1;
+        return separators === 1 ? '_'.repeat(400) : ' ';
+      },
+    };
+    assert.ok(money('1234', long).startsWith(`1${'_'.repeat(400)}234 (`));
   });
 
   test('stay right when an option is read through a getter that calls the module itself', () => {
