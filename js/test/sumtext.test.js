@@ -82,10 +82,10 @@ describe('the conversions', () => {
       format: 'contract',
       get separator() {
         separators += 1;
-        return separators === 1 ? '_'.repeat(400) : ' ';
+        return separators === 1 ? '_'.repeat(1000) : ' ';
       },
     };
-    assert.ok(money('1234', long).startsWith(`1${'_'.repeat(400)}234 (`));
+    assert.ok(money('1234', long).startsWith(`1${'_'.repeat(1000)}234 (`));
   });
 
   test('stay right when an option is read through a getter that calls the module itself', () => {
