@@ -52,7 +52,9 @@ const kindsByCode = new Map([
   [-4, 'out_of_memory'],
 ]);
 
-// One block of the module's memory that every call lays its arguments and answer in.
+// One block of the module's memory that every call lays its arguments and answer in; one
+// made larger than kKeptArena for a huge argument is given back after its call.
+const kKeptArena = 1 << 20;
 let arena = 0;
 let arenaSize = 0;
 function reserve(size) {
@@ -66,6 +68,14 @@ function reserve(size) {
     }
   }
   return arena;
+}
+
+function releaseHugeArena() {
+  if (arenaSize > kKeptArena) {
+    wasm.free(arena);
+    arena = 0;
+    arenaSize = 0;
+  }
 }
 
 // The most bytes text takes as UTF-8, with a closing NUL.
@@ -153,8 +163,10 @@ function lastError(code) {
   return new SumtextError(kindsByCode.get(code) ?? 'invalid_argument', readText(at, end - at));
 }
 
-// The text as every message of the library quotes it.
-function quote(text) {
+// The text as every message of the library quotes it. The quote shows the first 40
+// characters, which the first 82 code units hold with one more to tell that there is more.
+function quote(whole) {
+  const text = whole.slice(0, 82);
   const size = roomOf(text) * 4 + 16;
   const at = reserve(roomOf(text) + size);
   const length = put(text, at);
@@ -214,12 +226,16 @@ function convert(call, input, options) {
   if (typeof input === 'string' && input.includes('\0')) {
     throw new SumtextError('invalid_input', `${quote(input)} holds a NUL`);
   }
-  for (let room = firstRoom; ;) {
-    const { table, argument, answer } = layOut(entries, input, room);
-    const n = call(argument, table, entries.length / 2, answer, room);
-    if (n < 0) throw lastError(n);
-    if (n < room) return readText(answer, n);
-    room = n + 1;
+  try {
+    for (let room = firstRoom; ;) {
+      const { table, argument, answer } = layOut(entries, input, room);
+      const n = call(argument, table, entries.length / 2, answer, room);
+      if (n < 0) throw lastError(n);
+      if (n < room) return readText(answer, n);
+      room = n + 1;
+    }
+  } finally {
+    releaseHugeArena();
   }
 }
 

@@ -135,6 +135,8 @@ describe('refusals', () => {
     [() => cardinal(1, { 'ca\0se': 'gen' }), 'invalid_argument', "'ca\\x00se' is not an option"],
     [() => cardinal(1, { unit: 'руб\ud800' }), 'invalid_argument', "'руб\\xed\\xa0\\x80'"],
     [() => cardinal(1, { unit: 'я'.repeat(60) }), 'invalid_argument', `'${'я'.repeat(40)}…'`],
+    [() => cardinal(1, { unit: `${'😀'.repeat(41)}\0` }), 'invalid_argument', `unit '${'😀'.repeat(40)}…' holds a NUL`],
+    [() => money(`${'1'.repeat(5_000_000)}\0`), 'invalid_input', `'${'1'.repeat(40)}…' holds a NUL`],
     [() => money('1000', { format: 'contract', separator: '😀' }), 'invalid_argument', "separator '😀'"],
   ];
   test('are SumtextErrors of the core kind, with its message', () => {
