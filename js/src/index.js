@@ -15,163 +15,27 @@
 // option at its default), so the options and their values are the library's own, the same
 // as in every other front. The module is ready once imported: it loads the WebAssembly at
 // its top level.
+import { errorOfCode, SumtextError } from './errors.js';
 import { load } from './loader.js';
+import { Memory, roomOf } from './memory.js';
 
-// The module's memory as bytes and as 32-bit words, made anew after it grows: the module
-// gives notice of that while it runs, as its allocator takes more memory.
-let heap = null;
-let words = null;
-const wasm = await load(() => {
-  heap = null;
-});
-function bytes() {
-  if (heap === null) {
-    heap = new Uint8Array(wasm.memory.buffer);
-    words = new Uint32Array(wasm.memory.buffer);
-  }
-  return heap;
-}
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-const utf16 = new TextDecoder('utf-16le');
+export { SumtextError };
 
-// A refusal of the library: kind is the core's kind of error, message its text.
-export class SumtextError extends Error {
-  constructor(kind, message) {
-    super(message);
-    this.name = 'SumtextError';
-    this.kind = kind;
-  }
-}
+let memory = null;
+const wasm = await load(() => memory?.grew());
+memory = new Memory(wasm);
 
-// The kinds of error by the C interface's negative results (SUMTEXT_EINVAL …).
-const kindsByCode = new Map([
-  [-1, 'invalid_argument'],
-  [-2, 'invalid_input'],
-  [-3, 'out_of_range'],
-  [-4, 'out_of_memory'],
-]);
-
-// One block of the module's memory that every call lays its arguments and answer in; one
-// made larger than kKeptArena for a huge argument is given back after its call.
-const kKeptArena = 1 << 20;
-let arena = 0;
-let arenaSize = 0;
-function reserve(size) {
-  if (size > arenaSize) {
-    if (arena !== 0) wasm.free(arena);
-    arenaSize = Math.max(size, 2 * arenaSize, 4096);
-    arena = wasm.malloc(arenaSize);
-    if (arena === 0) {
-      arenaSize = 0;
-      throw new SumtextError('out_of_memory', 'out of memory');
-    }
-  }
-  return arena;
-}
-
-function releaseHugeArena() {
-  if (arenaSize > kKeptArena) {
-    wasm.free(arena);
-    arena = 0;
-    arenaSize = 0;
-  }
-}
-
-// The most bytes text takes as UTF-8, with a closing NUL.
-const roomOf = (text) => 3 * text.length + 1;
-
-// Text as UTF-8 at address at, a lone surrogate as the three bytes UTF-8 would give it, so
-// that a message shows the text as typed instead of a replacement character. For short
-// texts a loop is several times as fast as TextEncoder; its length in bytes.
-function encode(text, at) {
-  const out = bytes();
-  let p = at;
-  for (let i = 0; i < text.length; ++i) {
-    let c = text.charCodeAt(i);
-    if (c >= 0xd800 && c < 0xdc00 && i + 1 < text.length) {
-      const low = text.charCodeAt(i + 1);
-      if (low >= 0xdc00 && low < 0xe000) {
-        c = 0x10000 + ((c - 0xd800) << 10) + (low - 0xdc00);
-        ++i;
-      }
-    }
-    if (c < 0x80) {
-      out[p++] = c;
-    } else if (c < 0x800) {
-      out[p++] = 0xc0 | (c >> 6);
-      out[p++] = 0x80 | (c & 0x3f);
-    } else if (c < 0x10000) {
-      out[p++] = 0xe0 | (c >> 12);
-      out[p++] = 0x80 | ((c >> 6) & 0x3f);
-      out[p++] = 0x80 | (c & 0x3f);
-    } else {
-      out[p++] = 0xf0 | (c >> 18);
-      out[p++] = 0x80 | ((c >> 12) & 0x3f);
-      out[p++] = 0x80 | ((c >> 6) & 0x3f);
-      out[p++] = 0x80 | (c & 0x3f);
-    }
-  }
-  return p - at;
-}
-
-// Writes text as UTF-8 and a NUL at address at, which has roomOf(text) bytes; its length.
-const kShortText = 256;
-function put(text, at) {
-  const length = text.length > kShortText && text.isWellFormed()
-    ? encoder.encodeInto(text, bytes().subarray(at, at + roomOf(text))).written
-    : encode(text, at);
-  bytes()[at + length] = 0;
-  return length;
-}
-
-// The text of length bytes of UTF-8 at address at. The library writes words of up to a few
-// hundred bytes, which a loop turns into UTF-16 for TextDecoder in half the time that
-// TextDecoder takes over the UTF-8 itself. Longer texts, four-byte sequences and anything
-// that is not UTF-8 (which TextDecoder replaces) go to TextDecoder as they are.
-const units = new Uint16Array(4 * kShortText);
-function readText(at, length) {
-  const memory = bytes();
-  const utf8 = () => decoder.decode(memory.subarray(at, at + length));
-  if (length > units.length) return utf8();
-  const follows = (p) => (memory[p] & 0xc0) === 0x80;
-  let n = 0;
-  for (let p = at, end = at + length; p < end;) {
-    const b = memory[p];
-    if (b < 0x80) {
-      units[n++] = b;
-      p += 1;
-    } else if (b >= 0xc2 && b < 0xe0 && p + 1 < end && follows(p + 1)) {
-      units[n++] = ((b & 0x1f) << 6) | (memory[p + 1] & 0x3f);
-      p += 2;
-    } else if ((b & 0xf0) === 0xe0 && p + 2 < end && follows(p + 1) && follows(p + 2) &&
-        (b > 0xe0 || memory[p + 1] >= 0xa0) && (b !== 0xed || memory[p + 1] < 0xa0)) {
-      units[n++] = ((b & 0x0f) << 12) | ((memory[p + 1] & 0x3f) << 6) | (memory[p + 2] & 0x3f);
-      p += 3;
-    } else {
-      return utf8();
-    }
-  }
-  return utf16.decode(units.subarray(0, n));
-}
-
-
-function lastError(code) {
-  const at = wasm.sumtext_last_error();
-  const memory = bytes();
-  const end = memory.indexOf(0, at);
-  return new SumtextError(kindsByCode.get(code) ?? 'invalid_argument', readText(at, end - at));
-}
+const lastError = (code) => errorOfCode(code, memory.readCString(wasm.sumtext_last_error()));
 
 // The text as every message of the library quotes it. The quote shows the first 40
 // characters, which the first 82 code units hold with one more to tell that there is more.
 function quote(whole) {
   const text = whole.slice(0, 82);
   const size = roomOf(text) * 4 + 16;
-  const at = reserve(roomOf(text) + size);
-  const length = put(text, at);
+  const at = memory.reserve(roomOf(text) + size);
+  const length = memory.put(text, at);
   const n = wasm.sumtext_quote(at, length, at + roomOf(text), size);
-  return n >= 0 && n < size ? readText(at + roomOf(text), n) : JSON.stringify(text);
+  return n >= 0 && n < size ? memory.readText(at + roomOf(text), n) : JSON.stringify(text);
 }
 
 // The options as (name, value) texts: a boolean as 'true' or 'false', null and undefined
@@ -204,17 +68,16 @@ function layOut(entries, input, room) {
   const textInput = typeof input === 'string';
   let size = 4 * entries.length + room + (textInput ? roomOf(input) : 0);
   for (const text of entries) size += roomOf(text);
-  const table = reserve(size);
+  const table = memory.reserve(size);
   let at = table + 4 * entries.length;
   for (let i = 0; i < entries.length; ++i) {
-    bytes();
-    words[(table >> 2) + i] = at;
-    at += put(entries[i], at) + 1;
+    memory.putAddress(table + 4 * i, at);
+    at += memory.put(entries[i], at) + 1;
   }
   let argument = input;
   if (textInput) {
     argument = at;
-    at += put(input, at) + 1;
+    at += memory.put(input, at) + 1;
   }
   return { table, argument, answer: at };
 }
@@ -231,11 +94,11 @@ function convert(call, input, options) {
       const { table, argument, answer } = layOut(entries, input, room);
       const n = call(argument, table, entries.length / 2, answer, room);
       if (n < 0) throw lastError(n);
-      if (n < room) return readText(answer, n);
+      if (n < room) return memory.readText(answer, n);
       room = n + 1;
     }
   } finally {
-    releaseHugeArena();
+    memory.releaseHugeArena();
   }
 }
 
