@@ -1,7 +1,9 @@
 // The sumtext package as a user installs it: `import 'sumtext'` from a project that has the
 // packed tarball in its node_modules. The expected Russian is typed from the grammar.
 import assert from 'node:assert/strict';
+import { once } from 'node:events';
 import { describe, test } from 'node:test';
+import { Worker } from 'node:worker_threads';
 
 import { cardinal, date, fraction, money, ordinal, SumtextError } from 'sumtext';
 
@@ -105,6 +107,16 @@ describe('the conversions', () => {
       `1${separator}234${separator}567 (один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь) ` +
       'рублей 89 копеек');
     assert.equal(cardinal(3, { unit: 'рубль' }), 'три рубля');
+  });
+
+  test('load and work in a worker thread, each with its own module', async () => {
+    const code = `import { parentPort } from 'node:worker_threads';
+      const { cardinal } = await import(${JSON.stringify(import.meta.resolve('sumtext'))});
+      parentPort.postMessage(cardinal(21, { case: 'gen', unit: 'рубль' }));`;
+    const worker = new Worker(new URL(`data:text/javascript,${encodeURIComponent(code)}`));
+    const [words] = await once(worker, 'message');
+    await worker.terminate();
+    assert.equal(words, 'двадцати одного рубля');
   });
 
   test('keep working after the memory grows for a huge option', () => {
