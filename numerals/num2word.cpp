@@ -39,7 +39,7 @@ void AppendMasked(AnsiString& out, const Counted& c) {
   } else {
     std::array<char, 24> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), c.value);
-    out += platform::FormatMaskText(c.mask, std::string_view(digits.data(), end));
+    out += platform::FormatMaskText(c.mask, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
   }
 }
 

@@ -1,7 +1,8 @@
 // Every front gives what the C++ interface gives, for every option of every conversion: each
 // row of the table of options, with its example and its default, over a few inputs, through
-// the C interface, the command as a process, and Python in a child process when the package
-// is installed (SUMTEXT_PYTHON names its interpreter). The cases come from the table alone,
+// the C interface, the command as a process, Python in a child process when the package is
+// installed (SUMTEXT_PYTHON names its interpreter), and the JavaScript module in Node.js when
+// SUMTEXT_JS_MODULE names its index.js. The cases come from the table alone,
 // so a new option is covered without a change here; a front answers with the same text, or
 // refuses with the same kind of error.
 #include <gtest/gtest.h>
@@ -201,6 +202,33 @@ TEST(Parity, TheCommandGivesWhatCppGives) {
   }
 }
 
+// Runs a driver script of another front over the cases, given to it as lines "conversion\t
+// input\tname\tvalue\tswitch" (switch "1" for an option whose value the front takes as a
+// boolean), and returns the line it printed for each; none when it failed.
+std::vector<std::string> DriverLines(const std::string& interpreter, std::string_view script,
+                                     const std::string& script_name, const std::string& argument,
+                                     const std::vector<Case>& cases) {
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + script_name) << script;
+  std::ofstream lines(dir + "parity_cases.txt");
+  for (const Case& c : cases) {
+    const auto kind = RowOf(c).kind;
+    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
+  }
+  lines.close();
+  const Process p = RunShell(ShellQuoted(interpreter) + " " + ShellQuoted(dir + script_name) + " " + argument + " < " +
+                             ShellQuoted(dir + "parity_cases.txt"));
+  if (p.status != 0) {
+    ADD_FAILURE() << script_name << " failed: " << p.out;
+    return {};
+  }
+  std::vector<std::string> out;
+  std::istringstream printed(p.out);
+  for (std::string line; std::getline(printed, line);) out.push_back(line);
+  return out;
+}
+
 // The Python side of the cases: a script that converts each line "conversion\tinput\tname\t
 // value" with the keyword the option has in Python and prints the text or the error's class.
 constexpr std::string_view kPythonDriver = R"(
@@ -221,27 +249,57 @@ TEST(Parity, PythonGivesWhatCppGives) {
   const char* python = std::getenv("SUMTEXT_PYTHON");
   if (python == nullptr || *python == '\0') GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
   const std::vector<Case> cases = Cases();
-  const std::string dir = ::testing::TempDir();
-  std::ofstream(dir + "parity_driver.py") << kPythonDriver;
-  std::ofstream lines(dir + "parity_cases.txt");
-  for (const Case& c : cases) {
-    const auto kind = RowOf(c).kind;
-    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
-          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
-  }
-  lines.close();
-  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
-                        ShellQuoted(dir + "parity_cases.txt"));
-  ASSERT_EQ(p.status, 0) << p.out;
-  std::istringstream out(p.out);
-  std::string line;
-  for (const Case& c : cases) {
-    ASSERT_TRUE(std::getline(out, line));
+  const std::vector<std::string> lines = DriverLines(python, kPythonDriver, "parity_driver.py", "", cases);
+  ASSERT_EQ(lines.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string& line = lines[i];
     const Answer want = OfCpp(c);
     // Python's refusals are all sumtext.Error; its text must be the same.
     const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
     EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
                          << c.name << "=" << c.value;
+  }
+}
+
+// The JavaScript side: the same lines through the module, a switch's value as a boolean
+// (null for "auto"), and a refusal as the kind of its SumtextError.
+constexpr std::string_view kJavaScriptDriver = R"(
+const sumtext = await import(process.argv[2]);
+const switches = { true: true, false: false, keep: true, omit: false, auto: null };
+let input = '';
+for await (const chunk of process.stdin) input += chunk;
+for (const line of input.split('\n').filter((l) => l !== '')) {
+  const [conversion, given, name, value, isSwitch] = line.split('\t');
+  const argument = conversion === 'cardinal' || conversion === 'ordinal' ? BigInt(given) : given;
+  try {
+    console.log('=' + sumtext[conversion](argument, { [name]: isSwitch === '1' ? switches[value] : value }));
+  } catch (e) {
+    if (!(e instanceof sumtext.SumtextError)) throw e;
+    console.log('!' + e.kind);
+  }
+}
+)";
+
+ErrorKind KindNamed(std::string_view name) {
+  if (name == "invalid_input") return ErrorKind::invalid_input;
+  if (name == "out_of_range") return ErrorKind::out_of_range;
+  return ErrorKind::invalid_argument;
+}
+
+TEST(Parity, JavaScriptGivesWhatCppGives) {
+  const char* module = std::getenv("SUMTEXT_JS_MODULE");
+  if (module == nullptr || *module == '\0') GTEST_SKIP() << "SUMTEXT_JS_MODULE names no installed sumtext/index.js";
+  const std::vector<Case> cases = Cases();
+  const std::vector<std::string> lines =
+      DriverLines("node", kJavaScriptDriver, "parity_driver.mjs", ShellQuoted(std::string("file://") + module), cases);
+  ASSERT_EQ(lines.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string& line = lines[i];
+    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, KindNamed(line.substr(1))};
+    EXPECT_EQ(got, OfCpp(c)) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
+                             << c.name << "=" << c.value;
   }
 }
 

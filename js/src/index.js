@@ -1,0 +1,164 @@
+// sumtext — numbers in Russian words, in every case, from JavaScript.
+//
+//   import { cardinal, ordinal, money, fraction, date, SumtextError } from 'sumtext';
+//   cardinal(21, { case: 'gen', unit: 'рубль' });          // 'двадцати одного рубля'
+//   ordinal(3, { gender: 'f' });                            // 'третья'
+//   money('1234.56');               // 'Одна тысяча двести тридцать четыре рубля 56 копеек.'
+//   money('2.01', { currency: 'USD', format: 'words' });   // 'Два доллара США один цент.'
+//   fraction('12,5', { unit: 'процент' });                 // 'двенадцать целых пять десятых процента'
+//   date('2026-12-21', { case: 'gen' });
+//                        // 'двадцать первого декабря две тысячи двадцать шестого года'
+//   try { cardinal(1, { case: 'genitiv' }); } catch (e) { e.kind; }   // 'invalid_argument'
+//
+// The library's C interface, built as WebAssembly, does the work: each option's key and value
+// go to it as they are given (a boolean as 'true' or 'false'; null and undefined leave the
+// option at its default), so the options and their values are the library's own, the same
+// as in every other front. The module is ready once imported: it loads the WebAssembly at
+// its top level.
+import { errorOfCode, SumtextError } from './errors.js';
+import { load } from './loader.js';
+import { Memory, roomOf } from './memory.js';
+
+export { SumtextError };
+
+let memory = null;
+const wasm = await load(() => memory?.grew());
+memory = new Memory(wasm);
+
+const lastError = (code) => errorOfCode(code, memory.readCString(wasm.sumtext_last_error()));
+
+// The text as every message of the library quotes it. The quote shows the first 40
+// characters, which the first 82 code units hold with one more to tell that there is more.
+function quote(whole) {
+  const text = whole.slice(0, 82);
+  const size = roomOf(text) * 4 + 16;
+  const at = memory.reserve(roomOf(text) + size);
+  const length = memory.put(text, at);
+  const n = wasm.sumtext_quote(at, length, at + roomOf(text), size);
+  return n >= 0 && n < size ? memory.readText(at + roomOf(text), n) : JSON.stringify(text);
+}
+
+// The options as (name, value) texts: a boolean as 'true' or 'false', null and undefined
+// left out. A NUL cannot pass the C interface, and no name or value holds one.
+function entriesOf(options) {
+  if (options === undefined || options === null) return [];
+  if (typeof options !== 'object') {
+    throw new TypeError(`the options must be an object of names and values, not ${typeof options}`);
+  }
+  const entries = [];
+  for (const name of Object.keys(options)) {
+    const value = options[name];
+    if (value === undefined || value === null) continue;
+    if (typeof value !== 'string' && typeof value !== 'boolean') {
+      throw new TypeError(`option ${name} must be a string or a boolean, not ${typeof value}`);
+    }
+    const text = typeof value === 'boolean' ? String(value) : value;
+    if (name.includes('\0')) throw new SumtextError('invalid_argument', `${quote(name)} is not an option: it holds a NUL`);
+    if (text.includes('\0')) throw new SumtextError('invalid_argument', `${name} ${quote(text)} holds a NUL`);
+    entries.push(name, text);
+  }
+  return entries;
+}
+
+const firstRoom = 512;
+
+// Lays the options (a sumtext_option for each pair, then their texts), the input when it is
+// text, and room bytes for the answer into the arena.
+function layOut(entries, input, room) {
+  const textInput = typeof input === 'string';
+  let size = 4 * entries.length + room + (textInput ? roomOf(input) : 0);
+  for (const text of entries) size += roomOf(text);
+  const table = memory.reserve(size);
+  let at = table + 4 * entries.length;
+  for (let i = 0; i < entries.length; ++i) {
+    memory.putAddress(table + 4 * i, at);
+    at += memory.put(entries[i], at) + 1;
+  }
+  let argument = input;
+  if (textInput) {
+    argument = at;
+    at += memory.put(input, at) + 1;
+  }
+  return { table, argument, answer: at };
+}
+
+// Calls a sumtext_*_with function on the input (a BigInt, or text) and the options, and
+// gives its text or throws its error; an answer longer than the room is asked for again.
+function convert(call, input, options) {
+  const entries = entriesOf(options);
+  if (typeof input === 'string' && input.includes('\0')) {
+    throw new SumtextError('invalid_input', `${quote(input)} holds a NUL`);
+  }
+  try {
+    for (let room = firstRoom; ;) {
+      const { table, argument, answer } = layOut(entries, input, room);
+      const n = call(argument, table, entries.length / 2, answer, room);
+      if (n < 0) throw lastError(n);
+      if (n < room) return memory.readText(answer, n);
+      room = n + 1;
+    }
+  } finally {
+    memory.releaseHugeArena();
+  }
+}
+
+const kInt64Min = -(2n ** 63n);
+const kInt64Max = 2n ** 63n - 1n;
+
+// A whole number as the BigInt the C interface takes: a safe integer or a BigInt of 64 bits.
+function whole(value) {
+  if (typeof value === 'bigint') {
+    if (value < kInt64Min || value > kInt64Max) {
+      throw new SumtextError('out_of_range', `${quote(String(value))} is out of range: the numbers end at ${kInt64Max}`);
+    }
+    return value;
+  }
+  if (typeof value !== 'number') throw new TypeError(`a whole number must be a number or a BigInt, not ${typeof value}`);
+  if (!Number.isSafeInteger(value)) {
+    throw new TypeError(
+      Number.isInteger(value)
+        ? `${value} is beyond Number.MAX_SAFE_INTEGER and may not be the number written; give it as a BigInt`
+        : `${value} is not a whole number`,
+    );
+  }
+  return BigInt(value);
+}
+
+// An amount or a fraction as decimal text: text as it is, a number as JavaScript writes it
+// (the shortest text that reads back as the same number), a BigInt's digits.
+function decimal(value) {
+  if (typeof value === 'string') return value;
+  if (typeof value === 'number' || typeof value === 'bigint') return String(value);
+  throw new TypeError(`a number must be a string, a number or a BigInt, not ${typeof value}`);
+}
+
+// A date as text; a Date by the day it shows where it runs, as "2026-12-21".
+function dateText(value) {
+  if (typeof value === 'string') return value;
+  if (value instanceof Date) {
+    if (Number.isNaN(value.getTime())) return String(value);
+    const two = (n) => String(n).padStart(2, '0');
+    return `${String(value.getFullYear()).padStart(4, '0')}-${two(value.getMonth() + 1)}-${two(value.getDate())}`;
+  }
+  throw new TypeError(`a date must be a string or a Date, not ${typeof value}`);
+}
+
+export function cardinal(value, options) {
+  return convert(wasm.sumtext_cardinal_with, whole(value), options);
+}
+
+export function ordinal(value, options) {
+  return convert(wasm.sumtext_ordinal_with, whole(value), options);
+}
+
+export function money(amount, options) {
+  return convert(wasm.sumtext_money_with, decimal(amount), options);
+}
+
+export function fraction(value, options) {
+  return convert(wasm.sumtext_fraction_with, decimal(value), options);
+}
+
+export function date(value, options) {
+  return convert(wasm.sumtext_date_with, dateText(value), options);
+}
