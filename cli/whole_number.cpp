@@ -57,9 +57,9 @@ std::optional<int64_t> PlainDigits(std::string_view text) noexcept {
   return static_cast<int64_t>(value);
 }
 
-// The length of a group separator at the start of text: a space (1), U+00A0 (2) or U+202F
-// (3); 0 for anything else.
-std::size_t SeparatorAt(std::string_view text) noexcept {
+// The length of a blank at the start of text: a space (1), U+00A0 (2) or U+202F (3); 0 for
+// anything else.
+std::size_t BlankAt(std::string_view text) noexcept {
   if (text.starts_with(' ')) return 1;
   if (text.starts_with("\xC2\xA0")) return 2;
   if (text.starts_with("\xE2\x80\xAF")) return 3;
@@ -68,7 +68,7 @@ std::size_t SeparatorAt(std::string_view text) noexcept {
 
 // The text without the separators at either end, as blanks there are no part of the number.
 std::string_view Trimmed(std::string_view text) noexcept {
-  while (const std::size_t n = SeparatorAt(text)) text.remove_prefix(n);
+  while (const std::size_t n = BlankAt(text)) text.remove_prefix(n);
   for (bool trimmed = true; trimmed && !text.empty();) {
     trimmed = false;
     for (const std::string_view blank : {std::string_view(" "), std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")}) {
@@ -79,6 +79,13 @@ std::string_view Trimmed(std::string_view text) noexcept {
     }
   }
   return text;
+}
+
+// The length of a group separator at the start of text: a blank, an apostrophe (1) or U+2019 (3).
+std::size_t SeparatorAt(std::string_view text) noexcept {
+  if (text.starts_with('\'')) return 1;
+  if (text.starts_with("\xE2\x80\x99")) return 3;
+  return BlankAt(text);
 }
 
 // The digits of a whole part in groups of three after a first of one to three, each parted by

@@ -277,7 +277,7 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
        "(or genitive, родительный, род, р …)\n"},
       {{"--help", "-g", "x"}, "sumtext: --gender: 'x' is not a gender; the genders: m f n "
        "(or fem, feminine, ж, жен, женский …)\n"},
-      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract\n"},
+      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full contract_minor\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, "1\n");
@@ -338,7 +338,7 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
   EXPECT_EQ(Run({"money", "1\u00A0234"}).out, "Одна тысяча двести тридцать четыре рубля 00 копеек.\n");
   // The values of the options, like their names, in any letter case.
   EXPECT_EQ(Run({"money", "--format", "CONTRACT", "--zero-kopecks", "OMIT", "--negative", "MINUS", "--", "-85000"}).out,
-            "Минус 85\u00A0000 (восемьдесят пять тысяч) рублей\n");
+            "минус 85\u00A0000 (минус восемьдесят пять тысяч) рублей\n");
   EXPECT_EQ(Run({"money", "--kopecks", "WORDS", "1.01"}).out, "Один рубль одна копейка.\n");
   // The zero kopecks under the name every front gives them, the old spelling kept.
   EXPECT_EQ(Run({"money", "--zero-minor", "omit", "45"}).out, "Сорок пять рублей.\n");
@@ -677,7 +677,7 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
        "(or genitive, родительный, род, р …)\n"},
       {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
-      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract\n"},
+      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full contract_minor\n"},
       // An unknown option before the mode: the word after it may be its value, not a mode.
       {{"-C", "gen", "1"}, "sumtext: unknown option '-C'\n"},
       {{"--colour", "gen", "money", "1"}, "sumtext: unknown option '--colour'\n"},

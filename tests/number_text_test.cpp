@@ -57,8 +57,11 @@ TEST(NumberText, TextThatIsNoNumberIsRefusedByEveryMode) {
       "\u202f",              // a blank alone
       " ",
       "",
-      "1 ₽",
       "₽1",
+      "1 ₽ ₽",
+      "1 %%",
+      "1  ₽",                // two blanks before the mark
+      "1'",
       "1..5",
       "1,5,",
       "--1",
