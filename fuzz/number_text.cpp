@@ -27,11 +27,16 @@ constexpr std::string_view kMaxWhole = "9223372036854775807";
 
 bool IsBlankByte(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The text with every space, tab, line end, U+00A0 and U+202F taken out.
+// The text with every space, tab, line end, U+00A0, U+202F and apostrophe (' and U+2019)
+// taken out.
 std::string WithoutBlanks(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsBlankByte(text[i])) continue;
+    if (IsBlankByte(text[i]) || text[i] == '\'') continue;
+    if (text.substr(i).starts_with("\xE2\x80\x99")) {
+      i += 2;
+      continue;
+    }
     if (text.substr(i).starts_with("\xC2\xA0")) {
       ++i;
       continue;
@@ -45,9 +50,15 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
-// Whether the text holds what only the UTF-8 reader reads: a blank at either end, U+202F.
+// Whether the text holds what only the UTF-8 reader reads: a blank at either end, U+202F,
+// apostrophes between digit groups, a mark after the number.
 bool HasUtf8Widening(std::string_view text) {
   if (text.find("\xE2\x80\xAF") != std::string_view::npos) return true;
+  if (text.find('\'') != std::string_view::npos || text.find("\xE2\x80\x99") != std::string_view::npos) return true;
+  sumtext::detail::NumberText marked;
+  if (sumtext::detail::ReadNumberText(text, marked, true) == sumtext::detail::NumberFault::none && !marked.mark.empty()) {
+    return true;
+  }
   const std::string_view ends[] = {" ", "\t", "\n", "\r", "\v", "\f", "\xC2\xA0"};
   for (const std::string_view end : ends) {
     if (text.starts_with(end) || text.ends_with(end)) return true;
