@@ -9,7 +9,8 @@
 // same text (converted), the UTF-8 reader does too, and money and fractions give the same
 // words in UTF-8; where it refuses it, the UTF-8 paths refuse it with the same kind, unless
 // the text holds what only UTF-8 reads (blanks around the number, U+202F). A fraction below
-// zero, which only UTF-8 writes, is «минус» and the words of its magnitude.
+// zero, which only UTF-8 writes, is «минус» and the words of its magnitude. A whole number is
+// read just when the reader reads one without a point that fits 64 bits, as its digits say.
 #include <optional>
 #include <string>
 
@@ -139,6 +140,21 @@ void CheckFractionBelowZero(std::string_view text, sumtext::Case c) {
   }
 }
 
+// The whole number of the text is the reader's number when it has no point and fits 64 bits,
+// its magnitude and sign as read; anything else is refused.
+void CheckWholeNumber(std::string_view text, bool read, const sumtext::detail::NumberText& n) {
+  constexpr uint64_t kMinMagnitude = static_cast<uint64_t>(INT64_MAX) + 1;
+  const bool fits = !n.whole_too_large || (n.negative && n.whole == kMinMagnitude);
+  try {
+    const int64_t value = sumtext::read_whole_number(text);
+    fuzz::Require(read && !n.point && fits, "only a whole number in 64 bits is read", text);
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    fuzz::Require(magnitude == n.whole && (value < 0) == (n.negative && n.whole != 0), "the digits read back", text);
+  } catch (const sumtext::Error& e) {
+    fuzz::Require(!read || n.point || !n.whole_written || !fits, "a whole number in 64 bits is read", e.what());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -151,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   sumtext::detail::NumberText number;
   const bool read = sumtext::detail::ReadNumberText(text, number) == sumtext::detail::NumberFault::none;
   if (read) CheckReadBack(text, number);
+  CheckWholeNumber(text, read, number);
 
   platform::AnsiString ansi;
   try {

@@ -53,15 +53,19 @@ std::string_view Trimmed(std::string_view text) noexcept {
   return text;
 }
 
-// Adds a digit to the whole part, marking it too large past INT64_MAX.
+// Adds a digit to the whole part, marking it too large past INT64_MAX. A part too large keeps
+// its value while it is 2^63, the magnitude of INT64_MIN, and is 0 beyond.
 void AddDigit(NumberText& number, char c) noexcept {
+  constexpr uint64_t kMinMagnitude = kMaxWhole + 1;
   const auto digit = static_cast<uint64_t>(c - '0');
-  if (number.whole_too_large || number.whole > kMaxWhole / 10 ||
-      (number.whole == kMaxWhole / 10 && digit > kMaxWhole % 10)) {
+  if (number.whole_too_large || number.whole > kMinMagnitude / 10 ||
+      (number.whole == kMinMagnitude / 10 && digit > kMinMagnitude % 10)) {
     number.whole_too_large = true;
+    number.whole = 0;
     return;
   }
   number.whole = number.whole * 10 + digit;
+  if (number.whole > kMaxWhole) number.whole_too_large = true;
 }
 
 // The whole part from text[pos]: plain digits, or groups of three after a first group of one

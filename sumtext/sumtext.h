@@ -18,6 +18,11 @@
 //                         // "двадцать первого декабря две тысячи двадцать шестого года"
 //   sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")});        // "пятью"
 //   sumtext::cardinal(-5, {.grammatical_case = sumtext::Case::genitive});          // "минус пяти"
+//   sumtext::cardinal(10, {.unit = "рабочий день", .format = sumtext::NumberFormat::contract});
+//                                                                   // "10 (десять) рабочих дней"
+//   sumtext::money("1200", {.vat = "20"});
+//                  // "Одна тысяча двести рублей 00 копеек, в том числе НДС 20 % — двести рублей 00 копеек."
+//   sumtext::read_whole_number("5'000");                            // 5000
 //   sumtext::cardinal(1304, {.grammatical_case = sumtext::Case::genitive, .yo = true, .bare_thousand = true});
 //                                                                   // "тысячи трёхсот четырёх"
 //
@@ -225,6 +230,12 @@ SUMTEXT_API std::string date(std::string_view value, Case grammatical_case = Cas
 inline std::string date(std::string_view value, const DateOptions& options) {
   return date(value, options.grammatical_case);
 }
+
+// A whole number typed in digits, as every mode reads a whole part: an optional sign, plain
+// digits or groups of three parted by a space, U+00A0, U+202F or an apostrophe ("1 234",
+// "5'000"), blanks at either end. Text that is no whole number raises Error (invalid_input)
+// "'12a' is not a number"; one beyond -2^63 .. 2^63-1, Error (out_of_range).
+SUMTEXT_API int64_t read_whole_number(std::string_view text);
 
 // The member a name stands for, in any letter case (ё read as е); <sumtext/names.h> lists
 // them. Cases: "nom" "gen" "acc" "dat" "ins" "pre", the English names ("genitive"), the Russian

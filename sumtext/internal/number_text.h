@@ -29,7 +29,7 @@ struct NumberText {
   bool point = false;             // a '.' or ',' was written
   char decimal_mark = '\0';       // which of them
   bool whole_written = false;     // the whole part has at least one digit
-  uint64_t whole = 0;             // the whole part, when it is at most INT64_MAX
+  uint64_t whole = 0;             // the whole part, when it is at most 2^63 (the magnitude of INT64_MIN)
   bool whole_too_large = false;   // the whole part is beyond INT64_MAX
   std::string_view fraction;      // the decimals as written, a view into the text
   std::string_view mark;          // the text after the number, when the mode takes a mark: "%", "руб."
