@@ -127,8 +127,10 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
     throw Error(ErrorKind::out_of_range,
                 detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
   }
+  // Room for the longest amount's words, about 690 bytes, in one allocation that the
+  // allocator serves from its per-thread cache; the VAT part may grow it once.
   std::string out;
-  out.reserve(256);
+  out.reserve(1000);
   detail::AppendMoney(out, {Magnitude(exact.units), Magnitude(exact.minor)}, negative, pad, currency, layout);
   if (!options.vat.empty()) AppendVat(out, exact, currency, options.vat, layout);
   if (options.period.value_or(!contract) && !out.ends_with('.')) out += '.';
