@@ -1,6 +1,6 @@
 // Money amounts in words: the amount read from UTF-8 text with its mark, then laid out with
 // its VAT.
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "money/amount.h"
@@ -80,10 +80,10 @@ svNumerals::MoneyAmount ReadAmount(std::string_view amount, svNumerals::enumCurr
 }
 
 // The VAT part after the amount: ", в том числе НДС 20 % — двести рублей 00 копеек" in the
-// layout of the amount, in the nominative and mid-sentence, or ", без НДС".
+// layout of the amount, in the nominative and mid-sentence, or ", без НДС". The rate and its
+// sign stay together, parted by a no-break space.
 void AppendVat(std::string& out, const svNumerals::MoneyAmount& amount, svNumerals::enumCurrency currency,
-               std::string_view vat, detail::MoneyLayout layout) {
-  const detail::VatRate rate = detail::ReadVatRate(vat);
+               const detail::VatRate& rate, detail::MoneyLayout layout) {
   if (rate.none) {
     out += ", без НДС";
     return;
@@ -91,7 +91,7 @@ void AppendVat(std::string& out, const svNumerals::MoneyAmount& amount, svNumera
   const bool negative = amount.units < 0 || amount.minor < 0;
   const detail::Units magnitude{Magnitude(amount.units), Magnitude(amount.minor)};
   const detail::Units tax = detail::VatIncluded(magnitude, svNumerals::CurrencyOf(currency).minorDigits, rate.hundredths);
-  out.append(", в том числе НДС ").append(rate.written).append(layout.separator).append("% — ");
+  out.append(", в том числе НДС ").append(rate.written).append("\u00A0% — ");
   if (layout.format == MoneyFormat::accounting || layout.format == MoneyFormat::words) layout.capital = false;
   detail::AppendMoney(out, tax, negative && (tax.whole != 0 || tax.minor != 0), svNumerals::wpI, currency, layout);
 }
@@ -119,7 +119,8 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
                                    .abbrev = options.abbrev,
                                    .spelling = {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand}};
   const bool minus = WritesMinus(options.negative);
-  if (!options.vat.empty()) detail::ReadVatRate(options.vat);  // a bad rate is refused before the amount is read
+  const std::optional<detail::VatRate> vat =
+      options.vat.empty() ? std::nullopt : std::optional<detail::VatRate>(detail::ReadVatRate(options.vat));
   detail::CheckLength(amount);
   const svNumerals::MoneyAmount exact = ReadAmount(amount, currency, options.exact);
   const bool negative = exact.units < 0 || exact.minor < 0;
@@ -132,7 +133,7 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
   std::string out;
   out.reserve(1000);
   detail::AppendMoney(out, {Magnitude(exact.units), Magnitude(exact.minor)}, negative, pad, currency, layout);
-  if (!options.vat.empty()) AppendVat(out, exact, currency, options.vat, layout);
+  if (vat) AppendVat(out, exact, currency, *vat, layout);
   if (options.period.value_or(!contract) && !out.ends_with('.')) out += '.';
   return out;
 }
