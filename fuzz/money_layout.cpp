@@ -55,7 +55,7 @@ void CheckMoney(std::string_view text, const sumtext::MoneyOptions& options, boo
                 "an amount written is one the reader reads", text);
   const auto currency = *svNumerals::FindCurrency(options.currency);
   if (!n.mark.empty()) {
-    fuzz::Require(sumtext::detail::CurrencyOfMark(n.mark) == currency, "a mark accepted names the amount's currency", text);
+    fuzz::Require(sumtext::detail::IsMarkOf(n.mark, currency), "a mark accepted is one of the amount's currency", text);
   }
   if (options.format == sumtext::MoneyFormat::accounting || options.format == sumtext::MoneyFormat::words) return;
   const bool full = options.format == sumtext::MoneyFormat::contract_full;

@@ -16,7 +16,7 @@ constexpr CurrencyMarks kMarks[] = {
     {"руб.", "коп.", {"₽", "руб.", "руб", "р.", "RUB"}},
     {"долл.", "цент.", {"$", "долл.", "долл", "USD"}},
     {"евро", "цент.", {"€", "евро", "EUR"}},
-    {"юан.", "фэн.", {"юан.", "юаней", "CNY"}},
+    {"юан.", "фэн.", {"¥", "юан.", "юаней", "CNY"}},
     {"ф. ст.", "пенс.", {"£", "ф. ст.", "GBP"}},
     {"швейц. фр.", "сант.", {"швейц. фр.", "CHF"}},
     {"иен", "", {"¥", "иен", "JPY"}},
@@ -37,11 +37,18 @@ const CurrencyMarks& MarksOf(svNumerals::enumCurrency currency) {
   return kMarks[currency];
 }
 
+bool IsMarkOf(std::string_view mark, svNumerals::enumCurrency currency) noexcept {
+  if (currency >= std::size(kMarks)) return false;
+  for (const std::string_view typed : kMarks[currency].typed) {
+    if (!typed.empty() && SameName(mark, typed)) return true;
+  }
+  return false;
+}
+
 std::optional<svNumerals::enumCurrency> CurrencyOfMark(std::string_view mark) noexcept {
   for (std::size_t i = 0; i < std::size(kMarks); ++i) {
-    for (const std::string_view typed : kMarks[i].typed) {
-      if (!typed.empty() && SameName(mark, typed)) return static_cast<svNumerals::enumCurrency>(i);
-    }
+    const auto currency = static_cast<svNumerals::enumCurrency>(i);
+    if (IsMarkOf(mark, currency)) return currency;
   }
   return std::nullopt;
 }

@@ -30,9 +30,9 @@ int64_t PowerOfTen(int digits) noexcept {
 // A sign or abbreviation after the amount names its currency: "1 234,56 ₽" is roubles, and
 // "12 $" is refused in roubles, naming both.
 void CheckMark(std::string_view amount, std::string_view mark, svNumerals::enumCurrency currency) {
+  if (detail::IsMarkOf(mark, currency)) return;
   const auto named = detail::CurrencyOfMark(mark);
   if (!named) throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "is not a valid amount"));
-  if (*named == currency) return;
   throw Error(ErrorKind::invalid_input,
               detail::Quoted(amount, detail::Concat({"is in ", svNumerals::CurrencyOf(*named).code, " by its '", mark,
                                                      "', not in ", svNumerals::CurrencyOf(currency).code})));

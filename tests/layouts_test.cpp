@@ -305,6 +305,8 @@ TEST(NumberText, MarksAndApostrophesAfterAndBetweenDigits) {
       {"12 €", "EUR", "Двенадцать евро 00 центов."},
       {"12 usd", "USD", "Двенадцать долларов США 00 центов."},
       {"12 иен", "JPY", "Двенадцать иен."},
+      {"12 ¥", "JPY", "Двенадцать иен."},
+      {"12 ¥", "CNY", "Двенадцать юаней 00 фэней."},
   };
   for (const Row& r : rows) EXPECT_EQ(sumtext::money(r.amount, {.currency = r.currency}), r.want) << r.amount;
   EXPECT_EQ(sumtext::fraction("1'234,5"), "одна тысяча двести тридцать четыре целых пять десятых");

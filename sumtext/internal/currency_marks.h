@@ -4,6 +4,7 @@
 //   detail::MarksOf(svNumerals::crRUB).whole;        // "руб."
 //   detail::CurrencyOfMark("₽");                      // crRUB
 //   detail::CurrencyOfMark("$");                      // crUSD
+//   detail::IsMarkOf("¥", svNumerals::crCNY);         // true, as for crJPY
 #pragma once
 
 #include <array>
@@ -23,7 +24,11 @@ struct CurrencyMarks {
 // The marks of a currency; Error (invalid_argument) for one outside the members.
 const CurrencyMarks& MarksOf(svNumerals::enumCurrency currency);
 
-// The currency whose typed marks hold mark, in any letter case; nullopt for none.
+// Whether the typed marks of the currency hold mark, in any letter case.
+bool IsMarkOf(std::string_view mark, svNumerals::enumCurrency currency) noexcept;
+
+// The first currency whose typed marks hold mark; nullopt for none. A sign two currencies
+// share ("¥") names the first of them.
 std::optional<svNumerals::enumCurrency> CurrencyOfMark(std::string_view mark) noexcept;
 
 }  // namespace sumtext::detail
