@@ -73,6 +73,7 @@ std::string ValueNames(ValueKind kind) {
     case ValueKind::grammatical_case: return NamesWithExample(sumtext::names::kCases);
     case ValueKind::gender: return NamesWithExample(sumtext::names::kGenders);
     case ValueKind::money_format: return FirstNames(sumtext::names::kMoneyFormats);
+    case ValueKind::number_format: return FirstNames(sumtext::names::kNumberFormats);
     case ValueKind::negative: return FirstNames(sumtext::names::kNegatives);
     case ValueKind::keep_omit: return FirstNames(sumtext::names::kKeepOmit);
     case ValueKind::currency: return "see 'sumtext currencies'";
@@ -84,7 +85,8 @@ std::string_view ValueName(const OptionAbout& row, std::deque<std::string>& text
   switch (row.kind) {
     case ValueKind::grammatical_case: return "CASE";
     case ValueKind::gender: return "GENDER";
-    case ValueKind::money_format: return "FORMAT";
+    case ValueKind::money_format:
+    case ValueKind::number_format: return "FORMAT";
     case ValueKind::currency: return "CODE";
     case ValueKind::negative:
     case ValueKind::keep_omit: return "HOW";

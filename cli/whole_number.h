@@ -3,6 +3,7 @@
 //   sumtext::cli::ReadWholeNumber("-42");                   // -42
 //   sumtext::cli::ReadWholeNumber("+7");                    // 7
 //   sumtext::cli::ReadWholeNumber("1 234");                 // 1234: groups of three, as the core reads them
+//   sumtext::cli::ReadWholeNumber("5'000");                 // 5000
 //   sumtext::cli::ReadWholeNumber("12a");                   // sumtext::Error "'12a' is not a number"
 //   sumtext::cli::ReadWholeNumber("9223372036854775808");   // sumtext::Error "… is out of range: …"
 #pragma once
@@ -13,7 +14,8 @@
 namespace sumtext::cli {
 
 // Decimal digits with an optional leading '+' or '-', plain or in groups of three parted by a
-// space, U+00A0 or U+202F, as every mode reads a whole part. Raises sumtext::Error:
+// space, U+00A0, U+202F or an apostrophe (' or U+2019), as sumtext::read_whole_number reads
+// them; plain digits, the usual input, without its checks. Raises sumtext::Error:
 // invalid_input for text that is no whole number, out_of_range beyond 64 bits.
 int64_t ReadWholeNumber(std::string_view text);
 

@@ -9,7 +9,8 @@
 // same text (converted), the UTF-8 reader does too, and money and fractions give the same
 // words in UTF-8; where it refuses it, the UTF-8 paths refuse it with the same kind, unless
 // the text holds what only UTF-8 reads (blanks around the number, U+202F). A fraction below
-// zero, which only UTF-8 writes, is «минус» and the words of its magnitude.
+// zero, which only UTF-8 writes, is «минус» and the words of its magnitude. A whole number is
+// read just when the reader reads one without a point that fits 64 bits, as its digits say.
 #include <optional>
 #include <string>
 
@@ -27,11 +28,16 @@ constexpr std::string_view kMaxWhole = "9223372036854775807";
 
 bool IsBlankByte(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The text with every space, tab, line end, U+00A0 and U+202F taken out.
+// The text with every space, tab, line end, U+00A0, U+202F and apostrophe (' and U+2019)
+// taken out.
 std::string WithoutBlanks(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsBlankByte(text[i])) continue;
+    if (IsBlankByte(text[i]) || text[i] == '\'') continue;
+    if (text.substr(i).starts_with("\xE2\x80\x99")) {
+      i += 2;
+      continue;
+    }
     if (text.substr(i).starts_with("\xC2\xA0")) {
       ++i;
       continue;
@@ -45,9 +51,15 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
-// Whether the text holds what only the UTF-8 reader reads: a blank at either end, U+202F.
+// Whether the text holds what only the UTF-8 reader reads: a blank at either end, U+202F,
+// apostrophes between digit groups, a mark after the number.
 bool HasUtf8Widening(std::string_view text) {
   if (text.find("\xE2\x80\xAF") != std::string_view::npos) return true;
+  if (text.find('\'') != std::string_view::npos || text.find("\xE2\x80\x99") != std::string_view::npos) return true;
+  sumtext::detail::NumberText marked;
+  if (sumtext::detail::ReadNumberText(text, marked, true) == sumtext::detail::NumberFault::none && !marked.mark.empty()) {
+    return true;
+  }
   const std::string_view ends[] = {" ", "\t", "\n", "\r", "\v", "\f", "\xC2\xA0"};
   for (const std::string_view end : ends) {
     if (text.starts_with(end) || text.ends_with(end)) return true;
@@ -128,6 +140,21 @@ void CheckFractionBelowZero(std::string_view text, sumtext::Case c) {
   }
 }
 
+// The whole number of the text is the reader's number when it has no point and fits 64 bits,
+// its magnitude and sign as read; anything else is refused.
+void CheckWholeNumber(std::string_view text, bool read, const sumtext::detail::NumberText& n) {
+  constexpr uint64_t kMinMagnitude = static_cast<uint64_t>(INT64_MAX) + 1;
+  const bool fits = !n.whole_too_large || (n.negative && n.whole == kMinMagnitude);
+  try {
+    const int64_t value = sumtext::read_whole_number(text);
+    fuzz::Require(read && !n.point && fits, "only a whole number in 64 bits is read", text);
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    fuzz::Require(magnitude == n.whole && (value < 0) == (n.negative && n.whole != 0), "the digits read back", text);
+  } catch (const sumtext::Error& e) {
+    fuzz::Require(!read || n.point || !n.whole_written || !fits, "a whole number in 64 bits is read", e.what());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -140,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   sumtext::detail::NumberText number;
   const bool read = sumtext::detail::ReadNumberText(text, number) == sumtext::detail::NumberFault::none;
   if (read) CheckReadBack(text, number);
+  CheckWholeNumber(text, read, number);
 
   platform::AnsiString ansi;
   try {

@@ -16,13 +16,15 @@ CREATE FUNCTION sumtext_cardinal(value bigint,
     "negative" text DEFAULT 'minus',
     "yo" boolean DEFAULT false,
     "bare_thousand" boolean DEFAULT false,
-    "nul" boolean DEFAULT false)
+    "nul" boolean DEFAULT false,
+    "format" text DEFAULT 'words',
+    "separator" text DEFAULT NULL)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_cardinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean, text, boolean, boolean, boolean) IS
-'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms, negative, yo, bare_thousand, nul';
+COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean, text, boolean, boolean, boolean, text, text) IS
+'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms, negative, yo, bare_thousand, nul, format, separator';
 
 CREATE FUNCTION sumtext_ordinal(value bigint,
     "case" text DEFAULT 'nom',
@@ -46,20 +48,22 @@ CREATE FUNCTION sumtext_money(amount numeric,
     "currency" text DEFAULT 'RUB',
     "format" text DEFAULT 'accounting',
     "separator" text DEFAULT NULL,
-    "capital" boolean DEFAULT true,
+    "capital" boolean DEFAULT NULL,
     "period" boolean DEFAULT NULL,
     "zero_minor" boolean DEFAULT true,
     "negative" text DEFAULT 'refuse',
     "exact" boolean DEFAULT false,
     "yo" boolean DEFAULT false,
     "bare_thousand" boolean DEFAULT false,
-    "nul" boolean DEFAULT false)
+    "nul" boolean DEFAULT false,
+    "abbrev" boolean DEFAULT false,
+    "vat" text DEFAULT NULL)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_money_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, boolean, boolean, text, boolean, boolean, boolean, boolean) IS
-'A money amount in Russian words, read exactly from the numeric; options: case, currency, format, separator, capital, period, zero_minor, negative, exact, yo, bare_thousand, nul';
+COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, boolean, boolean, text, boolean, boolean, boolean, boolean, boolean, text) IS
+'A money amount in Russian words, read exactly from the numeric; options: case, currency, format, separator, capital, period, zero_minor, negative, exact, yo, bare_thousand, nul, abbrev, vat';
 
 CREATE FUNCTION sumtext_fraction(value numeric,
     "case" text DEFAULT 'nom',
@@ -71,13 +75,15 @@ CREATE FUNCTION sumtext_fraction(value numeric,
     "animate" boolean DEFAULT false,
     "negative" text DEFAULT 'minus',
     "yo" boolean DEFAULT false,
-    "nul" boolean DEFAULT false)
+    "nul" boolean DEFAULT false,
+    "format" text DEFAULT 'words',
+    "separator" text DEFAULT NULL)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean) IS
-'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul';
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean, text, text) IS
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, format, separator';
 
 CREATE FUNCTION sumtext_date(d date,
     "case" text DEFAULT 'nom')

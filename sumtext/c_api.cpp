@@ -19,7 +19,8 @@ static_assert(SUMTEXT_MAX_TEXT == sumtext::kMaxText);
 static_assert(SUMTEXT_VALUE_CASE == static_cast<int>(sumtext::ValueKind::grammatical_case) &&
               SUMTEXT_VALUE_CURRENCY == static_cast<int>(sumtext::ValueKind::currency) &&
               SUMTEXT_VALUE_KEEP_OMIT == static_cast<int>(sumtext::ValueKind::keep_omit) &&
-              SUMTEXT_VALUE_TEXT == static_cast<int>(sumtext::ValueKind::text));
+              SUMTEXT_VALUE_TEXT == static_cast<int>(sumtext::ValueKind::text) &&
+              SUMTEXT_VALUE_NUMBER_FORMAT == static_cast<int>(sumtext::ValueKind::number_format));
 static_assert(SUMTEXT_CONVERSION_MONEY == static_cast<int>(sumtext::Conversion::money) &&
               SUMTEXT_CONVERSION_DATE == static_cast<int>(sumtext::Conversion::date));
 
@@ -97,7 +98,7 @@ Enum Member(int value, int count, const char* what) {
 }
 
 sumtext::Case CaseOf(int value) { return Member<sumtext::Case>(value, 6, "case"); }
-sumtext::MoneyFormat FormatOf(int value) { return Member<sumtext::MoneyFormat>(value, 3, "money format"); }
+sumtext::MoneyFormat FormatOf(int value) { return Member<sumtext::MoneyFormat>(value, 5, "money format"); }
 sumtext::Negative NegativeOf(int value) {
   return Member<sumtext::Negative>(value, 2, "way to write amounts below zero");
 }
@@ -243,7 +244,7 @@ ptrdiff_t sumtext_money(const char* amount, const sumtext_money_options* options
                                    .currency = currency.empty() ? "RUB" : currency,
                                    .format = FormatOf(o.format),
                                    .separator = TextOf(o.separator),
-                                   .capital = o.lower == 0,
+                                   .capital = o.lower == 0 ? std::nullopt : std::optional<bool>(false),
                                    .period = o.period == 0 ? std::nullopt : std::optional<bool>(o.period > 0),
                                    .zero_minor = o.omit_zero_minor == 0,
                                    .negative = NegativeOf(o.negative)});

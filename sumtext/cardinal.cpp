@@ -6,6 +6,7 @@
 #include "numerals/nouns.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/forms.h"
+#include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/spelling.h"
 
@@ -66,6 +67,33 @@ void AppendSpelled(std::string& out, int64_t value, svNumerals::enumPad pad, svN
   if (options.yo && !options.unit.empty()) detail::Respell(out, numeralEnd, {.yo = true});
 }
 
+// "10 (десять) рабочих дней": the grouped digits, the numeral in brackets, the noun after
+// them. The numeral alone, in the noun's gender and animacy, is the head of the words with
+// the noun.
+void AppendContract(std::string& out, int64_t value, const CardinalOptions& options, const svNumerals::TNoun* unit) {
+  if (!options.mask.empty()) {
+    throw Error(ErrorKind::invalid_argument, "a mask writes digits of its own, so it cannot stand with the contract format");
+  }
+  CardinalOptions words = options;
+  words.format = NumberFormat::words;
+  const std::string full = cardinal(value, words);
+  const std::string numeral = cardinal(
+      value, {.grammatical_case = options.grammatical_case,
+              .gender = unit != nullptr ? static_cast<Gender>(unit->gender) : options.gender,
+              .animate = unit != nullptr ? unit->animate : options.animate,
+              .negative = options.negative,
+              .yo = options.yo,
+              .bare_thousand = options.bare_thousand,
+              .nul = options.nul});
+  const std::string_view noun = std::string_view(full).starts_with(numeral) ? std::string_view(full).substr(numeral.size()) : "";
+  const std::string_view separator = detail::GroupSeparator(options.separator);
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  out.reserve(out.size() + full.size() + numeral.size() + 32);
+  if (value < 0) out += detail::kMinus;
+  detail::AppendGrouped(out, magnitude, separator);
+  out.append(" (").append(numeral).append(")").append(noun);
+}
+
 }  // namespace
 
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
@@ -76,6 +104,10 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
           ? nullptr
           : detail::NounOf({options.unit, options.noun, options.forms, options.noun_forms, options.gender,
                             options.animate, options.trust_forms});
+  if (options.format == NumberFormat::contract) return AppendContract(out, value, options, unit);
+  if (options.format != NumberFormat::words) {
+    throw Error(ErrorKind::invalid_argument, std::to_string(static_cast<unsigned>(options.format)) + " is not a number format");
+  }
   if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options, unit);
   detail::WritesMinus(options.negative);  // a way that is none of the members is refused for every number
   if (value < 0 || options.yo || options.nul || options.bare_thousand) {

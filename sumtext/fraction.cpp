@@ -3,6 +3,7 @@
 #include "numerals/internal/fraction_words.h"
 #include "numerals/internal/writers.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/number_text.h"
 #include "sumtext/internal/spelling.h"
@@ -14,10 +15,11 @@ constexpr std::size_t kMaxDecimals = 6;
 
 // The number of the text: without a '+', digits on both sides of a point when there is one,
 // up to six decimals, the whole part at most 2^63-1.
+// A '%' after it, with or without a blank, makes it a percentage.
 detail::NumberText ReadFraction(std::string_view value) {
   detail::NumberText number;
-  if (detail::ReadNumberText(value, number) != detail::NumberFault::none || (number.sign && !number.negative) || !number.whole_written ||
-      (number.point && number.fraction.empty())) {
+  if (detail::ReadNumberText(value, number, true) != detail::NumberFault::none || (number.sign && !number.negative) || !number.whole_written ||
+      (number.point && number.fraction.empty()) || (!number.mark.empty() && number.mark != "%")) {
     throw Error(ErrorKind::invalid_input, detail::Quoted(value, "is not a valid decimal number"));
   }
   if (number.fraction.size() > kMaxDecimals) {
@@ -34,9 +36,31 @@ bool IsNonZero(std::string_view digits) noexcept {
   return digits.find_first_not_of('0') != std::string_view::npos;
 }
 
+// "12,5 (двенадцать целых пять десятых) процента": the digits as written, the whole part
+// grouped by threes, then the words in brackets; the unit after them.
+std::string Contract(const detail::NumberText& number, bool below, std::string_view words, std::size_t numeralEnd,
+                     std::string_view separator) {
+  std::string out;
+  if (below) out += detail::kMinus;
+  detail::AppendGrouped(out, number.whole, detail::GroupSeparator(separator));
+  if (number.point) out.append(1, number.decimal_mark).append(number.fraction);
+  out.append(" (").append(words.substr(0, numeralEnd)).append(")").append(words.substr(numeralEnd));
+  return out;
+}
+
+// The options with the unit a '%' names, unless they name a noun of their own.
+FractionOptions WithPercent(const FractionOptions& options) {
+  FractionOptions percent = options;
+  if (options.unit.empty() && options.forms.empty() && options.noun_forms.empty()) percent.unit = "процент";
+  return percent;
+}
+
 }  // namespace
 
-std::string fraction(std::string_view value, const FractionOptions& options) {
+std::string fraction(std::string_view value, const FractionOptions& given) {
+  detail::CheckLength(value);
+  const detail::NumberText number = ReadFraction(value);
+  const FractionOptions& options = number.mark.empty() ? given : WithPercent(given);
   const auto pad = detail::Pad(options.grammatical_case);
   if ((options.gender || options.animate) && options.forms.empty() && options.noun_forms.empty() &&
       options.unit.empty()) {
@@ -46,8 +70,10 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
   const svNumerals::TNoun* unit = detail::NounOf(
       {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
   const bool minus = detail::WritesMinus(options.negative);
-  detail::CheckLength(value);
-  const detail::NumberText number = ReadFraction(value);
+  const bool contract = options.format == NumberFormat::contract;
+  if (!contract && options.format != NumberFormat::words) {
+    throw Error(ErrorKind::invalid_argument, std::to_string(static_cast<unsigned>(options.format)) + " is not a number format");
+  }
   // Below zero is what is not zero: "-0,0" is zero and has no «минус».
   const bool below = number.negative && (number.whole != 0 || IsNonZero(number.fraction));
   if (below && !minus) throw Error(ErrorKind::out_of_range, detail::Quoted(value, "is below zero; a negative number has no words"));
@@ -65,7 +91,9 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
                  .noun_forms = options.noun_forms,
                  .trust_forms = options.trust_forms,
                  .yo = options.yo,
-                 .nul = options.nul});
+                 .nul = options.nul,
+                 .format = options.format,
+                 .separator = options.separator});
     return out;
   }
   if (below) out += detail::kMinus;
@@ -74,13 +102,15 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
   svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(out, number.whole, decimals,
                                                                  static_cast<int>(number.fraction.size()), pad, nullptr);
   if (spelling.Any()) detail::Respell(out, 0, spelling);
-  if (unit == nullptr) return out;
-  // The unit in the genitive singular; forms the caller gave are written as given.
-  const std::size_t start = out.size();
-  out += ' ';
-  platform::AppendAnsiAsUtf8(out, unit->singular[svNumerals::wpR]);
-  if (spelling.Any() && !options.unit.empty()) detail::Respell(out, start, spelling);
-  return out;
+  const std::size_t numeralEnd = out.size();
+  if (unit != nullptr) {
+    // The unit in the genitive singular; forms the caller gave are written as given.
+    out += ' ';
+    platform::AppendAnsiAsUtf8(out, unit->singular[svNumerals::wpR]);
+    if (spelling.Any() && !options.unit.empty()) detail::Respell(out, numeralEnd, spelling);
+  }
+  if (!contract) return out;
+  return Contract(number, below, out, numeralEnd, options.separator);
 }
 
 }  // namespace sumtext

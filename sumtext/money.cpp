@@ -1,72 +1,41 @@
-// Money amounts in words, read from UTF-8 text and written in UTF-8 straight from the UTF-8
-// word slots.
-#include <algorithm>
+// Money amounts in words: the amount read from UTF-8 text with its mark, then laid out with
+// its VAT.
+#include <optional>
 #include <string>
 
-#include "money/internal/currency_nouns.h"
-#include "money/internal/money_writer.h"
-#include "money/money.h"
-#include "numerals/internal/writers.h"
-#include "platform/errors.h"
-#include "platform/text.h"
+#include "money/amount.h"
+#include "money/currency.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/currency_marks.h"
+#include "sumtext/internal/grouped_digits.h"
+#include "sumtext/internal/money_layout.h"
 #include "sumtext/internal/names.h"
+#include "sumtext/internal/noun_derive.h"
 #include "sumtext/internal/number_text.h"
-#include "sumtext/internal/spelling.h"
+#include "sumtext/internal/vat.h"
 
 namespace sumtext {
 namespace {
 
-// Between the groups of a contract's digits unless the caller gives a separator.
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-
-svNumerals::enumMoneyFormat FormatOf(MoneyFormat format) {
-  switch (format) {
-    case MoneyFormat::accounting: return svNumerals::mfAccounting;
-    case MoneyFormat::words: return svNumerals::mfWords;
-    case MoneyFormat::contract: return svNumerals::mfContract;
-  }
-  throw Error(ErrorKind::invalid_argument, std::to_string(static_cast<unsigned>(format)) + " is not a money format");
-}
-
-svNumerals::enumNegative NegativeOf(Negative negative) {
-  switch (negative) {
-    case Negative::refuse: return svNumerals::ngRefuse;
-    case Negative::minus: return svNumerals::ngMinus;
-  }
-  throw Error(ErrorKind::invalid_argument,
-              std::to_string(static_cast<unsigned>(negative)) + " is not a way to write amounts below zero");
-}
-
-// Whether every character of the separator is UTF-8 that Windows-1251 has too, so that the
-// contracts of both interfaces can hold it.
-bool IsWritableSeparator(std::string_view separator) noexcept {
-  for (std::size_t pos = 0; pos < separator.size();) {
-    char32_t cp = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(separator, pos, cp);
-    if (length == 0 || platform::detail::Cp1251Byte(cp) < 0) return false;
-    pos += length;
-  }
-  return true;
-}
-
-// The UTF-8 separator as it is, or Error (invalid_argument) naming the character that is not.
-std::string_view Separator(std::string_view separator) {
-  if (separator.empty()) return kNoBreakSpace;
-  if (!IsWritableSeparator(separator)) {
-    try {
-      platform::Utf8ToAnsi(separator);  // names the character and its byte
-    } catch (const platform::EConvertError& e) {
-      throw Error(ErrorKind::invalid_argument, "separator " + detail::Quoted(separator, e.Message()));
-    }
-  }
-  return separator;
+uint64_t Magnitude(int64_t value) noexcept {
+  return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
 int64_t PowerOfTen(int digits) noexcept {
   int64_t p = 1;
   while (digits-- > 0) p *= 10;
   return p;
+}
+
+// A sign or abbreviation after the amount names its currency: "1 234,56 ₽" is roubles, and
+// "12 $" is refused in roubles, naming both.
+void CheckMark(std::string_view amount, std::string_view mark, svNumerals::enumCurrency currency) {
+  if (detail::IsMarkOf(mark, currency)) return;
+  const auto named = detail::CurrencyOfMark(mark);
+  if (!named) throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "is not a valid amount"));
+  throw Error(ErrorKind::invalid_input,
+              detail::Quoted(amount, detail::Concat({"is in ", svNumerals::CurrencyOf(*named).code, " by its '", mark,
+                                                     "', not in ", svNumerals::CurrencyOf(currency).code})));
 }
 
 [[noreturn]] void OutOfRange(std::string_view amount) {
@@ -83,11 +52,15 @@ int64_t PowerOfTen(int digits) noexcept {
 // The amount of the text in whole and minor units, each with its sign, rounded half away from
 // zero at the minor digits: the first digit dropped decides.
 // With exact, more decimals than the currency has are refused instead.
-svNumerals::MoneyAmount ReadAmount(std::string_view amount, int minorDigits, bool exact, std::string_view code) {
+svNumerals::MoneyAmount ReadAmount(std::string_view amount, svNumerals::enumCurrency currency, bool exact) {
+  const auto& facts = svNumerals::CurrencyOf(currency);
+  const int minorDigits = facts.minorDigits;
+  const std::string_view code = facts.code;
   detail::NumberText number;
-  if (detail::ReadNumberText(amount, number) != detail::NumberFault::none) {
+  if (detail::ReadNumberText(amount, number, true) != detail::NumberFault::none) {
     throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "is not a valid amount"));
   }
+  if (!number.mark.empty()) CheckMark(amount, number.mark, currency);
   const std::string_view fraction = number.fraction;
   if (exact && fraction.size() > static_cast<std::size_t>(minorDigits)) RefuseDecimals(amount, fraction.size(), minorDigits, code);
   if (number.whole_too_large) OutOfRange(amount);
@@ -106,35 +79,62 @@ svNumerals::MoneyAmount ReadAmount(std::string_view amount, int minorDigits, boo
   return a;
 }
 
-// The spelling switches over the words; the caller's separator among a contract's digits
-// stays as it is, as the words follow the digits.
-void RespellAmount(std::string& out, svNumerals::enumMoneyFormat format, const MoneyOptions& options) {
-  const std::size_t words = format == svNumerals::mfContract ? std::min(out.find('('), out.size()) : 0;
-  detail::Respell(out, words, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+// The VAT part after the amount: ", в том числе НДС 20 % — двести рублей 00 копеек" in the
+// layout of the amount, in the nominative and mid-sentence, or ", без НДС". The rate and its
+// sign stay together, parted by a no-break space.
+void AppendVat(std::string& out, const svNumerals::MoneyAmount& amount, svNumerals::enumCurrency currency,
+               const detail::VatRate& rate, detail::MoneyLayout layout) {
+  if (rate.none) {
+    out += ", без НДС";
+    return;
+  }
+  const bool negative = amount.units < 0 || amount.minor < 0;
+  const detail::Units magnitude{Magnitude(amount.units), Magnitude(amount.minor)};
+  const detail::Units tax = detail::VatIncluded(magnitude, svNumerals::CurrencyOf(currency).minorDigits, rate.hundredths);
+  out.append(", в том числе НДС ").append(rate.written).append("\u00A0% — ");
+  if (layout.format == MoneyFormat::accounting || layout.format == MoneyFormat::words) layout.capital = false;
+  detail::AppendMoney(out, tax, negative && (tax.whole != 0 || tax.minor != 0), svNumerals::wpI, currency, layout);
+}
+
+bool WritesMinus(Negative negative) {
+  if (negative == Negative::minus || negative == Negative::refuse) return negative == Negative::minus;
+  throw Error(ErrorKind::invalid_argument,
+              std::to_string(static_cast<unsigned>(negative)) + " is not a way to write amounts below zero");
+}
+
+bool IsContract(MoneyFormat format) noexcept {
+  return format != MoneyFormat::accounting && format != MoneyFormat::words;
 }
 
 }  // namespace
 
 std::string money(std::string_view amount, const MoneyOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
-  svNumerals::MoneyOptions library;
-  library.currency = detail::CurrencyNamed(options.currency);
-  library.format = FormatOf(options.format);
-  library.negative = NegativeOf(options.negative);
-  library.capital = options.capital;
-  library.period = options.period.value_or(library.format != svNumerals::mfContract);
-  library.zeroMinor = options.zero_minor;
-  library.separator = Separator(options.separator);
+  const svNumerals::enumCurrency currency = detail::CurrencyNamed(options.currency);
+  const bool contract = IsContract(options.format);
+  const detail::MoneyLayout layout{.format = options.format,
+                                   .separator = detail::GroupSeparator(options.separator),
+                                   .capital = options.capital.value_or(!contract || options.format == MoneyFormat::contract_full),
+                                   .zero_minor = options.zero_minor,
+                                   .abbrev = options.abbrev,
+                                   .spelling = {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand}};
+  const bool minus = WritesMinus(options.negative);
+  const std::optional<detail::VatRate> vat =
+      options.vat.empty() ? std::nullopt : std::optional<detail::VatRate>(detail::ReadVatRate(options.vat));
   detail::CheckLength(amount);
-  const auto& facts = svNumerals::detail::UnitsOf(library.currency).facts;
-  const svNumerals::MoneyAmount exact = ReadAmount(amount, facts.minorDigits, options.exact, facts.code);
-  if ((exact.units < 0 || exact.minor < 0) && library.negative == svNumerals::ngRefuse) {
+  const svNumerals::MoneyAmount exact = ReadAmount(amount, currency, options.exact);
+  const bool negative = exact.units < 0 || exact.minor < 0;
+  if (negative && !minus) {
     throw Error(ErrorKind::out_of_range,
                 detail::Quoted(amount, "is below zero; ask for negative amounts to have them written with «минус»"));
   }
+  // Room for the longest amount's words, about 690 bytes, in one allocation that the
+  // allocator serves from its per-thread cache; the VAT part may grow it once.
   std::string out;
-  svNumerals::detail::WriteMoneyAs<svNumerals::detail::Utf8>(out, exact.units, exact.minor, pad, library);
-  if (options.yo || options.nul || options.bare_thousand) RespellAmount(out, library.format, options);
+  out.reserve(1000);
+  detail::AppendMoney(out, {Magnitude(exact.units), Magnitude(exact.minor)}, negative, pad, currency, layout);
+  if (vat) AppendVat(out, exact, currency, *vat, layout);
+  if (options.period.value_or(!contract) && !out.ends_with('.')) out += '.';
   return out;
 }
 

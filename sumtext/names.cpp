@@ -24,6 +24,7 @@ struct Kind {
 constexpr Kind kCase{"a case", "cases", 1};
 constexpr Kind kGender{"a gender", "genders", 1};
 constexpr Kind kMoneyFormat{"a money format", "money formats", 0};
+constexpr Kind kNumberFormat{"a number format", "number formats", 0};
 constexpr Kind kNegative{"a way to write amounts below zero", "ways", 0};
 constexpr Kind kBoolean{"a switch", "values", 0};
 constexpr Kind kKeepOmit{"keep or omit", "values", 0};
@@ -120,6 +121,7 @@ std::string why_not_named(NameKind kind, std::string_view name) {
     case NameKind::currency: return WhyNot<svNumerals::enumCurrency>(name, Currencies().rows, kCurrency);
     case NameKind::boolean: return WhyNot<bool>(name, names::kBooleans, kBoolean);
     case NameKind::keep_omit: return WhyNot<bool>(name, names::kKeepOmit, kKeepOmit);
+    case NameKind::number_format: return WhyNot<NumberFormat>(name, names::kNumberFormats, kNumberFormat);
   }
   return "is not a name";
 }
@@ -130,6 +132,10 @@ Gender parse_gender(std::string_view name) { return Lookup<Gender>(name, names::
 
 MoneyFormat parse_money_format(std::string_view name) {
   return Lookup<MoneyFormat>(name, names::kMoneyFormats, kMoneyFormat);
+}
+
+NumberFormat parse_number_format(std::string_view name) {
+  return Lookup<NumberFormat>(name, names::kNumberFormats, kNumberFormat);
 }
 
 Negative parse_negative(std::string_view name) { return Lookup<Negative>(name, names::kNegatives, kNegative); }

@@ -54,6 +54,18 @@ inline constexpr NamedMember<MoneyFormat> kMoneyFormats[] = {
     {MoneyFormat::contract,
      {"contract"},
      "the digits, then the words in brackets: 1\u00A0234 (одна тысяча двести тридцать четыре) рубля 56 копеек"},
+    {MoneyFormat::contract_full,
+     {"contract_full", "contract-full"},
+     "the whole amount in digits, then in words in brackets: 1\u00A0234,56 (Одна тысяча двести тридцать четыре "
+     "рубля 56 копеек)"},
+    {MoneyFormat::contract_minor,
+     {"contract_minor", "contract-minor"},
+     "contract with the minor units in words too: 56 (пятьдесят шесть) копеек"},
+};
+
+inline constexpr NamedMember<NumberFormat> kNumberFormats[] = {
+    {NumberFormat::words, {"words"}, "the number in words"},
+    {NumberFormat::contract, {"contract"}, "the digits, then the words in brackets: 10 (десять) рабочих дней"},
 };
 
 inline constexpr NamedMember<Negative> kNegatives[] = {
@@ -76,7 +88,9 @@ inline constexpr NamedMember<bool> kKeepOmit[] = {
 }  // namespace names
 
 // The kinds of names that the parse functions read.
-enum class NameKind : unsigned char { grammatical_case, gender, money_format, negative, currency, boolean, keep_omit };
+enum class NameKind : unsigned char {
+  grammatical_case, gender, money_format, negative, currency, boolean, keep_omit, number_format
+};
 
 // What the parse function of kind says of a name it refuses, after the name in quotes, for a
 // front that quotes the name itself:

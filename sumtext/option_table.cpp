@@ -45,6 +45,8 @@ T Read(const OptionAbout& about, std::string_view value) {
     return parse_money_format(value);
   } else if constexpr (std::is_same_v<T, Negative>) {
     return parse_negative(value);
+  } else if constexpr (std::is_same_v<T, NumberFormat>) {
+    return parse_number_format(value);
   } else {
     static_assert(std::is_same_v<T, std::string_view>);
     return about.kind == ValueKind::currency ? parse_currency(value) : value;

@@ -37,6 +37,7 @@ enum class ValueKind : unsigned char {
   keep_omit,         // a name of names::kKeepOmit: "keep", "omit", or a boolean's
   automatic,         // "auto" (the default, decided by the other options), or a boolean
   text,              // any UTF-8 text: a unit, a separator, noun forms, a mask
+  number_format,     // a name of names::kNumberFormats
 };
 
 // What a front needs to know of an option to offer it.
@@ -53,7 +54,7 @@ template <typename Options>
 struct Option {
   OptionAbout about;
   std::variant<Case Options::*, std::optional<Gender> Options::*, bool Options::*, std::optional<bool> Options::*,
-               std::string_view Options::*, MoneyFormat Options::*, Negative Options::*>
+               std::string_view Options::*, MoneyFormat Options::*, Negative Options::*, NumberFormat Options::*>
       member;
 };
 
@@ -87,6 +88,11 @@ inline constexpr Option<CardinalOptions> kCardinal[] = {
      &CardinalOptions::bare_thousand},
     {{"nul", ValueKind::boolean, "false", "true", "нуль, нуля, нулю instead of ноль, ноля, нолю"},
      &CardinalOptions::nul},
+    {{"format", ValueKind::number_format, "words", "contract",
+      "how the number is written: in words, or the digits with the words in brackets (10 (десять) дней)"},
+     &CardinalOptions::format},
+    {{"separator", ValueKind::text, "", " ", "between groups of digits in the contract format (a no-break space unless given)"},
+     &CardinalOptions::separator},
 };
 
 inline constexpr Option<OrdinalOptions> kOrdinal[] = {
@@ -117,7 +123,9 @@ inline constexpr Option<MoneyOptions> kMoney[] = {
     {{"format", ValueKind::money_format, "accounting", "words", "how the amount is written"}, &MoneyOptions::format},
     {{"separator", ValueKind::text, "", " ", "between groups of digits in the contract format (a no-break space unless given)"},
      &MoneyOptions::separator},
-    {{"capital", ValueKind::boolean, "true", "false", "the first letter in upper case"}, &MoneyOptions::capital},
+    {{"capital", ValueKind::automatic, "auto", "true",
+      "the first letter in upper case, inside the brackets in contract formats (auto: not in contract and contract_minor)"},
+     &MoneyOptions::capital},
     {{"period", ValueKind::automatic, "auto", "true",
       "a closing full stop (auto: after the accounting and words formats only)"},
      &MoneyOptions::period},
@@ -129,6 +137,11 @@ inline constexpr Option<MoneyOptions> kMoney[] = {
     {{"bare_thousand", ValueKind::boolean, "false", "true", "Тысяча рублей at the head without Одна"},
      &MoneyOptions::bare_thousand},
     {{"nul", ValueKind::boolean, "false", "true", "Нуль рублей instead of Ноль рублей"}, &MoneyOptions::nul},
+    {{"abbrev", ValueKind::boolean, "false", "true", "the units abbreviated: 1\u00A0234 руб. 56 коп."},
+     &MoneyOptions::abbrev},
+    {{"vat", ValueKind::text, "", "20",
+      "the VAT included at this rate in percent (в том числе НДС 20 % — …), or none (без НДС)"},
+     &MoneyOptions::vat},
 };
 
 inline constexpr Option<FractionOptions> kFraction[] = {
@@ -149,6 +162,11 @@ inline constexpr Option<FractionOptions> kFraction[] = {
      &FractionOptions::negative},
     {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: трёх десятых"}, &FractionOptions::yo},
     {{"nul", ValueKind::boolean, "false", "true", "нуль целых instead of ноль целых"}, &FractionOptions::nul},
+    {{"format", ValueKind::number_format, "words", "contract",
+      "how the fraction is written: in words, or the digits as given with the words in brackets"},
+     &FractionOptions::format},
+    {{"separator", ValueKind::text, "", " ", "between groups of digits in the contract format (a no-break space unless given)"},
+     &FractionOptions::separator},
 };
 
 inline constexpr Option<DateOptions> kDate[] = {

@@ -156,9 +156,12 @@ void ReadContract(std::string_view text, std::string_view body, std::size_t open
   int64_t value = 0;
   if (!ReadDigits(digits, value)) Refuse(text, QuotedWord(digits) + " before the bracket is not a number in digits");
   const Words inner(body.substr(open + 1, close - open - 1));
-  const Number number = ReadNumber(inner.all(), text, options.strict);
-  if (number.words == 0 && inner.all().empty()) Refuse(text, "the brackets hold no words");
-  if (number.words < inner.all().size()) RefuseAfterNumber(inner.all(), number.words, text);
+  auto spelled = inner.all();
+  // «минус 1 234 (минус одна тысяча …)» spells the sign inside the brackets too.
+  if (negative && !spelled.empty() && spelled.front().word == "минус") spelled = spelled.subspan(1);
+  const Number number = ReadNumber(spelled, text, options.strict);
+  if (number.words == 0 && spelled.empty()) Refuse(text, "the brackets hold no words");
+  if (number.words < spelled.size()) RefuseAfterNumber(spelled, number.words, text);
   if (number.value != value) {
     Refuse(text, "the digits say " + std::to_string(value) + " but the words say " + std::to_string(number.value));
   }

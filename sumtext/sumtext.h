@@ -18,6 +18,11 @@
 //                         // "двадцать первого декабря две тысячи двадцать шестого года"
 //   sumtext::cardinal(5, {.grammatical_case = sumtext::parse_case("твор")});        // "пятью"
 //   sumtext::cardinal(-5, {.grammatical_case = sumtext::Case::genitive});          // "минус пяти"
+//   sumtext::cardinal(10, {.unit = "рабочий день", .format = sumtext::NumberFormat::contract});
+//                                                                   // "10 (десять) рабочих дней"
+//   sumtext::money("1200", {.vat = "20"});
+//                  // "Одна тысяча двести рублей 00 копеек, в том числе НДС 20 % — двести рублей 00 копеек."
+//   sumtext::read_whole_number("5'000");                            // 5000
 //   sumtext::cardinal(1304, {.grammatical_case = sumtext::Case::genitive, .yo = true, .bare_thousand = true});
 //                                                                   // "тысячи трёхсот четырёх"
 //
@@ -74,6 +79,10 @@ enum class Negative : unsigned char {
   minus,   // with «минус» in every case: "минус пяти", "Минус один рубль 50 копеек."
 };
 
+// How a cardinal or a fraction is written: in words, or the digits with the words in brackets
+// after them, "10 (десять) рабочих дней".
+enum class NumberFormat : unsigned char { words, contract };
+
 struct CardinalOptions {
   Case grammatical_case = Case::nominative;
   std::optional<Gender> gender = std::nullopt;  // of the units, "один" "одна" "одно"; masculine unless a unit says
@@ -102,6 +111,8 @@ struct CardinalOptions {
   bool yo = false;             // ё where it belongs: "четырёх", "трёхсот"
   bool bare_thousand = false;  // "тысяча", "миллион" at the head, without "одна", "один"
   bool nul = false;            // "нуль", "нуля", "нулю" instead of "ноль", "ноля", "нолю"
+  NumberFormat format = NumberFormat::words;  // contract: "10 (десять) рабочих дней", "минус 5 (минус пять)"
+  std::string_view separator = {};  // between groups of three digits in contract; empty: a no-break space
 };
 
 struct OrdinalOptions {
@@ -121,7 +132,9 @@ struct OrdinalOptions {
 enum class MoneyFormat : unsigned char {
   accounting,  // "Одна тысяча двести тридцать четыре рубля 56 копеек."
   words,       // "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек."
-  contract,    // "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек."
+  contract,    // "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек"
+  contract_full,   // "1 234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек)"
+  contract_minor,  // "1 234 (одна тысяча двести тридцать четыре) рубля 56 (пятьдесят шесть) копеек"
 };
 
 struct MoneyOptions {
@@ -130,7 +143,10 @@ struct MoneyOptions {
                                       // or the whole unit's name, "доллар США"
   MoneyFormat format = MoneyFormat::accounting;
   std::string_view separator = {};  // between groups of three digits in contract; empty: a no-break space
-  bool capital = true;         // the first letter in upper case
+  // The first letter in upper case; in the contract formats the first inside the brackets,
+  // "1 234 (Одна тысяча …)". Unset: in accounting, words and contract_full, as their amount
+  // opens a sentence or a bracket, and not in contract and contract_minor.
+  std::optional<bool> capital = std::nullopt;
   std::optional<bool> period = std::nullopt;  // a closing full stop; unset, after accounting and words only, as
                                // a contract's amount stands inside a sentence
   bool zero_minor = true;      // "00 копеек" kept; false leaves it out: "Сорок пять рублей."
@@ -139,6 +155,14 @@ struct MoneyOptions {
   bool yo = false;             // ё where it belongs: "трёх рублей", "рублём"
   bool bare_thousand = false;  // "Тысяча рублей" at the head, without "Одна"
   bool nul = false;            // "Нуль рублей" instead of "Ноль рублей"
+  // The units abbreviated: "1 234 руб. 56 коп." in accounting (the whole units in digits),
+  // "… рубля 56 копеек) руб." after contract_full, "руб." and "коп." for the nouns elsewhere.
+  bool abbrev = false;
+  // The VAT included in the amount, appended in the same layout: a rate 0 .. 100 with up to two
+  // decimals, written as given ("20", "12,5"), gives ", в том числе НДС 20 % — двести рублей
+  // 00 копеек", computed on the amount's minor units and rounded half away from zero; "none"
+  // gives ", без НДС"; empty, nothing. Another rate is an Error (invalid_argument).
+  std::string_view vat = {};
 };
 
 struct FractionOptions {
@@ -154,6 +178,8 @@ struct FractionOptions {
   Negative negative = Negative::minus;  // below zero: "минус две целых пять десятых"
   bool yo = false;             // ё where it belongs: "трёх десятых"
   bool nul = false;            // "нуль целых" instead of "ноль целых"
+  NumberFormat format = NumberFormat::words;  // contract: "12,5 (двенадцать целых пять десятых) процента"
+  std::string_view separator = {};  // between groups of three digits in contract; empty: a no-break space
 };
 
 struct DateOptions {
@@ -205,17 +231,25 @@ inline std::string date(std::string_view value, const DateOptions& options) {
   return date(value, options.grammatical_case);
 }
 
+// A whole number typed in digits, as every mode reads a whole part: an optional sign, plain
+// digits or groups of three parted by a space, U+00A0, U+202F or an apostrophe ("1 234",
+// "5'000"), blanks at either end. Text that is no whole number raises Error (invalid_input)
+// "'12a' is not a number"; one beyond -2^63 .. 2^63-1, Error (out_of_range).
+SUMTEXT_API int64_t read_whole_number(std::string_view text);
+
 // The member a name stands for, in any letter case (ё read as е); <sumtext/names.h> lists
 // them. Cases: "nom" "gen" "acc" "dat" "ins" "pre", the English names ("genitive"), the Russian
 // ones ("родительный"), short ("род") and of one letter ("р"). Genders: "m" "f" "n", "masc"
 // "fem" "neut", "masculine" …, "м" "ж" "с", "муж" "жен" "ср", "мужской" …. Formats:
-// "accounting" "words" "contract"; ways with amounts below zero: "refuse" "minus". Any other
+// "accounting" "words" "contract" "contract_full" "contract_minor" (or "contract-full" …), and for
+// numbers "words" "contract"; ways with amounts below zero: "refuse" "minus". Any other
 // name raises Error (invalid_argument) quoting it, listing the names, and suggesting the one
 // meant when a single name is close to it: "did you mean 'genitive'?".
 SUMTEXT_API Case parse_case(std::string_view name);
 SUMTEXT_API Gender parse_gender(std::string_view name);
 SUMTEXT_API MoneyFormat parse_money_format(std::string_view name);
 SUMTEXT_API Negative parse_negative(std::string_view name);
+SUMTEXT_API NumberFormat parse_number_format(std::string_view name);
 // A switch: "true" "yes" "on" "1", or "false" "no" "off" "0"; keep_omit also reads "keep"
 // (true) and "omit" (false).
 SUMTEXT_API bool parse_boolean(std::string_view name);

@@ -59,7 +59,9 @@ enum { SUMTEXT_MASCULINE = 0, SUMTEXT_FEMININE = 1, SUMTEXT_NEUTER = 2 };
 enum {
   SUMTEXT_ACCOUNTING = 0, /* "Одна тысяча двести тридцать четыре рубля 56 копеек." */
   SUMTEXT_WORDS = 1,      /* "... рубля пятьдесят шесть копеек." */
-  SUMTEXT_CONTRACT = 2    /* "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек" */
+  SUMTEXT_CONTRACT = 2,   /* "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек" */
+  SUMTEXT_CONTRACT_FULL = 3,  /* "1 234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек)" */
+  SUMTEXT_CONTRACT_MINOR = 4  /* "1 234 (одна тысяча …) рубля 56 (пятьдесят шесть) копеек" */
 };
 
 /* What an amount below zero does. */
@@ -92,12 +94,12 @@ typedef struct sumtext_ordinal_options {
 
 typedef struct sumtext_money_options {
   int grammatical_case;
-  int format;            /* SUMTEXT_ACCOUNTING, SUMTEXT_WORDS or SUMTEXT_CONTRACT */
+  int format;            /* SUMTEXT_ACCOUNTING, SUMTEXT_WORDS, SUMTEXT_CONTRACT … */
   const char* currency;  /* a code, RUB USD EUR CNY GBP CHF JPY KZT BYN UAH TRY INR AED, or the
                             name of the whole unit ("доллар США"); NULL or "": RUB */
   const char* separator; /* between groups of three digits in SUMTEXT_CONTRACT; NULL or "": a
                             no-break space */
-  int lower;             /* non-zero: no capital first letter */
+  int lower;             /* non-zero: no capital first letter; 0: as the format has it */
   int period;            /* a closing full stop: 0 after accounting and words only, > 0 always,
                             < 0 never */
   int omit_zero_minor;   /* non-zero: "Сорок пять рублей." instead of "... 00 копеек." */
@@ -216,7 +218,8 @@ enum {
   SUMTEXT_VALUE_BOOLEAN = 5,      /* "true" or "false" (also yes/no, on/off, 1/0) */
   SUMTEXT_VALUE_KEEP_OMIT = 6,    /* "keep" or "omit", or a boolean's */
   SUMTEXT_VALUE_AUTOMATIC = 7,    /* "auto", or a boolean's */
-  SUMTEXT_VALUE_TEXT = 8          /* any text */
+  SUMTEXT_VALUE_TEXT = 8,         /* any text */
+  SUMTEXT_VALUE_NUMBER_FORMAT = 9 /* "words", "contract" */
 };
 
 /* One option: its name, the kind of its value, its default as text ("" for none), a value it

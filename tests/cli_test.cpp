@@ -175,6 +175,9 @@ TEST_F(Cli, WholeNumbersTakeGroupsOfDigitsAsMoneyDoes) {
       {{"ordinal"}, "2 000\n", "двухтысячный\n", 0},
       {{"--mask", "%d"}, "-1 000\n", "-1000\n", 0},
       {{"money"}, "1 234\n", "Одна тысяча двести тридцать четыре рубля 00 копеек.\n", 0},
+      {{}, "5'000\n1’234\n", "пять тысяч\nодна тысяча двести тридцать четыре\n", 0},
+      {{"ordinal"}, "2'000\n", "двухтысячный\n", 0},
+      {{"money"}, "1'234,56 руб.\n", "Одна тысяча двести тридцать четыре рубля 56 копеек.\n", 0},
       // One argument is one number; two arguments are two.
       {{"5 000"}, "", "пять тысяч\n", 0},
       {{"5", "000"}, "", "пять\nноль\n", 0},
@@ -277,7 +280,7 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
        "(or genitive, родительный, род, р …)\n"},
       {{"--help", "-g", "x"}, "sumtext: --gender: 'x' is not a gender; the genders: m f n "
        "(or fem, feminine, ж, жен, женский …)\n"},
-      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract\n"},
+      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full contract_minor\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, "1\n");
@@ -338,7 +341,7 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
   EXPECT_EQ(Run({"money", "1\u00A0234"}).out, "Одна тысяча двести тридцать четыре рубля 00 копеек.\n");
   // The values of the options, like their names, in any letter case.
   EXPECT_EQ(Run({"money", "--format", "CONTRACT", "--zero-kopecks", "OMIT", "--negative", "MINUS", "--", "-85000"}).out,
-            "Минус 85\u00A0000 (восемьдесят пять тысяч) рублей\n");
+            "минус 85\u00A0000 (минус восемьдесят пять тысяч) рублей\n");
   EXPECT_EQ(Run({"money", "--kopecks", "WORDS", "1.01"}).out, "Один рубль одна копейка.\n");
   // The zero kopecks under the name every front gives them, the old spelling kept.
   EXPECT_EQ(Run({"money", "--zero-minor", "omit", "45"}).out, "Сорок пять рублей.\n");
@@ -353,6 +356,40 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
                                                                   {"money", "--zero-kopecks", "drop", "1"}}) {
     EXPECT_EQ(Run(args).status, 2) << args[2];
   }
+}
+
+// The layouts of documents take the core's option names, the formats in either spelling.
+TEST_F(Cli, DocumentLayoutsInEveryMode) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string want;
+  };
+  const Row rows[] = {
+      {{"--format", "contract", "--unit", "рабочий день", "10"}, "10 (десять) рабочих дней\n"},
+      {{"fraction", "--format", "contract", "0,1%"}, "0,1 (ноль целых одна десятая) процента\n"},
+      {{"fraction", "12,5 %"}, "двенадцать целых пять десятых процента\n"},
+      {{"money", "--format", "contract-full", "--abbrev", "1234.56"},
+       "1\u00A0234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек) руб.\n"},
+      {{"money", "--format", "contract_minor", "--separator", " ", "1234.56"},
+       "1 234 (одна тысяча двести тридцать четыре) рубля 56 (пятьдесят шесть) копеек\n"},
+      {{"money", "--format", "contract", "--capital", "1234.56"},
+       "1\u00A0234 (Одна тысяча двести тридцать четыре) рубля 56 копеек\n"},
+      {{"money", "--abbrev", "1 234,56 ₽"}, "1\u00A0234 руб. 56 коп.\n"},
+      {{"money", "--vat", "20", "1200"},
+       "Одна тысяча двести рублей 00 копеек, в том числе НДС 20\u00A0% — двести рублей 00 копеек.\n"},
+      {{"money", "--vat", "none", "1200"}, "Одна тысяча двести рублей 00 копеек, без НДС.\n"},
+  };
+  for (const Row& row : rows) {
+    const Result r = Run(row.args);
+    EXPECT_EQ(r.out, row.want) << row.args.back();
+    EXPECT_EQ(r.status, 0) << row.args.back() << r.err;
+  }
+  const Result r = Run({"money", "12 $"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "sumtext: argument 2: '12 $' is in USD by its '$', not in RUB\n");
+  const Result rate = Run({"money", "--vat", "120", "1"});
+  EXPECT_EQ(rate.status, 2);
+  EXPECT_NE(rate.err.find("'120' is not a VAT rate"), std::string::npos) << rate.err;
 }
 
 TEST_F(Cli, CurrenciesListsTheCodesWithTheirUnits) {
@@ -677,7 +714,7 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
        "(or genitive, родительный, род, р …)\n"},
       {{"mony", "5"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
       {{"-c", "gen", "help", "mony"}, "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, units, currencies\n"},
-      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract\n"},
+      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full contract_minor\n"},
       // An unknown option before the mode: the word after it may be its value, not a mode.
       {{"-C", "gen", "1"}, "sumtext: unknown option '-C'\n"},
       {{"--colour", "gen", "money", "1"}, "sumtext: unknown option '--colour'\n"},

@@ -101,7 +101,7 @@ TEST(Names, ARefusalListsTheNamesAndSuggestsTheOneMeant) {
       {[](std::string_view n) { sumtext::parse_gender(n); }, "x",
        "'x' is not a gender; the genders: m f n (or fem, feminine, ж, жен, женский …)"},
       {[](std::string_view n) { sumtext::parse_money_format(n); }, "wrds",
-       "'wrds' is not a money format; did you mean 'words'? The money formats: accounting words contract"},
+       "'wrds' is not a money format; did you mean 'words'? The money formats: accounting words contract contract_full contract_minor"},
       {[](std::string_view n) { sumtext::parse_negative(n); }, "maybe",
        "'maybe' is not a way to write amounts below zero; the ways: refuse minus"},
       {[](std::string_view n) { sumtext::parse_currency(n); }, "долар США",

@@ -57,8 +57,11 @@ TEST(NumberText, TextThatIsNoNumberIsRefusedByEveryMode) {
       "\u202f",              // a blank alone
       " ",
       "",
-      "1 ₽",
       "₽1",
+      "1 ₽ ₽",
+      "1 %%",
+      "1  ₽",                // two blanks before the mark
+      "1'",
       "1..5",
       "1,5,",
       "--1",
@@ -116,6 +119,41 @@ TEST(NumberText, ErrorsAreOfTheKindOfTheirFault) {
     } catch (const sumtext::Error& e) {
       EXPECT_EQ(e.kind(), r.kind) << e.what();
       EXPECT_EQ(e.what(), r.message);
+    }
+  }
+}
+
+// A whole number as every mode reads its whole part, from the smallest to the largest.
+TEST(NumberText, WholeNumbersReadEveryGroupingAndBothEndsOfTheRange) {
+  struct Row {
+    const char* text;
+    int64_t want;
+  };
+  const Row rows[] = {
+      {"5'000", 5000},
+      {"1’234’567", 1234567},
+      {" -1 234 ", -1234},
+      {"+7", 7},
+      {"-0", 0},
+      {"9'223'372'036'854'775'807", INT64_MAX},
+      {"-9 223 372 036 854 775 808", INT64_MIN},
+  };
+  for (const Row& r : rows) EXPECT_EQ(sumtext::read_whole_number(r.text), r.want) << r.text;
+  for (const char* text : {"12a", "1,5", "5 000 ₽", "'5", "5'", "1''234", "", "-"}) {
+    try {
+      sumtext::read_whole_number(text);
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::invalid_input) << text;
+      EXPECT_EQ(e.what(), sumtext::quote(text) + " is not a number");
+    }
+  }
+  for (const char* text : {"9223372036854775808", "-9223372036854775809", "-92233720368547758080"}) {
+    try {
+      sumtext::read_whole_number(text);
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::out_of_range) << text;
     }
   }
 }

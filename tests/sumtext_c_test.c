@@ -127,7 +127,7 @@ static void errors(void) {
   sumtext_ordinal_options ordinal_bad_gender = {.gender = -2};
   sumtext_ordinal_options unit_and_animate = {.animate = 1, .unit = "день"};
   sumtext_money_options money_bad_case = {.grammatical_case = 100};
-  sumtext_money_options money_bad_format = {.format = 3};
+  sumtext_money_options money_bad_format = {.format = 5};
   sumtext_money_options money_bad_currency = {.currency = "XXX"};
   sumtext_money_options money_bad_separator = {.format = SUMTEXT_CONTRACT, .separator = "中"};
   sumtext_money_options money_bad_negative = {.negative = 2};
@@ -150,7 +150,7 @@ static void errors(void) {
   EXPECT_ERROR(sumtext_money("-1.50", NULL, text, sizeof text), SUMTEXT_ERANGE, "'-1.50' is below zero");
   EXPECT_ERROR(sumtext_money("99999999999999999999", NULL, text, sizeof text), SUMTEXT_ERANGE, "is out of range");
   EXPECT_ERROR(sumtext_money(NULL, NULL, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
-  EXPECT_ERROR(sumtext_money("1", &money_bad_format, text, sizeof text), SUMTEXT_EINVAL, "3 is not a money format");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_format, text, sizeof text), SUMTEXT_EINVAL, "5 is not a money format");
   EXPECT_ERROR(sumtext_money("1", &money_bad_currency, text, sizeof text), SUMTEXT_EINVAL, "'XXX' is not a currency");
   EXPECT_ERROR(sumtext_money("1", &money_bad_separator, text, sizeof text), SUMTEXT_EINVAL, "separator '中'");
   EXPECT_ERROR(sumtext_money("-1", &money_bad_negative, text, sizeof text), SUMTEXT_EINVAL,

@@ -348,7 +348,8 @@ TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
           const bool capital = flags & 1, zeroMinor = flags & 2, minus = flags & 4;
           const char* separator = flags & 1 ? "" : "'";
           const sumtext::MoneyOptions options{.grammatical_case = static_cast<Case>(p), .currency = code,
-                                              .format = formats[f], .separator = separator, .capital = capital,
+                                              .format = formats[f], .separator = separator,
+                                              .capital = f == 2 ? std::nullopt : std::optional<bool>(capital),
                                               .zero_minor = zeroMinor,
                                               .negative = minus ? sumtext::Negative::minus : sumtext::Negative::refuse};
           svNumerals::MoneyOptions library;
@@ -360,6 +361,8 @@ TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
           library.zeroMinor = zeroMinor;
           library.negative = minus ? svNumerals::ngMinus : svNumerals::ngRefuse;
           for (const std::string& amount : amounts) {
+            // A contract below zero spells «минус» in the brackets too, which only UTF-8 writes.
+            if (f == 2 && minus && amount.starts_with('-')) continue;
             std::string want;
             try {
               want = platform::AnsiToUtf8(
@@ -482,8 +485,8 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
        "'-0.01' is below zero; ask for negative amounts to have them written with «минус»"},
       {[] { sumtext::money("9223372036854775808"); }, ErrorKind::out_of_range, "is out of range"},
       {[] { sumtext::money("1", {.currency = "XXX"}); }, ErrorKind::invalid_argument, "'XXX' is not a currency"},
-      {[] { sumtext::money("1", {.format = static_cast<MoneyFormat>(3)}); }, ErrorKind::invalid_argument,
-       "3 is not a money format"},
+      {[] { sumtext::money("1", {.format = static_cast<MoneyFormat>(5)}); }, ErrorKind::invalid_argument,
+       "5 is not a money format"},
       {[] { sumtext::money("1", {.separator = "中"}); }, ErrorKind::invalid_argument, "separator '中'"},
       {[] { sumtext::money("1", {.negative = static_cast<sumtext::Negative>(2)}); }, ErrorKind::invalid_argument,
        "2 is not a way to write amounts below zero"},

@@ -25,6 +25,8 @@ def cardinal(
     yo: bool = False,
     bare_thousand: bool = False,
     nul: bool = False,
+    format: str = "words",
+    separator: Optional[str] = None,
 ) -> str: ...
 def ordinal(
     value: int,
@@ -46,7 +48,7 @@ def money(
     currency: str = "RUB",
     format: str = "accounting",
     separator: Optional[str] = None,
-    capital: bool = True,
+    capital: Optional[bool] = None,
     period: Optional[bool] = None,
     zero_minor: bool = True,
     negative: str = "refuse",
@@ -54,6 +56,8 @@ def money(
     yo: bool = False,
     bare_thousand: bool = False,
     nul: bool = False,
+    abbrev: bool = False,
+    vat: Optional[str] = None,
 ) -> str: ...
 def fraction(
     value: Amount,
@@ -68,5 +72,7 @@ def fraction(
     negative: str = "minus",
     yo: bool = False,
     nul: bool = False,
+    format: str = "words",
+    separator: Optional[str] = None,
 ) -> str: ...
 def date(value: Union[datetime.date, str], /, case: str = "nom") -> str: ...

@@ -36,7 +36,14 @@ SELECT sumtext_money(-1.5, negative => 'minus') AS minus,
        sumtext_money(45, capital => false, period => false, zero_minor => false) AS plain,
        sumtext_money(5, format => 'contract', period => true) AS period,
        sumtext_money(45, 'gen', zero_minor => false) AS genitive;
-SELECT sumtext_money(45, period => NULL) AS automatic_period, sumtext_money(45, capital => NULL) IS NULL AS null_capital;
+SELECT sumtext_money(45, period => NULL) AS automatic_period, sumtext_money(45, capital => NULL) AS automatic_capital,
+       sumtext_money(45, exact => NULL) IS NULL AS null_exact;
+-- The document layouts, the abbreviated units and the VAT included.
+SELECT sumtext_money(1234.56, format => 'contract_full', abbrev => true) AS contract_full,
+       sumtext_money(1234.56, format => 'contract-minor', separator => ' ') AS contract_minor,
+       sumtext_money(1200, vat => '20') AS vat;
+SELECT sumtext_cardinal(10, unit => 'рабочий день', format => 'contract') AS cardinal,
+       sumtext_fraction(12.5, unit => 'процент', format => 'contract') AS fraction;
 
 -- The amount's text is written from the numeric's digits in base 10000: a whole part that
 -- ends in zero digits, zero digits inside, decimals below 10^-4, more decimals than are

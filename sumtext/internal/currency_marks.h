@@ -1,0 +1,34 @@
+// sumtext/internal/currency_marks.h — how documents abbreviate each currency's units, and the
+// signs and abbreviations that may follow an amount typed in it. Internal.
+//
+//   detail::MarksOf(svNumerals::crRUB).whole;        // "руб."
+//   detail::CurrencyOfMark("₽");                      // crRUB
+//   detail::CurrencyOfMark("$");                      // crUSD
+//   detail::IsMarkOf("¥", svNumerals::crCNY);         // true, as for crJPY
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "money/currency.h"
+
+namespace sumtext::detail {
+
+struct CurrencyMarks {
+  std::string_view whole;  // the abbreviation of the whole unit: "руб."
+  std::string_view minor;  // of the minor unit: "коп."; empty where there is none
+  std::array<std::string_view, 5> typed;  // what may follow an amount: "₽", "руб." …; unused places empty
+};
+
+// The marks of a currency; Error (invalid_argument) for one outside the members.
+const CurrencyMarks& MarksOf(svNumerals::enumCurrency currency);
+
+// Whether the typed marks of the currency hold mark, in any letter case.
+bool IsMarkOf(std::string_view mark, svNumerals::enumCurrency currency) noexcept;
+
+// The first currency whose typed marks hold mark; nullopt for none. A sign two currencies
+// share ("¥") names the first of them.
+std::optional<svNumerals::enumCurrency> CurrencyOfMark(std::string_view mark) noexcept;
+
+}  // namespace sumtext::detail
