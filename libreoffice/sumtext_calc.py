@@ -9,7 +9,7 @@ SUMTEXT.DATE over the sumtext Python module the extension carries.
 Every option is a row of the library's table of options, by its name and with its values as
 text, exactly as the C interface takes them: the arguments after the input name the options
 that come most often, and the last one gives any others as "name=value" items parted by ";"
-(or a range of cells, one item each, for a value that holds a ";"). The library reads and
+(a ";" followed by no "=" belongs to the value), or a range of cells, one item each. The library reads and
 checks every name and value; a refusal raises IllegalArgumentException, which the cell shows
 as an error value, never as text.
 """
@@ -17,10 +17,10 @@ as an error value, never as text.
 import datetime
 import os
 import sys
-from decimal import ROUND_HALF_UP, Decimal, InvalidOperation
+from decimal import Decimal, InvalidOperation
 
 import unohelper
-from com.sun.star.lang import IllegalArgumentException, XServiceInfo, XServiceName
+from com.sun.star.lang import IllegalArgumentException, Locale, XServiceInfo, XServiceName
 from org.sumtext.calc import XSumtext
 
 # The sumtext package beside this file comes first, before any other copy on the path.
@@ -36,7 +36,6 @@ SERVICES = ("com.sun.star.sheet.AddIn",)
 
 # A number as Calc shows it: 15 significant digits, as its display rounds a double.
 _SHOWN_DIGITS = ".15g"
-_CENTS = Decimal("0.01")
 
 
 class Refusal(Exception):
@@ -48,22 +47,36 @@ def shown(number):
     return Decimal(format(number, _SHOWN_DIGITS))
 
 
-def amount_text(amount):
-    """An amount as Calc shows it to two decimals (a number), or the text as typed."""
-    if isinstance(amount, str):
-        return amount.encode("utf-8", "surrogatepass")
-    if isinstance(amount, float):
-        return format(shown(amount).quantize(_CENTS, rounding=ROUND_HALF_UP), "f").encode("ascii")
-    raise Refusal("an amount is a number or its text")
-
-
-def fraction_text(number):
-    """A fraction as Calc shows the number, or the text as typed."""
+def decimal_text(number, what):
+    """A number as Calc shows it to 15 significant digits, or the text as typed."""
     if isinstance(number, str):
         return number.encode("utf-8", "surrogatepass")
-    if isinstance(number, float):
+    if isinstance(number, float) and number == number:
         return format(shown(number), "f").encode("ascii")
-    raise Refusal("a fraction is a number or its text")
+    raise Refusal(f"{what} is a number or its text")
+
+
+class TwoDecimals:
+    """A number as Calc's own number formatter shows it in the format 0.00: 0.1+0.2 is 0.30,
+    2.675 is 2.68, 3*0.075 is 0.22, exactly as the cell would show them."""
+
+    def __init__(self, context):
+        english = Locale("en", "US", "")
+        manager = context.ServiceManager
+        supplier = manager.createInstanceWithArgumentsAndContext(
+            "com.sun.star.util.NumberFormatsSupplier", (english,), context)
+        self.formatter = manager.createInstanceWithContext("com.sun.star.util.NumberFormatter", context)
+        self.formatter.attachNumberFormatsSupplier(supplier)
+        formats = supplier.getNumberFormats()
+        self.key = formats.queryKey("0.00", english, False)
+        if self.key < 0:
+            self.key = formats.addNew("0.00", english)
+
+    def amount_text(self, amount):
+        """An amount: a number as the cell shows it to two decimals, or the text as typed."""
+        if isinstance(amount, float) and amount == amount:
+            return self.formatter.convertNumberToString(self.key, amount).encode("ascii")
+        return decimal_text(amount, "an amount")
 
 
 def whole_number(number):
@@ -100,13 +113,25 @@ def option_value(name, value):
     return value
 
 
+def split_items(text):
+    """The items of a text: each ";" that a "name=" follows starts the next, so a value may
+    hold a ";" of its own ("0 000;0;_", the twelve forms of noun_forms)."""
+    items = []
+    for piece in text.split(";"):
+        if items and "=" not in piece:
+            items[-1] += ";" + piece
+        else:
+            items.append(piece)
+    return items
+
+
 def items_of(options):
     """The "name=value" items of the options argument: a text parted by ";", or the cells of
     a range, one item each."""
     if options is None or options == "":
         return []
     if isinstance(options, str):
-        return options.split(";")
+        return split_items(options)
     if isinstance(options, tuple):
         cells = [cell for row in options for cell in row]
         if all(isinstance(cell, str) for cell in cells):
@@ -144,10 +169,13 @@ class SumtextAddIn(unohelper.Base, XSumtext, XServiceName, XServiceInfo):
 
     def __init__(self, context):
         self.context = context
+        self.two_decimals = None
 
     def money(self, amount, grammatical_case, currency, format, options):
+        if self.two_decimals is None:
+            self.two_decimals = TwoDecimals(self.context)
         return self._call(lambda: convert(
-            _sumtext.MONEY, amount_text(amount),
+            _sumtext.MONEY, self.two_decimals.amount_text(amount),
             settings((("case", grammatical_case), ("currency", currency), ("format", format)), options)))
 
     def cardinal(self, number, grammatical_case, gender, unit, options):
@@ -162,7 +190,7 @@ class SumtextAddIn(unohelper.Base, XSumtext, XServiceName, XServiceInfo):
 
     def fraction(self, number, grammatical_case, unit, options):
         return self._call(lambda: convert(
-            _sumtext.FRACTION, fraction_text(number), settings((("case", grammatical_case), ("unit", unit)), options)))
+            _sumtext.FRACTION, decimal_text(number, "a fraction"), settings((("case", grammatical_case), ("unit", unit)), options)))
 
     def date(self, document, value, grammatical_case):
         return self._call(lambda: convert(
