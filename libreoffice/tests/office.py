@@ -36,8 +36,9 @@ def properties(**values):
 class Office:
     """soffice with the extension in a profile of its own; only this soffice is ended."""
 
-    def __init__(self, oxt=None, start_seconds=60):
+    def __init__(self, oxt=None, start_seconds=60, ui_locale=None):
         self.oxt = oxt
+        self.ui_locale = ui_locale
         self.start_seconds = start_seconds
         self.folder = Path(tempfile.mkdtemp(prefix="sumtext-office-"))
         self.profile = uno.systemPathToFileUrl(str(self.folder / "profile"))
@@ -52,6 +53,8 @@ class Office:
         try:
             if self.oxt is not None:
                 self._add_extension()
+            if self.ui_locale is not None:
+                self._set_ui_locale()
             self.process = subprocess.Popen(
                 [str(PROGRAM / "soffice"), "--headless", "--invisible", "--nologo", "--norestore", "--nodefault",
                  "--nolockcheck", self.environment(), f"--accept=pipe,name={self.pipe};urp;"],
@@ -61,6 +64,23 @@ class Office:
             self.__exit__(None, None, None)
             raise
         return self
+
+    def _set_ui_locale(self):
+        """The profile's interface language, the one function names and help are shown in."""
+        user = self.folder / "profile" / "user"
+        user.mkdir(parents=True, exist_ok=True)
+        settings = user / "registrymodifications.xcu"
+        item = "".join(
+            f'<item oor:path="{path}"><prop oor:name="{name}" oor:op="fuse"><value>{self.ui_locale}</value></prop></item>'
+            for path, name in (("/org.openoffice.Setup/L10N", "ooLocale"), ("/org.openoffice.Setup/L10N", "ooSetupSystemLocale"),
+                               ("/org.openoffice.Office.Linguistic/General", "UILocale")))
+        if settings.exists():
+            text = settings.read_text(encoding="utf-8").replace("</oor:items>", item + "</oor:items>")
+        else:
+            text = ('<?xml version="1.0" encoding="UTF-8"?><oor:items xmlns:oor="http://openoffice.org/2001/registry" '
+                    'xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">'
+                    + item + "</oor:items>")
+        settings.write_text(text, encoding="utf-8")
 
     def _connect(self):
         local = uno.getComponentContext()

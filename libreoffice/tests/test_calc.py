@@ -186,20 +186,72 @@ def test_a_bad_argument_is_an_error_value(document):
         assert error != 0, f"{formula} gave {text!r}"
 
 
-def test_the_function_wizard_describes_every_function_and_argument(lo):
+@pytest.fixture(scope="module")
+def lo_ru():
+    with office.Office(OXT, ui_locale="ru-RU") as running:
+        yield running
+
+
+def wizard_entries(lo, names):
+    """The Function Wizard's entries of the functions of these names, as Calc lists them."""
     descriptions = lo.context.ServiceManager.createInstanceWithContext(
         "com.sun.star.sheet.FunctionDescriptions", lo.context)
-    found = {}
+    entries = {}
     for i in range(descriptions.getCount()):
         entry = {item.Name: item.Value for item in descriptions.getByIndex(i)}
-        if entry["Name"].startswith("SUMTEXT."):
-            found[entry["Name"]] = entry
-    assert sorted(found) == ["SUMTEXT.CARDINAL", "SUMTEXT.DATE", "SUMTEXT.FRACTION", "SUMTEXT.MONEY", "SUMTEXT.ORDINAL"]
-    for name, entry in found.items():
-        assert entry["Description"], name
-        arguments = entry["Arguments"]
-        assert arguments and all(argument.Name and argument.Description for argument in arguments), name
-        assert all(argument.IsOptional for argument in arguments[1:]), name
+        if entry["Name"] in names:
+            entries[entry["Name"]] = entry
+    return entries
+
+
+WIZARD = {
+    "en-US": {"SUMTEXT.MONEY": ["amount", "case", "currency", "format", "options"],
+              "SUMTEXT.CARDINAL": ["number", "case", "gender", "unit", "options"],
+              "SUMTEXT.ORDINAL": ["number", "case", "gender", "unit", "options"],
+              "SUMTEXT.FRACTION": ["number", "case", "unit", "options"],
+              "SUMTEXT.DATE": ["date", "case"]},
+    "ru-RU": {"СУММАПРОПИСЬЮ": ["сумма", "падеж", "валюта", "вид", "параметры"],
+              "ЧИСЛОПРОПИСЬЮ": ["число", "падеж", "род", "единица", "параметры"],
+              "ПОРЯДКОВЫЙПРОПИСЬЮ": ["число", "падеж", "род", "единица", "параметры"],
+              "ДРОБЬПРОПИСЬЮ": ["число", "падеж", "единица", "параметры"],
+              "ДАТАПРОПИСЬЮ": ["дата", "падеж"]},
+}
+
+
+@pytest.mark.parametrize("language", ["en-US", "ru-RU"])
+def test_the_function_wizard_describes_every_function_and_argument(language, request):
+    running = request.getfixturevalue("lo" if language == "en-US" else "lo_ru")
+    want = WIZARD[language]
+    entries = wizard_entries(running, want)
+    assert {name: [argument.Name for argument in entry["Arguments"]] for name, entry in entries.items()} == want
+    for name, entry in entries.items():
+        texts = [entry["Description"]] + [argument.Description for argument in entry["Arguments"]]
+        assert all(texts), name
+        # Each text opens in the wizard's language.
+        assert {"А" <= text[0] <= "Я" for text in texts} == {language == "ru-RU"}, name
+        assert all(argument.IsOptional for argument in entry["Arguments"][1:]), name
+
+
+# Formulas as a Russian user types them: the functions' Russian names, a decimal comma.
+RUSSIAN_FORMULAS = [
+    ('=СУММАПРОПИСЬЮ(1234,56;"род")', lambda: sumtext.money("1234.56", case="gen")),
+    ('=ЧИСЛОПРОПИСЬЮ(21;"дат";;"рубль")', lambda: sumtext.cardinal(21, case="dat", unit="рубль")),
+    ('=ПОРЯДКОВЫЙПРОПИСЬЮ(3;;"ж")', lambda: sumtext.ordinal(3, gender="f")),
+    ('=ДРОБЬПРОПИСЬЮ(12,5;;"процент")', lambda: sumtext.fraction("12.5", unit="процент")),
+    ('=ДАТАПРОПИСЬЮ(ДАТА(2026;12;21);"род")', lambda: sumtext.date("2026-12-21", case="gen")),
+]
+
+
+def test_the_russian_names_work_in_a_russian_calc(lo_ru):
+    document = lo_ru.new_document()
+    sheet = document.Sheets.getByIndex(0)
+    for row, (formula, _) in enumerate(RUSSIAN_FORMULAS):
+        sheet.getCellByPosition(0, row).FormulaLocal = formula
+    document.calculateAll()
+    got = [(sheet.getCellByPosition(0, row).getString(), sheet.getCellByPosition(0, row).getError())
+           for row in range(len(RUSSIAN_FORMULAS))]
+    document.close(True)
+    assert got == [(want(), 0) for _, want in RUSSIAN_FORMULAS]
 
 
 def test_a_saved_sheet_converts_to_csv_with_the_same_texts(tmp_path):
