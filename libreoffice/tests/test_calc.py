@@ -9,7 +9,6 @@ error value, and a saved .ods converted to CSV holding the same texts.
 import csv
 import os
 import sys
-from decimal import Decimal
 from pathlib import Path
 
 import pytest
@@ -64,7 +63,7 @@ PARITY = [
     ('SUMTEXT.MONEY(1.234; ; ; ; "exact=true")', lambda: sumtext.money("1.23", exact=True)),
     ('SUMTEXT.MONEY(45; ; ; ; "zero_minor=omit; period=false")',
      lambda: sumtext.money("45", zero_minor=False, period=False)),
-    ('SUMTEXT.MONEY(-1.5; ; ; ; "negative=minus")', lambda: sumtext.money("-1.5", negative="minus")),
+    ('SUMTEXT.MONEY(-1.5; ; ; ; "negative=minus;")', lambda: sumtext.money("-1.5", negative="minus")),
     ('SUMTEXT.MONEY(85000; ; ; "contract"; "separator= ")', lambda: sumtext.money("85000", format="contract", separator=" ")),
     ('SUMTEXT.MONEY(3.5; ; ; ; "yo=true;capital=false")', lambda: sumtext.money("3.50", yo=True, capital=False)),
     ('SUMTEXT.MONEY("1 234 567,89"; "gen")', lambda: sumtext.money("1 234 567,89", case="gen")),
@@ -129,7 +128,7 @@ def test_an_amount_is_read_as_calc_shows_it_to_two_decimals(document):
 
 def test_options_come_from_a_range_one_item_a_cell(document):
     cells = [(1, 0, "zero_minor=omit"), (2, 0, "period=false"), (1, 1, NOUN_FORMS)]
-    got = calculated(document, ['SUMTEXT.MONEY(45; ; ; ; B1:C1)', 'SUMTEXT.CARDINAL(5; "dat"; ; ; B2)'], cells)
+    got = calculated(document, ['SUMTEXT.MONEY(45; ; ; ; B1:D1)', 'SUMTEXT.CARDINAL(5; "dat"; ; ; B2)'], cells)
     assert got == [(sumtext.money("45", zero_minor=False, period=False), 0),
                    (sumtext.cardinal(5, case="dat", noun_forms=NOUN_FORMS.partition("=")[2]), 0)]
 
