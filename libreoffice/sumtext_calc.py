@@ -3,15 +3,15 @@ SUMTEXT.DATE over the sumtext Python module the extension carries.
 
     =SUMTEXT.MONEY(1234.56)                      Одна тысяча двести тридцать четыре рубля 56 копеек.
     =SUMTEXT.MONEY(1234.56; "gen"; "USD")        Одной тысячи двухсот тридцати четырех долларов США 56 центов.
-    =SUMTEXT.MONEY(45; ; ; ; "zero_minor=omit; period=false")
+    =SUMTEXT.MONEY(45; ; ; ; "zero_minor=omit; period=false")     Сорок пять рублей
     =SUMTEXT.CARDINAL(21; "dat"; ; "рубль")      двадцати одному рублю
 
 Every option is a row of the library's table of options, by its name and with its values as
 text, exactly as the C interface takes them: the arguments after the input name the options
 that come most often, and the last one gives any others as "name=value" items parted by ";"
-(a ";" followed by no "=" belongs to the value), or a range of cells, one item each. The library reads and
-checks every name and value; a refusal raises IllegalArgumentException, which the cell shows
-as an error value, never as text.
+(a ";" followed by no "=" belongs to the value), or a range of cells, one item each. The
+library reads and checks every name and value; a refusal raises IllegalArgumentException,
+which the cell shows as an error value, never as text.
 """
 
 import datetime

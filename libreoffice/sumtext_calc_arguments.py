@@ -15,7 +15,7 @@ _SHOWN_DIGITS = ".15g"
 
 
 class Refusal(Exception):
-    """An argument the add-in or the library refuses, with the library's message."""
+    """An argument the add-in refuses before the library reads it."""
 
 
 def shown(number):

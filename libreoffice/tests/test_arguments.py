@@ -4,8 +4,10 @@
     /usr/bin/python3 -m pytest libreoffice/tests/test_arguments.py
 """
 
+import atexit
 import datetime
 import math
+import shutil
 import sys
 import tempfile
 from decimal import Decimal
@@ -20,7 +22,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from sumtext_calc_arguments import Refusal, date_text, decimal_text, settings, split_items, whole_number  # noqa: E402
 
 # Examples are drawn afresh each run, and nothing is written into the source tree.
-configuration.set_hypothesis_home_dir(tempfile.mkdtemp(prefix="sumtext-hypothesis-"))
+_HOME = tempfile.mkdtemp(prefix="sumtext-hypothesis-")
+atexit.register(shutil.rmtree, _HOME, True)
+configuration.set_hypothesis_home_dir(_HOME)
 hypothesis_settings.register_profile("sumtext", database=None)
 hypothesis_settings.load_profile("sumtext")
 
