@@ -36,9 +36,10 @@ def properties(**values):
 class Office:
     """soffice with the extension in a profile of its own; only this soffice is ended."""
 
-    def __init__(self, oxt=None, start_seconds=60, ui_locale=None):
+    def __init__(self, oxt=None, start_seconds=60, ui_locale=None, settings=()):
         self.oxt = oxt
         self.ui_locale = ui_locale
+        self.settings = settings
         self.start_seconds = start_seconds
         self.folder = Path(tempfile.mkdtemp(prefix="sumtext-office-"))
         self.profile = uno.systemPathToFileUrl(str(self.folder / "profile"))
@@ -53,8 +54,7 @@ class Office:
         try:
             if self.oxt is not None:
                 self._add_extension()
-            if self.ui_locale is not None:
-                self._set_ui_locale()
+            self._configure()
             self.process = subprocess.Popen(
                 [str(PROGRAM / "soffice"), "--headless", "--invisible", "--nologo", "--norestore", "--nodefault",
                  "--nolockcheck", self.environment(), f"--accept=pipe,name={self.pipe};urp;"],
@@ -65,22 +65,28 @@ class Office:
             raise
         return self
 
-    def _set_ui_locale(self):
-        """The profile's interface language, the one function names and help are shown in."""
+    def _configure(self):
+        """The profile's settings: the interface language, the one function names and help are
+        shown in, and any others asked for as (path, property, value)."""
+        items = list(self.settings)
+        if self.ui_locale is not None:
+            items += [("/org.openoffice.Setup/L10N", "ooLocale", self.ui_locale),
+                      ("/org.openoffice.Setup/L10N", "ooSetupSystemLocale", self.ui_locale),
+                      ("/org.openoffice.Office.Linguistic/General", "UILocale", self.ui_locale)]
+        if not items:
+            return
         user = self.folder / "profile" / "user"
         user.mkdir(parents=True, exist_ok=True)
-        settings = user / "registrymodifications.xcu"
-        item = "".join(
-            f'<item oor:path="{path}"><prop oor:name="{name}" oor:op="fuse"><value>{self.ui_locale}</value></prop></item>'
-            for path, name in (("/org.openoffice.Setup/L10N", "ooLocale"), ("/org.openoffice.Setup/L10N", "ooSetupSystemLocale"),
-                               ("/org.openoffice.Office.Linguistic/General", "UILocale")))
-        if settings.exists():
-            text = settings.read_text(encoding="utf-8").replace("</oor:items>", item + "</oor:items>")
+        file = user / "registrymodifications.xcu"
+        written = "".join(f'<item oor:path="{path}"><prop oor:name="{name}" oor:op="fuse"><value>{value}</value></prop></item>'
+                          for path, name, value in items)
+        if file.exists():
+            text = file.read_text(encoding="utf-8").replace("</oor:items>", written + "</oor:items>")
         else:
             text = ('<?xml version="1.0" encoding="UTF-8"?><oor:items xmlns:oor="http://openoffice.org/2001/registry" '
                     'xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">'
-                    + item + "</oor:items>")
-        settings.write_text(text, encoding="utf-8")
+                    + written + "</oor:items>")
+        file.write_text(text, encoding="utf-8")
 
     def _connect(self):
         local = uno.getComponentContext()
@@ -110,7 +116,12 @@ class Office:
                 os.chown(path, NOBODY.pw_uid, NOBODY.pw_gid)
             command = ["setpriv", f"--reuid={NOBODY.pw_uid}", f"--regid={NOBODY.pw_gid}", "--clear-groups"] + command
             environment["HOME"] = str(self.folder)
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, env=environment, timeout=120)
+        # unopkg now and then dies of a signal (SIGSEGV); it is then run again, at most twice.
+        for _ in range(3):
+            done = subprocess.run(command, stdout=subprocess.DEVNULL, env=environment, timeout=120)
+            if done.returncode >= 0:
+                break
+        done.check_returncode()
 
     def new_document(self):
         return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, properties(Hidden=True))

@@ -31,7 +31,9 @@ hypothesis_settings.load_profile("sumtext")
 NULL_DATE = datetime.date(1899, 12, 30)
 
 names = st.text(alphabet="abcdefghijklmnopqrstuvwxyz_", min_size=1, max_size=12)
-values = st.text(st.characters(blacklist_characters="=", blacklist_categories=("Cs",)), max_size=20)
+# Any value without "=", but for a closing ";", which ends the text.
+values = st.text(st.characters(blacklist_characters="=", blacklist_categories=("Cs",)), max_size=20).filter(
+    lambda value: not value.rstrip().endswith(";"))
 
 
 @given(st.lists(st.tuples(names, values), min_size=1, max_size=6))

@@ -8,7 +8,9 @@ error value, and a saved .ods converted to CSV holding the same texts.
 
 import csv
 import os
+import re
 import sys
+import zipfile
 from pathlib import Path
 
 import pytest
@@ -253,15 +255,34 @@ def test_the_russian_names_work_in_a_russian_calc(lo_ru):
     assert got == [(want(), 0) for _, want in RUSSIAN_FORMULAS]
 
 
+# A document loaded by the conversion is calculated afresh, not shown with the results it was
+# saved with.
+RECALCULATE_ON_LOAD = (("/org.openoffice.Office.Calc/Formula/Load", "ODFRecalcMode", 0),)
+
+
+def stale(ods):
+    """The .ods with every saved result of its formulas replaced, so that only a conversion
+    that calculates them again writes the right texts."""
+    with zipfile.ZipFile(ods) as source:
+        members = [(info, source.read(info)) for info in source.infolist()]
+    with zipfile.ZipFile(ods, "w") as target:
+        for info, data in members:
+            if info.filename == "content.xml":
+                text = re.sub(r'office:string-value="[^"]*"', 'office:string-value="stale"', data.decode("utf-8"))
+                data = re.sub(r"<text:p>[^<]*</text:p>", "<text:p>stale</text:p>", text).encode("utf-8")
+            target.writestr(info, data)
+
+
 def test_a_saved_sheet_converts_to_csv_with_the_same_texts(tmp_path):
     formulas = [formula for formula, _ in PARITY]
-    with office.Office(OXT) as running:
+    with office.Office(OXT, settings=RECALCULATE_ON_LOAD) as running:
         document = running.new_document()
         got = calculated(document, formulas)
         document.storeToURL(office.uno.systemPathToFileUrl(str(tmp_path / "sheet.ods")),
                             office.properties(FilterName="calc8"))
         document.close(True)
         running.end()
+        stale(tmp_path / "sheet.ods")
         running.convert(tmp_path / "sheet.ods", 'csv:Text - txt - csv (StarCalc):44,34,76', tmp_path)
     with open(tmp_path / "sheet.csv", encoding="utf-8", newline="") as file:
         rows = [row[0] for row in csv.reader(file)]
