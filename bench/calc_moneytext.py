@@ -4,7 +4,8 @@ text, each sheet recalculated whole in one headless LibreOffice, and both times 
     /usr/bin/python3 bench/calc_moneytext.py build/release/libreoffice/sumtext.oxt [--count 10000] [--repeat 3]
 
 The peer is MONEYTEXT when the profile has it, else LibreOffice's built-in money text, the
-number format [NatNum12 RUB] that MONEYTEXT's library gives Calc, through TEXT().
+number format [NatNum12 RUB] that MONEYTEXT's library gives Calc, through TEXT(). Each side
+first calculates a small sheet, so neither time holds the loading of its code and data.
 """
 
 import argparse
@@ -39,6 +40,13 @@ def sheet_of(lo, values, formula):
     return document, sheet
 
 
+def warm_up(lo, values, formula):
+    """A first small sheet, so that neither side's time holds the loading of its code and data."""
+    document, _ = sheet_of(lo, values, formula)
+    document.calculateAll()
+    document.close(True)
+
+
 def recalculation(document, repeat):
     """The best of repeat whole recalculations, in seconds."""
     best = float("inf")
@@ -68,6 +76,7 @@ def main():
         peer = peer_formula(lo)
         times = {}
         for name, formula in (("SUMTEXT.MONEY", 'SUMTEXT.MONEY(A{row})'), (peer.split("(")[0], peer)):
+            warm_up(lo, values[:10], formula)
             document, sheet = sheet_of(lo, values, formula)
             times[name] = recalculation(document, args.repeat)
             errors = sheet.queryFormulaCells(ERROR).getRangeAddressesAsString()
