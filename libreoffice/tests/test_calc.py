@@ -117,8 +117,10 @@ def test_cells_read_as_russian(document):
         assert (text, error) == (want, 0), formula
 
 
-# Doubles whose shortest decimal and whose two-decimal display part ways.
-SHOWN = ["75/1000*3", "485*0.001+1", "0.1+0.2", "2.675", "1.005", "1234.565", "0.125", "0.135", "1E15/3", "8.345", "-0.005", "1/3", "99999.995"]
+# Doubles near a half cent, whose rounding a reading other than the cell's display gets wrong:
+# 3*0.075 is 0.22499999999999998 and shown as 0.22, 2.675 is a little less and shown as 2.68.
+SHOWN = ["75/1000*3", "485*0.001+1", "0.1+0.2", "2.675", "1.005", "1234.565", "0.125", "0.135", "1E15/3",
+         "8.345", "-0.005", "1/3", "99999.995"]
 
 
 def test_an_amount_is_read_as_calc_shows_it_to_two_decimals(document):
