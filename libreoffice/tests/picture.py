@@ -49,7 +49,9 @@ def main():
         pdf = Path(folder) / "sheet.pdf"
         document.storeToURL(office.uno.systemPathToFileUrl(str(pdf)), office.properties(FilterName="calc_pdf_Export"))
         document.close(True)
-        subprocess.run(["pdftoppm", "-png", "-r", "110", "-x", "70", "-y", "70", "-W", "850", "-H", "285", "-singlefile", str(pdf), str(png.with_suffix(""))], check=True)
+        # The page's top left corner, where the cells are, at 110 dots an inch.
+        crop = ["-r", "110", "-x", "70", "-y", "70", "-W", "850", "-H", "285"]
+        subprocess.run(["pdftoppm", "-png", *crop, "-singlefile", str(pdf), str(png.with_suffix(""))], check=True)
     print(f"picture: {png}")
 
 
