@@ -1,0 +1,125 @@
+"""The Calc add-in: SUMTEXT.MONEY, SUMTEXT.CARDINAL, SUMTEXT.ORDINAL, SUMTEXT.FRACTION and
+SUMTEXT.DATE over the sumtext Python module the extension carries.
+
+    =SUMTEXT.MONEY(1234.56)                      Одна тысяча двести тридцать четыре рубля 56 копеек.
+    =SUMTEXT.MONEY(1234.56; "gen"; "USD")        Одной тысячи двухсот тридцати четырех долларов США 56 центов.
+    =SUMTEXT.MONEY(45; ; ; ; "zero_minor=omit; period=false")     Сорок пять рублей
+    =SUMTEXT.CARDINAL(21; "dat"; ; "рубль")      двадцати одному рублю
+
+Every option is a row of the library's table of options, by its name and with its values as
+text, exactly as the C interface takes them: the arguments after the input name the options
+that come most often, and the last one gives any others as "name=value" items parted by ";"
+(a ";" followed by no "=" belongs to the value), or a range of cells, one item each. The
+library reads and checks every name and value; a refusal raises IllegalArgumentException,
+which the cell shows as an error value, never as text.
+"""
+
+import datetime
+import math
+import os
+import sys
+
+import unohelper
+from com.sun.star.lang import IllegalArgumentException, Locale, XServiceInfo, XServiceName
+from org.sumtext.calc import XSumtext
+
+# The sumtext package beside this file comes first, before any other copy on the path.
+_HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pythonpath")
+if _HERE not in sys.path:
+    sys.path.insert(0, _HERE)
+
+import sumtext  # noqa: E402
+from sumtext import _sumtext  # noqa: E402
+from sumtext_calc_arguments import Refusal, date_text, decimal_text, settings, whole_number  # noqa: E402
+
+IMPLEMENTATION = "org.sumtext.calc.SumtextAddIn"
+SERVICES = ("com.sun.star.sheet.AddIn",)
+
+
+class TwoDecimals:
+    """A number as Calc's own number formatter shows it in the format 0.00: 0.1+0.2 is 0.30,
+    2.675 is 2.68, 3*0.075 is 0.22, exactly as the cell would show them."""
+
+    def __init__(self, context):
+        english = Locale("en", "US", "")
+        manager = context.ServiceManager
+        supplier = manager.createInstanceWithArgumentsAndContext(
+            "com.sun.star.util.NumberFormatsSupplier", (english,), context)
+        self.formatter = manager.createInstanceWithContext("com.sun.star.util.NumberFormatter", context)
+        self.formatter.attachNumberFormatsSupplier(supplier)
+        formats = supplier.getNumberFormats()
+        self.key = formats.queryKey("0.00", english, False)
+        if self.key < 0:
+            self.key = formats.addNew("0.00", english)
+
+    def amount_text(self, amount):
+        """An amount: a number as the cell shows it to two decimals, or the text as typed."""
+        if isinstance(amount, float) and math.isfinite(amount):
+            return self.formatter.convertNumberToString(self.key, amount).encode("ascii")
+        return decimal_text(amount, "an amount")
+
+
+def convert(conversion, value, given, options):
+    """The library's text of value, with the options given by their own arguments and those of
+    the options argument."""
+    return _sumtext.convert(conversion, value, settings(given, options, sumtext._quote))
+
+
+def null_date_of(document):
+    """The day a date serial of the document counts from."""
+    def null_date():
+        null = document.getPropertyValue("NullDate")
+        return datetime.date(null.Year, null.Month, null.Day)
+    return null_date
+
+
+class SumtextAddIn(unohelper.Base, XSumtext, XServiceName, XServiceInfo):
+    """The add-in's functions; each maps a refusal to IllegalArgumentException."""
+
+    def __init__(self, context):
+        self.context = context
+        self.two_decimals = None
+
+    def money(self, amount, grammatical_case, currency, format, options):
+        if self.two_decimals is None:
+            self.two_decimals = TwoDecimals(self.context)
+        return self._call(lambda: convert(_sumtext.MONEY, self.two_decimals.amount_text(amount), (
+            ("case", grammatical_case), ("currency", currency), ("format", format)), options))
+
+    def cardinal(self, number, grammatical_case, gender, unit, options):
+        return self._call(lambda: convert(_sumtext.CARDINAL, whole_number(number), (
+            ("case", grammatical_case), ("gender", gender), ("unit", unit)), options))
+
+    def ordinal(self, number, grammatical_case, gender, unit, options):
+        return self._call(lambda: convert(_sumtext.ORDINAL, whole_number(number), (
+            ("case", grammatical_case), ("gender", gender), ("unit", unit)), options))
+
+    def fraction(self, number, grammatical_case, unit, options):
+        return self._call(lambda: convert(_sumtext.FRACTION, decimal_text(number, "a fraction"), (
+            ("case", grammatical_case), ("unit", unit)), options))
+
+    def date(self, document, value, grammatical_case):
+        return self._call(lambda: convert(_sumtext.DATE, date_text(null_date_of(document), value), (
+            ("case", grammatical_case),), None))
+
+    def _call(self, conversion):
+        try:
+            return conversion()
+        except (Refusal, sumtext.Error, TypeError) as refusal:
+            raise IllegalArgumentException(str(refusal), self, 0) from None
+
+    def getServiceName(self):
+        return IMPLEMENTATION
+
+    def getImplementationName(self):
+        return IMPLEMENTATION
+
+    def supportsService(self, name):
+        return name in SERVICES
+
+    def getSupportedServiceNames(self):
+        return SERVICES
+
+
+g_ImplementationHelper = unohelper.ImplementationHelper()
+g_ImplementationHelper.addImplementation(SumtextAddIn, IMPLEMENTATION, SERVICES)

@@ -1,0 +1,121 @@
+"""The add-in's reading of its arguments, without LibreOffice: properties over any input
+(hypothesis), and the cases that pin down where a reading could go wrong.
+
+    /usr/bin/python3 -m pytest libreoffice/tests/test_arguments.py
+"""
+
+import atexit
+import datetime
+import math
+import shutil
+import sys
+import tempfile
+from decimal import Decimal
+from pathlib import Path
+
+import pytest
+from hypothesis import configuration, given
+from hypothesis import settings as hypothesis_settings
+from hypothesis import strategies as st
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from sumtext_calc_arguments import Refusal, date_text, decimal_text, settings, split_items, whole_number  # noqa: E402
+
+# Examples are drawn afresh each run, and nothing is written into the source tree.
+_HOME = tempfile.mkdtemp(prefix="sumtext-hypothesis-")
+atexit.register(shutil.rmtree, _HOME, True)
+configuration.set_hypothesis_home_dir(_HOME)
+hypothesis_settings.register_profile("sumtext", database=None)
+hypothesis_settings.load_profile("sumtext")
+
+NULL_DATE = datetime.date(1899, 12, 30)
+
+names = st.text(alphabet="abcdefghijklmnopqrstuvwxyz_", min_size=1, max_size=12)
+# Any value without "=", but for a closing ";", which ends the text.
+values = st.text(st.characters(blacklist_characters="=", blacklist_categories=("Cs",)), max_size=20).filter(
+    lambda value: not value.rstrip().endswith(";"))
+
+
+@given(st.lists(st.tuples(names, values), min_size=1, max_size=6))
+def test_items_joined_by_semicolons_split_back_whatever_their_values_hold(pairs):
+    items = [f"{name}={value}" for name, value in pairs]
+    assert split_items(";".join(items)) == items
+
+
+@given(st.one_of(st.none(), st.text(), st.tuples(st.tuples(st.one_of(st.text(), st.floats())))))
+def test_any_options_give_text_pairs_or_a_refusal(options):
+    try:
+        pairs = settings((("case", "gen"),), options, repr)
+    except Refusal:
+        return
+    assert pairs[0] == ("case", "gen")
+    for name, value in pairs:
+        assert isinstance(name, str) and isinstance(value, str) and name == name.strip() and name
+    assert len({name.casefold() for name, _ in pairs}) == len(pairs)
+
+
+@given(st.floats(allow_nan=False, allow_infinity=False))
+def test_a_number_is_written_out_as_its_fifteen_digits(number):
+    text = decimal_text(number, "a number").decode("ascii")
+    assert "e" not in text.lower()
+    assert Decimal(text) == Decimal(format(number, ".15g"))
+
+
+@given(st.floats())
+def test_a_whole_number_is_never_cut(number):
+    try:
+        whole = whole_number(number)
+    except Refusal:
+        assert not math.isfinite(number) or Decimal(format(number, ".15g")) % 1 != 0
+        return
+    assert Decimal(whole) == Decimal(format(number, ".15g"))
+
+
+@given(st.floats())
+def test_a_date_serial_is_a_day_or_a_refusal(serial):
+    try:
+        day = datetime.date.fromisoformat(date_text(lambda: NULL_DATE, serial))
+    except Refusal:
+        return
+    assert (day - NULL_DATE).days == math.floor(serial)
+
+
+@pytest.mark.parametrize("options, want", [
+    ("zero_minor=omit; period=false", (("zero_minor", "omit"), ("period", "false"))),
+    ("mask=0 000;0;_; noun=рубль,рубля,рублей", (("mask", "0 000;0;_"), ("noun", "рубль,рубля,рублей"))),
+    ("separator= ", (("separator", " "),)),
+    (" yo = true ;", (("yo", "true"),)),
+    ((("zero_minor=omit", ""), ("a=b;c=d", None)), (("zero_minor", "omit"), ("a", "b;c=d"))),
+])
+def test_options_read_as_name_value_items(options, want):
+    assert settings((), tuple(options) if isinstance(options, tuple) else options, repr) == want
+
+
+@pytest.mark.parametrize("given_, options", [
+    ((("case", "gen"),), "case=dat"),
+    ((), "Yo=true; yo=false"),
+    ((), "zero_minor"),
+    ((), "=omit"),
+    ((("case", 2.0),), None),
+    ((), 5.0),
+])
+def test_options_refused(given_, options):
+    with pytest.raises(Refusal):
+        settings(given_, options, repr)
+
+
+@pytest.mark.parametrize("number, want", [(3.0000000000000004, 3), (-5.0, -5), (1e15, 10**15), (0.1 * 3 * 10, 3)])
+def test_whole_numbers_as_calc_shows_them(number, want):
+    assert whole_number(number) == want
+
+
+@pytest.mark.parametrize("number", [2.5, 1e-7, math.inf, math.nan])
+def test_numbers_with_a_fraction_are_refused_as_whole_numbers(number):
+    with pytest.raises(Refusal):
+        whole_number(number)
+
+
+@pytest.mark.parametrize("serial, want", [(46377.0, "2026-12-21"), (46377.99, "2026-12-21"), (-1.5, "1899-12-28"),
+                                          (0.0, "1899-12-30")])
+def test_date_serials(serial, want):
+    assert date_text(lambda: NULL_DATE, serial) == want

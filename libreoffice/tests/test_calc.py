@@ -1,0 +1,292 @@
+"""The add-in in a real LibreOffice: sumtext.oxt installed by unopkg into a profile of its
+own, a sheet of formulas built through UNO and recalculated, every cell compared with the
+library's own answer through the sumtext module the extension carries, every bad argument an
+error value, and a saved .ods converted to CSV holding the same texts.
+
+    SUMTEXT_OXT=build/release/libreoffice/sumtext.oxt /usr/bin/python3 -m pytest libreoffice/tests
+"""
+
+import csv
+import os
+import re
+import sys
+import zipfile
+from pathlib import Path
+
+import pytest
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import office  # noqa: E402
+
+OXT = Path(os.environ.get("SUMTEXT_OXT", "build/release/libreoffice/sumtext.oxt")).resolve()
+sys.path.insert(0, str(OXT.parent / "oxt" / "pythonpath"))
+import sumtext  # noqa: E402
+
+NOUN_FORMS = "noun_forms=путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m"
+
+
+@pytest.fixture(scope="module")
+def lo():
+    with office.Office(OXT) as running:
+        yield running
+
+
+@pytest.fixture
+def document(lo):
+    doc = lo.new_document()
+    yield doc
+    doc.close(True)
+
+
+def calculated(document, formulas, cells=()):
+    """The text and error code of each formula, put in column A and recalculated; cells are
+    (column, row, text) put in first for the formulas to refer to."""
+    sheet = document.Sheets.getByIndex(0)
+    for column, row, text in cells:
+        sheet.getCellByPosition(column, row).setString(text)
+    for row, formula in enumerate(formulas):
+        sheet.getCellByPosition(0, row).setFormula("=" + formula)
+    document.calculateAll()
+    return [(sheet.getCellByPosition(0, row).getString(), sheet.getCellByPosition(0, row).getError())
+            for row in range(len(formulas))]
+
+
+# Each formula and the library's answer for the same arguments.
+PARITY = [
+    ('SUMTEXT.MONEY(1234.56)', lambda: sumtext.money("1234.56")),
+    ('SUMTEXT.MONEY(1234.56; "gen")', lambda: sumtext.money("1234.56", case="gen")),
+    ('SUMTEXT.MONEY(1234.56; "творительный")', lambda: sumtext.money("1234.56", case="ins")),
+    ('SUMTEXT.MONEY(21.21; "dat"; "USD")', lambda: sumtext.money("21.21", case="dat", currency="USD")),
+    ('SUMTEXT.MONEY(2.01; ; "EUR"; "words")', lambda: sumtext.money("2.01", currency="EUR", format="words")),
+    ('SUMTEXT.MONEY(1000; "acc"; "доллар США")', lambda: sumtext.money("1000", case="acc", currency="USD")),
+    ('SUMTEXT.MONEY(85000; ; ; "contract")', lambda: sumtext.money("85000", format="contract")),
+    ('SUMTEXT.MONEY(1500.5; "pre"; "JPY")', lambda: sumtext.money("1500.5", case="pre", currency="JPY")),
+    ('SUMTEXT.MONEY(1500.499; ; "JPY")', lambda: sumtext.money("1500.50", currency="JPY")),
+    ('SUMTEXT.MONEY(1.234; ; ; ; "exact=true")', lambda: sumtext.money("1.23", exact=True)),
+    ('SUMTEXT.MONEY(45; ; ; ; "zero_minor=omit; period=false")',
+     lambda: sumtext.money("45", zero_minor=False, period=False)),
+    ('SUMTEXT.MONEY(-1.5; ; ; ; "negative=minus;")', lambda: sumtext.money("-1.5", negative="minus")),
+    ('SUMTEXT.MONEY(85000; ; ; "contract"; "separator= ")', lambda: sumtext.money("85000", format="contract", separator=" ")),
+    ('SUMTEXT.MONEY(3.5; ; ; ; "yo=true;capital=false")', lambda: sumtext.money("3.50", yo=True, capital=False)),
+    ('SUMTEXT.MONEY("1 234 567,89"; "gen")', lambda: sumtext.money("1 234 567,89", case="gen")),
+    ('SUMTEXT.MONEY(1000; ""; ""; ""; "")', lambda: sumtext.money("1000")),
+    ('SUMTEXT.CARDINAL(21)', lambda: sumtext.cardinal(21)),
+    ('SUMTEXT.CARDINAL(21; "dat"; ; "рубль")', lambda: sumtext.cardinal(21, case="dat", unit="рубль")),
+    ('SUMTEXT.CARDINAL(2; "dat"; "f")', lambda: sumtext.cardinal(2, case="dat", gender="f")),
+    ('SUMTEXT.CARDINAL(2; "acc"; ; ; "animate=true")', lambda: sumtext.cardinal(2, case="acc", animate=True)),
+    ('SUMTEXT.CARDINAL(-5; "gen")', lambda: sumtext.cardinal(-5, case="gen")),
+    ('SUMTEXT.CARDINAL(1000000000000; "ins")', lambda: sumtext.cardinal(10**12, case="ins")),
+    ('SUMTEXT.CARDINAL(0.1*3*10)', lambda: sumtext.cardinal(3)),
+    ('SUMTEXT.CARDINAL(1234567; ; ; ; "mask=0 000 000;0;_; noun=рубль,рубля,рублей")',
+     lambda: sumtext.cardinal(1234567, mask="0 000 000;0;_", noun="рубль,рубля,рублей")),
+    ('SUMTEXT.ORDINAL(3; ; "f")', lambda: sumtext.ordinal(3, gender="f")),
+    ('SUMTEXT.ORDINAL(21; "gen"; ; "день")', lambda: sumtext.ordinal(21, case="gen", unit="день")),
+    ('SUMTEXT.ORDINAL(2000; "pre")', lambda: sumtext.ordinal(2000, case="pre")),
+    ('SUMTEXT.FRACTION(12.5; ; "процент")', lambda: sumtext.fraction("12.5", unit="процент")),
+    ('SUMTEXT.FRACTION("12,50"; "ins")', lambda: sumtext.fraction("12,50", case="ins")),
+    ('SUMTEXT.FRACTION(0.1+0.2; "gen")', lambda: sumtext.fraction("0.3", case="gen")),
+    ('SUMTEXT.DATE(DATE(2026; 12; 21); "gen")', lambda: sumtext.date("2026-12-21", case="gen")),
+    ('SUMTEXT.DATE(DATE(2000; 1; 1) + 0.75)', lambda: sumtext.date("2000-01-01")),
+    ('SUMTEXT.DATE("21.12.2026"; "pre")', lambda: sumtext.date("21.12.2026", case="pre")),
+    ('SUMTEXT.DATE("2026")', lambda: sumtext.date("2026")),
+]
+
+
+def test_every_function_gives_the_librarys_text(document):
+    got = calculated(document, [formula for formula, _ in PARITY])
+    for (formula, want), (text, error) in zip(PARITY, got):
+        assert (text, error) == (want(), 0), formula
+
+
+# The Russian of a few cells, typed from the grammar.
+GRAMMAR = [
+    ('SUMTEXT.MONEY(1234.56)', "Одна тысяча двести тридцать четыре рубля 56 копеек."),
+    ('SUMTEXT.MONEY(0.1 + 0.2; "gen")', "Ноля рублей 30 копеек."),
+    ('SUMTEXT.MONEY(2.675)', "Два рубля 68 копеек."),
+    ('SUMTEXT.MONEY(75/1000*3)', "Ноль рублей 22 копейки."),
+    ('SUMTEXT.CARDINAL(21; "dat"; ; "рубль")', "двадцати одному рублю"),
+    ('SUMTEXT.ORDINAL(2; "acc"; ; ; "animate=true")', "второго"),
+    ('SUMTEXT.FRACTION(12.5; "gen"; "процент")', "двенадцати целых пяти десятых процента"),
+    ('SUMTEXT.DATE(DATE(2026; 12; 21); "gen")', "двадцать первого декабря две тысячи двадцать шестого года"),
+]
+
+
+def test_cells_read_as_russian(document):
+    got = calculated(document, [formula for formula, _ in GRAMMAR])
+    for (formula, want), (text, error) in zip(GRAMMAR, got):
+        assert (text, error) == (want, 0), formula
+
+
+# Doubles near a half cent, whose rounding a reading other than the cell's display gets wrong:
+# 3*0.075 is 0.22499999999999998 and shown as 0.22, 2.675 is a little less and shown as 2.68.
+SHOWN = ["75/1000*3", "485*0.001+1", "0.1+0.2", "2.675", "1.005", "1234.565", "0.125", "0.135", "1E15/3",
+         "8.345", "-0.005", "1/3", "99999.995"]
+
+
+def test_an_amount_is_read_as_calc_shows_it_to_two_decimals(document):
+    formulas = [f'TEXT({x}; "0.00")' for x in SHOWN] + [f'SUMTEXT.MONEY({x}; ; ; ; "negative=minus")' for x in SHOWN]
+    got = calculated(document, formulas)
+    for x, (shown, _), (text, error) in zip(SHOWN, got, got[len(SHOWN):]):
+        assert (text, error) == (sumtext.money(shown, negative="minus"), 0), f"{x} shown as {shown}"
+
+
+def test_options_come_from_a_range_one_item_a_cell(document):
+    cells = [(1, 0, "zero_minor=omit"), (2, 0, "period=false"), (1, 1, NOUN_FORMS)]
+    got = calculated(document, ['SUMTEXT.MONEY(45; ; ; ; B1:D1)', 'SUMTEXT.CARDINAL(5; "dat"; ; ; B2)'], cells)
+    assert got == [(sumtext.money("45", zero_minor=False, period=False), 0),
+                   (sumtext.cardinal(5, case="dat", noun_forms=NOUN_FORMS.partition("=")[2]), 0)]
+
+
+def test_a_date_serial_counts_from_the_documents_null_date(document):
+    null = document.NullDate
+    null.Year, null.Month, null.Day = 1904, 1, 1
+    document.NullDate = null
+    sheet = document.Sheets.getByIndex(0)
+    sheet.getCellByPosition(1, 0).setValue(0)
+    assert calculated(document, ['SUMTEXT.DATE(B1)', 'SUMTEXT.DATE(DATE(2026; 12; 21))']) == [
+        (sumtext.date("1904-01-01"), 0), (sumtext.date("2026-12-21"), 0)]
+
+
+# Arguments the add-in or the library refuses: each cell an error value, never a text.
+REFUSED = [
+    'SUMTEXT.MONEY()',
+    'SUMTEXT.MONEY("12a")',
+    'SUMTEXT.MONEY(-5)',
+    'SUMTEXT.MONEY(1E20)',
+    'SUMTEXT.MONEY(1; "genitiv")',
+    'SUMTEXT.MONEY(1; 2)',
+    'SUMTEXT.MONEY(1; ; "XXX")',
+    'SUMTEXT.MONEY(1; ; ; "bogus")',
+    'SUMTEXT.MONEY(1; ; ; ; "zero_minor")',
+    'SUMTEXT.MONEY(1; ; ; ; "size=2")',
+    'SUMTEXT.MONEY(1; ; ; ; "period=perhaps")',
+    'SUMTEXT.MONEY(1; "gen"; ; ; "case=dat")',
+    'SUMTEXT.MONEY(1; ; ; ; "=omit")',
+    'SUMTEXT.MONEY(1; ; ; ; 5)',
+    'SUMTEXT.MONEY("1,234"; ; ; ; "exact=true")',
+    'SUMTEXT.CARDINAL()',
+    'SUMTEXT.CARDINAL(2.5)',
+    'SUMTEXT.CARDINAL("12")',
+    'SUMTEXT.CARDINAL(1E19)',
+    'SUMTEXT.CARDINAL(1; ; "m"; "рубль")',
+    'SUMTEXT.CARDINAL(1; ; "x")',
+    'SUMTEXT.CARDINAL(1; ; ; "нетслова")',
+    'SUMTEXT.CARDINAL(-1; ; ; ; "negative=refuse")',
+    'SUMTEXT.ORDINAL(-1)',
+    'SUMTEXT.ORDINAL(1.5)',
+    'SUMTEXT.FRACTION(0.1234567)',
+    'SUMTEXT.FRACTION("1,2,3")',
+    'SUMTEXT.FRACTION(1; ; "нетслова")',
+    'SUMTEXT.DATE("2026-13-01")',
+    'SUMTEXT.DATE("завтра")',
+    'SUMTEXT.DATE(DATE(2026; 1; 1); "x")',
+]
+
+
+def test_a_bad_argument_is_an_error_value(document):
+    got = calculated(document, REFUSED)
+    for formula, (text, error) in zip(REFUSED, got):
+        assert error != 0, f"{formula} gave {text!r}"
+
+
+@pytest.fixture(scope="module")
+def lo_ru():
+    with office.Office(OXT, ui_locale="ru-RU") as running:
+        yield running
+
+
+def wizard_entries(lo, names):
+    """The Function Wizard's entries of the functions of these names, as Calc lists them."""
+    descriptions = lo.context.ServiceManager.createInstanceWithContext(
+        "com.sun.star.sheet.FunctionDescriptions", lo.context)
+    entries = {}
+    for i in range(descriptions.getCount()):
+        entry = {item.Name: item.Value for item in descriptions.getByIndex(i)}
+        if entry["Name"] in names:
+            entries[entry["Name"]] = entry
+    return entries
+
+
+WIZARD = {
+    "en-US": {"SUMTEXT.MONEY": ["amount", "case", "currency", "format", "options"],
+              "SUMTEXT.CARDINAL": ["number", "case", "gender", "unit", "options"],
+              "SUMTEXT.ORDINAL": ["number", "case", "gender", "unit", "options"],
+              "SUMTEXT.FRACTION": ["number", "case", "unit", "options"],
+              "SUMTEXT.DATE": ["date", "case"]},
+    "ru-RU": {"СУММАПРОПИСЬЮ": ["сумма", "падеж", "валюта", "вид", "параметры"],
+              "ЧИСЛОПРОПИСЬЮ": ["число", "падеж", "род", "единица", "параметры"],
+              "ПОРЯДКОВЫЙПРОПИСЬЮ": ["число", "падеж", "род", "единица", "параметры"],
+              "ДРОБЬПРОПИСЬЮ": ["число", "падеж", "единица", "параметры"],
+              "ДАТАПРОПИСЬЮ": ["дата", "падеж"]},
+}
+
+
+@pytest.mark.parametrize("language", ["en-US", "ru-RU"])
+def test_the_function_wizard_describes_every_function_and_argument(language, request):
+    running = request.getfixturevalue("lo" if language == "en-US" else "lo_ru")
+    want = WIZARD[language]
+    entries = wizard_entries(running, want)
+    assert {name: [argument.Name for argument in entry["Arguments"]] for name, entry in entries.items()} == want
+    for name, entry in entries.items():
+        texts = [entry["Description"]] + [argument.Description for argument in entry["Arguments"]]
+        assert all(texts), name
+        # Each text opens in the wizard's language.
+        assert {"А" <= text[0] <= "Я" for text in texts} == {language == "ru-RU"}, name
+        assert all(argument.IsOptional for argument in entry["Arguments"][1:]), name
+
+
+# Formulas as a Russian user types them: the functions' Russian names, a decimal comma.
+RUSSIAN_FORMULAS = [
+    ('=СУММАПРОПИСЬЮ(1234,56;"род")', lambda: sumtext.money("1234.56", case="gen")),
+    ('=ЧИСЛОПРОПИСЬЮ(21;"дат";;"рубль")', lambda: sumtext.cardinal(21, case="dat", unit="рубль")),
+    ('=ПОРЯДКОВЫЙПРОПИСЬЮ(3;;"ж")', lambda: sumtext.ordinal(3, gender="f")),
+    ('=ДРОБЬПРОПИСЬЮ(12,5;;"процент")', lambda: sumtext.fraction("12.5", unit="процент")),
+    ('=ДАТАПРОПИСЬЮ(ДАТА(2026;12;21);"род")', lambda: sumtext.date("2026-12-21", case="gen")),
+]
+
+
+def test_the_russian_names_work_in_a_russian_calc(lo_ru):
+    document = lo_ru.new_document()
+    sheet = document.Sheets.getByIndex(0)
+    for row, (formula, _) in enumerate(RUSSIAN_FORMULAS):
+        sheet.getCellByPosition(0, row).FormulaLocal = formula
+    document.calculateAll()
+    got = [(sheet.getCellByPosition(0, row).getString(), sheet.getCellByPosition(0, row).getError())
+           for row in range(len(RUSSIAN_FORMULAS))]
+    document.close(True)
+    assert got == [(want(), 0) for _, want in RUSSIAN_FORMULAS]
+
+
+# A document loaded by the conversion is calculated afresh, not shown with the results it was
+# saved with.
+RECALCULATE_ON_LOAD = (("/org.openoffice.Office.Calc/Formula/Load", "ODFRecalcMode", 0),)
+
+
+def stale(ods):
+    """The .ods with every saved result of its formulas replaced, so that only a conversion
+    that calculates them again writes the right texts."""
+    with zipfile.ZipFile(ods) as source:
+        members = [(info, source.read(info)) for info in source.infolist()]
+    with zipfile.ZipFile(ods, "w") as target:
+        for info, data in members:
+            if info.filename == "content.xml":
+                text = re.sub(r'office:string-value="[^"]*"', 'office:string-value="stale"', data.decode("utf-8"))
+                data = re.sub(r"<text:p>[^<]*</text:p>", "<text:p>stale</text:p>", text).encode("utf-8")
+            target.writestr(info, data)
+
+
+def test_a_saved_sheet_converts_to_csv_with_the_same_texts(tmp_path):
+    formulas = [formula for formula, _ in PARITY]
+    with office.Office(OXT, settings=RECALCULATE_ON_LOAD) as running:
+        document = running.new_document()
+        got = calculated(document, formulas)
+        document.storeToURL(office.uno.systemPathToFileUrl(str(tmp_path / "sheet.ods")),
+                            office.properties(FilterName="calc8"))
+        document.close(True)
+        running.end()
+        stale(tmp_path / "sheet.ods")
+        running.convert(tmp_path / "sheet.ods", 'csv:Text - txt - csv (StarCalc):44,34,76', tmp_path)
+    with open(tmp_path / "sheet.csv", encoding="utf-8", newline="") as file:
+        rows = [row[0] for row in csv.reader(file)]
+    assert rows == [want() for _, want in PARITY]
+    assert [text for text, _ in got] == rows
