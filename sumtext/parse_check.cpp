@@ -68,6 +68,9 @@ void Compare(const ParsedMoney& parsed, const svNumerals::MoneyAmount& exact, st
   if (parsed.currency != code) {
     out.difference = Difference::currency;
     out.message = "the words name " + std::string(parsed.currency) + ", the amount is in " + std::string(code);
+  } else if (parsed.units == exact.units && !parsed.has_minor && exact.minor != 0) {
+    out.difference = Difference::value;
+    out.message = "the minor units are missing: the amount is " + AmountText(exact.units, exact.minor);
   } else if (parsed.units != exact.units || parsed.minor != exact.minor) {
     out.difference = Difference::value;
     out.message = "the words say " + AmountText(parsed.units, parsed.minor) + ", the amount is " +
@@ -87,6 +90,23 @@ void Compare(const ParsedMoney& parsed, const svNumerals::MoneyAmount& exact, st
   }
 }
 
+// The options with the format and case of the words as they were written, so that the correct
+// words can stand in their place; the case asked stays when it is the case at fault.
+MoneyOptions AsWritten(const ParsedMoney& parsed, const MoneyCheck& check, MoneyOptions options) {
+  if (!parsed.digits_only) options.format = parsed.format;
+  const CaseSet cases = parsed.reading.cases;
+  if (check.difference == Difference::case_form || parsed.digits_only || cases.contains(options.grammatical_case)) {
+    return options;
+  }
+  for (unsigned c = 0; c < 6; ++c) {
+    if (cases.contains(static_cast<Case>(c))) {
+      options.grammatical_case = static_cast<Case>(c);
+      break;
+    }
+  }
+  return options;
+}
+
 }  // namespace
 
 MoneyCheck check_money(std::string_view amount_text, std::string_view words, const MoneyOptions& options) {
@@ -95,7 +115,9 @@ MoneyCheck check_money(std::string_view amount_text, std::string_view words, con
   const std::string_view code = parse_currency(options.currency);
   const svNumerals::MoneyAmount exact = ExactAmount(amount_text, code);
   try {
-    Compare(parse_money(words), exact, code, options, out);
+    const ParsedMoney parsed = parse_money(words);
+    Compare(parsed, exact, code, options, out);
+    out.expected = money(amount_text, AsWritten(parsed, out, options));
   } catch (const Error& e) {
     if (!FindMisspelling(words, out.expected, out)) {
       out.difference = Difference::not_amount;
@@ -103,6 +125,11 @@ MoneyCheck check_money(std::string_view amount_text, std::string_view words, con
     }
   }
   return out;
+}
+
+std::string check_report(const MoneyCheck& check) {
+  if (check.matches) return {};
+  return check.message + "; in words: " + check.expected;
 }
 
 }  // namespace sumtext
