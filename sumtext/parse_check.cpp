@@ -71,6 +71,10 @@ void Compare(const ParsedMoney& parsed, const svNumerals::MoneyAmount& exact, st
   } else if (parsed.units == exact.units && !parsed.has_minor && exact.minor != 0) {
     out.difference = Difference::value;
     out.message = "the minor units are missing: the amount is " + AmountText(exact.units, exact.minor);
+  } else if (parsed.units == exact.units && parsed.minor != exact.minor) {
+    out.difference = Difference::value;
+    out.message = "the minor units differ: the words say " + std::to_string(parsed.minor) + ", the amount has " +
+                  std::to_string(exact.minor);
   } else if (parsed.units != exact.units || parsed.minor != exact.minor) {
     out.difference = Difference::value;
     out.message = "the words say " + AmountText(parsed.units, parsed.minor) + ", the amount is " +

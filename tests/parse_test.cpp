@@ -328,7 +328,7 @@ struct ReportCase {
 const ReportCase kReports[] = {
     {"1234.56", "Одна тысяча двести тридцать четыре рубля 56 копеек.", ""},
     {"1234.56", "Одна тысяча двести тридцать четыре рубля 65 копеек.",
-     "the words say 1234.65, the amount is 1234.56; in words: "
+     "the minor units differ: the words say 65, the amount has 56; in words: "
      "Одна тысяча двести тридцать четыре рубля 56 копеек."},
     {"1234.56", "Одна тысяча двести тридцать четыре рубля",
      "the minor units are missing: the amount is 1234.56; in words: "
