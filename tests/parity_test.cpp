@@ -1,7 +1,8 @@
 // Every front gives what the C++ interface gives, for every option of every conversion: each
 // row of the table of options, with its example and its default, over a few inputs, through
 // the C interface, the command as a process, and Python in a child process when the package
-// is installed (SUMTEXT_PYTHON names its interpreter). The cases come from the table alone,
+// is installed (SUMTEXT_PYTHON names its interpreter). Reading words back is held to the same:
+// every row of the options of reading, over the words the writers give for those inputs. The cases come from the table alone,
 // so a new option is covered without a change here; a front answers with the same text, or
 // refuses with the same kind of error.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "sumtext/options.h"
+#include "sumtext/parse.h"
 #include "sumtext/sumtext.h"
 #include "sumtext/sumtext_c.h"
 
@@ -242,6 +244,111 @@ TEST(Parity, PythonGivesWhatCppGives) {
     const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
     EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
                          << c.name << "=" << c.value;
+  }
+}
+
+// Words to read back: what the writers give for the inputs of each conversion, and words that
+// mix genders, which only lenient reading takes.
+std::vector<Case> ReadingCases() {
+  std::vector<Case> cases;
+  for (std::size_t c = 0; c < std::size(sumtext::kConversionNames); ++c) {
+    const auto conversion = static_cast<Conversion>(c);
+    std::vector<std::string> texts{"два тысячи"};
+    for (const std::string& input : InputsOf(conversion)) {
+      const Answer written = OfCpp({conversion, input, "case", "gen"});
+      if (written.text) texts.push_back(*written.text);
+    }
+    for (const sumtext::OptionAbout& row : sumtext::parse_options_of()) {
+      for (const std::string_view value : {row.example, row.default_value}) {
+        for (const std::string& text : texts) cases.push_back({conversion, text, std::string(row.name), std::string(value)});
+      }
+    }
+  }
+  return cases;
+}
+
+Answer ReadInCpp(const Case& c) {
+  try {
+    sumtext::ParseOptions options;
+    sumtext::set_option(options, c.name, c.value);
+    return {sumtext::parse_as(c.conversion, c.input, options).value, {}};
+  } catch (const sumtext::Error& e) {
+    return {std::nullopt, e.kind()};
+  }
+}
+
+Answer ReadInC(const Case& c) {
+  const sumtext_option option{c.name.c_str(), c.value.c_str()};
+  char text[256];
+  const ptrdiff_t n =
+      sumtext_parse(static_cast<int>(c.conversion), c.input.data(), c.input.size(), &option, 1, text, sizeof text);
+  if (n >= 0) return {std::string(text, static_cast<std::size_t>(n)), {}};
+  return {std::nullopt, n == SUMTEXT_EINVAL   ? ErrorKind::invalid_argument
+                        : n == SUMTEXT_EINPUT ? ErrorKind::invalid_input
+                                              : ErrorKind::out_of_range};
+}
+
+// The command reads the words with --kind and the option as its flag.
+Answer ReadInCommand(const Case& c) {
+  std::string command = SUMTEXT_CLI_PATH " parse --kind " +
+                        std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]) + " " +
+                        (c.value == "true" ? "--" : "--no-") + c.name;
+  command.append(" -- ").append(ShellQuoted(c.input)).append(" 2>/dev/null");
+  const Process p = RunShell(command);
+  if (p.status == 0 && !p.out.empty() && p.out.back() == '\n') return {p.out.substr(0, p.out.size() - 1), {}};
+  return {std::nullopt, p.status == 2 ? ErrorKind::invalid_argument : ErrorKind::invalid_input};
+}
+
+std::string Described(const Case& c) {
+  return std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]) + " '" + c.input + "' " + c.name +
+         "=" + c.value;
+}
+
+TEST(Parity, EveryFrontReadsWordsBackAsCppDoes) {
+  for (const Case& c : ReadingCases()) {
+    const Answer want = ReadInCpp(c);
+    EXPECT_EQ(ReadInC(c), want) << Described(c);
+    EXPECT_EQ(ReadInCommand(c), AsTheCommandTells(want)) << Described(c);
+  }
+}
+
+// Python gives each reader's value in its own type; the driver writes it as the library does.
+constexpr std::string_view kPythonReadingDriver = R"(
+import datetime, sys, sumtext
+for line in sys.stdin.read().splitlines():
+    conversion, words, name, value = line.split("\t")
+    try:
+        got = getattr(sumtext, "parse_" + conversion)(words, **{name: value == "true"})
+    except sumtext.Error:
+        print("!")
+        continue
+    if isinstance(got, tuple):
+        got = f"{got[0]} {got[1]}"
+    print("=" + (got.isoformat() if isinstance(got, datetime.date) else str(got)))
+)";
+
+TEST(Parity, PythonReadsWordsBackAsCppDoes) {
+  const char* python = std::getenv("SUMTEXT_PYTHON");
+  if (python == nullptr || *python == '\0') GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
+  const std::vector<Case> cases = ReadingCases();
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + "parity_reading.py") << kPythonReadingDriver;
+  std::ofstream lines(dir + "parity_reading.txt");
+  for (const Case& c : cases) {
+    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+          << c.value << '\n';
+  }
+  lines.close();
+  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_reading.py") + " < " +
+                        ShellQuoted(dir + "parity_reading.txt"));
+  ASSERT_EQ(p.status, 0) << p.out;
+  std::istringstream out(p.out);
+  std::string line;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(std::getline(out, line));
+    const Answer want = ReadInCpp(c);
+    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
+    EXPECT_EQ(got, want) << Described(c);
   }
 }
 
