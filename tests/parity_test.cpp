@@ -105,6 +105,14 @@ Answer OfCpp(const Case& c) {
   return {};
 }
 
+// The answer of a C call: the text of its length, or the kind of its code.
+Answer FromC(ptrdiff_t n, const char* text) {
+  if (n >= 0) return {std::string(text, static_cast<std::size_t>(n)), {}};
+  return {std::nullopt, n == SUMTEXT_EINVAL   ? ErrorKind::invalid_argument
+                        : n == SUMTEXT_EINPUT ? ErrorKind::invalid_input
+                                              : ErrorKind::out_of_range};
+}
+
 Answer OfC(const Case& c) {
   const sumtext_option option{c.name.c_str(), c.value.c_str()};
   char text[1024];
@@ -117,10 +125,7 @@ Answer OfC(const Case& c) {
     case Conversion::fraction: n = sumtext_fraction_with(in, &option, 1, text, sizeof text); break;
     case Conversion::date: n = sumtext_date_with(in, &option, 1, text, sizeof text); break;
   }
-  if (n >= 0) return {std::string(text, static_cast<std::size_t>(n)), {}};
-  return {std::nullopt, n == SUMTEXT_EINVAL   ? ErrorKind::invalid_argument
-                        : n == SUMTEXT_EINPUT ? ErrorKind::invalid_input
-                                              : ErrorKind::out_of_range};
+  return FromC(n, text);
 }
 
 const sumtext::OptionAbout& RowOf(const Case& c) {
@@ -172,15 +177,20 @@ Process RunShell(const std::string& command) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// The command's line, or the kind its status tells: a usage error (an option) or an input it
+// could not read.
+Answer FromCommand(const Process& p) {
+  if (p.status == 0 && !p.out.empty() && p.out.back() == '\n') return {p.out.substr(0, p.out.size() - 1), {}};
+  return {std::nullopt, p.status == 2 ? ErrorKind::invalid_argument : ErrorKind::invalid_input};
+}
+
 // The command's answer; its statuses tell a usage error (an option) from a number it could not
 // write, so its refusals compare as invalid_argument or not.
 Answer OfCommand(const Case& c) {
   std::string command = SUMTEXT_CLI_PATH " " + std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]);
   for (const std::string& arg : CommandOption(c)) command.append(" ").append(ShellQuoted(arg));
   command.append(" -- ").append(ShellQuoted(c.input)).append(" 2>/dev/null");
-  const Process p = RunShell(command);
-  if (p.status == 0 && !p.out.empty() && p.out.back() == '\n') return {p.out.substr(0, p.out.size() - 1), {}};
-  return {std::nullopt, p.status == 2 ? ErrorKind::invalid_argument : ErrorKind::invalid_input};
+  return FromCommand(RunShell(command));
 }
 
 Answer AsTheCommandTells(Answer a) {
@@ -219,31 +229,45 @@ for line in sys.stdin.read().splitlines():
         print("!")
 )";
 
-TEST(Parity, PythonGivesWhatCppGives) {
+// What the driver prints for each line of input, run by the interpreter SUMTEXT_PYTHON names;
+// nullopt when none is named.
+std::optional<std::vector<std::string>> PythonLines(std::string_view driver, const std::string& input) {
   const char* python = std::getenv("SUMTEXT_PYTHON");
-  if (python == nullptr || *python == '\0') GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
-  const std::vector<Case> cases = Cases();
+  if (python == nullptr || *python == '\0') return std::nullopt;
   const std::string dir = ::testing::TempDir();
-  std::ofstream(dir + "parity_driver.py") << kPythonDriver;
-  std::ofstream lines(dir + "parity_cases.txt");
-  for (const Case& c : cases) {
-    const auto kind = RowOf(c).kind;
-    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
-          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
-  }
-  lines.close();
+  std::ofstream(dir + "parity_driver.py") << driver;
+  std::ofstream(dir + "parity_cases.txt") << input;
   const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
                         ShellQuoted(dir + "parity_cases.txt"));
-  ASSERT_EQ(p.status, 0) << p.out;
+  EXPECT_EQ(p.status, 0) << p.out;
+  std::vector<std::string> lines;
   std::istringstream out(p.out);
-  std::string line;
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  return lines;
+}
+
+// Python's answer of a driver's line: "=text", or "!" for sumtext.Error, whose kind Python does
+// not tell, so it stands for the one wanted.
+Answer FromPython(const std::string& line, const Answer& want) {
+  return line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
+}
+
+TEST(Parity, PythonGivesWhatCppGives) {
+  const std::vector<Case> cases = Cases();
+  std::ostringstream input;
   for (const Case& c : cases) {
-    ASSERT_TRUE(std::getline(out, line));
+    const auto kind = RowOf(c).kind;
+    input << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
+  }
+  const auto lines = PythonLines(kPythonDriver, input.str());
+  if (!lines) GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
+  ASSERT_EQ(lines->size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
     const Answer want = OfCpp(c);
-    // Python's refusals are all sumtext.Error; its text must be the same.
-    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
-    EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
-                         << c.name << "=" << c.value;
+    EXPECT_EQ(FromPython((*lines)[i], want), want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " "
+                                                   << c.input << " " << c.name << "=" << c.value;
   }
 }
 
@@ -282,10 +306,7 @@ Answer ReadInC(const Case& c) {
   char text[256];
   const ptrdiff_t n =
       sumtext_parse(static_cast<int>(c.conversion), c.input.data(), c.input.size(), &option, 1, text, sizeof text);
-  if (n >= 0) return {std::string(text, static_cast<std::size_t>(n)), {}};
-  return {std::nullopt, n == SUMTEXT_EINVAL   ? ErrorKind::invalid_argument
-                        : n == SUMTEXT_EINPUT ? ErrorKind::invalid_input
-                                              : ErrorKind::out_of_range};
+  return FromC(n, text);
 }
 
 // The command reads the words with --kind and the option as its flag.
@@ -294,9 +315,7 @@ Answer ReadInCommand(const Case& c) {
                         std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]) + " " +
                         (c.value == "true" ? "--" : "--no-") + c.name;
   command.append(" -- ").append(ShellQuoted(c.input)).append(" 2>/dev/null");
-  const Process p = RunShell(command);
-  if (p.status == 0 && !p.out.empty() && p.out.back() == '\n') return {p.out.substr(0, p.out.size() - 1), {}};
-  return {std::nullopt, p.status == 2 ? ErrorKind::invalid_argument : ErrorKind::invalid_input};
+  return FromCommand(RunShell(command));
 }
 
 std::string Described(const Case& c) {
@@ -328,27 +347,18 @@ for line in sys.stdin.read().splitlines():
 )";
 
 TEST(Parity, PythonReadsWordsBackAsCppDoes) {
-  const char* python = std::getenv("SUMTEXT_PYTHON");
-  if (python == nullptr || *python == '\0') GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
   const std::vector<Case> cases = ReadingCases();
-  const std::string dir = ::testing::TempDir();
-  std::ofstream(dir + "parity_reading.py") << kPythonReadingDriver;
-  std::ofstream lines(dir + "parity_reading.txt");
+  std::ostringstream input;
   for (const Case& c : cases) {
-    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+    input << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
           << c.value << '\n';
   }
-  lines.close();
-  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_reading.py") + " < " +
-                        ShellQuoted(dir + "parity_reading.txt"));
-  ASSERT_EQ(p.status, 0) << p.out;
-  std::istringstream out(p.out);
-  std::string line;
-  for (const Case& c : cases) {
-    ASSERT_TRUE(std::getline(out, line));
-    const Answer want = ReadInCpp(c);
-    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
-    EXPECT_EQ(got, want) << Described(c);
+  const auto lines = PythonLines(kPythonReadingDriver, input.str());
+  if (!lines) GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
+  ASSERT_EQ(lines->size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Answer want = ReadInCpp(cases[i]);
+    EXPECT_EQ(FromPython((*lines)[i], want), want) << Described(cases[i]);
   }
 }
 
