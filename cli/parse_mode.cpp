@@ -55,7 +55,9 @@ bool VerboseOf(const Settings& settings) {
 class ParseConverter : public Converter {
  public:
   explicit ParseConverter(const Settings& settings)
-      : options_(settings, [](const sumtext::ParseOptions&) {}), kind_(KindOf(settings)), verbose_(VerboseOf(settings)) {}
+      : options_(settings, [](const sumtext::ParseOptions&) {}),
+        kind_(KindOf(settings)),
+        verbose_(VerboseOf(settings)) {}
 
   void ConvertTo(std::string_view words, std::string& out) const override {
     const sumtext::ParsedValue parsed = sumtext::parse_as(kind_, words, options_.Get());

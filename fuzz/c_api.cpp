@@ -1,5 +1,6 @@
 // Fuzzes the C interface: every conversion, the reading of words back, the check of an amount
-// against its words and name lookup with arbitrary options, inputs and buffer sizes. A currency named gives a three-letter code that gives itself.
+// against its words and name lookup with arbitrary options, inputs and buffer sizes. A
+// currency named gives a three-letter code that gives itself.
 //
 // Input: the function byte, the buffer size byte, six option ints (case, gender or format,
 // animate or lower, period, omit zero minor units, negative), then four NUL-separated texts:

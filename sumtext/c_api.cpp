@@ -419,14 +419,16 @@ const char* sumtext_last_error(void) { return lastError.c_str(); }
 
 int sumtext_parse_cardinal(const char* text, size_t length, const sumtext_option* options, size_t count,
                            int64_t* value) {
-  return ReadBack(text, length, options, count, value,
-                  [](std::string_view t, const sumtext::ParseOptions& o) { return sumtext::parse_cardinal(t, o).value; });
+  return ReadBack(text, length, options, count, value, [](std::string_view t, const sumtext::ParseOptions& o) {
+    return sumtext::parse_cardinal(t, o).value;
+  });
 }
 
 int sumtext_parse_ordinal(const char* text, size_t length, const sumtext_option* options, size_t count,
                           int64_t* value) {
-  return ReadBack(text, length, options, count, value,
-                  [](std::string_view t, const sumtext::ParseOptions& o) { return sumtext::parse_ordinal(t, o).value; });
+  return ReadBack(text, length, options, count, value, [](std::string_view t, const sumtext::ParseOptions& o) {
+    return sumtext::parse_ordinal(t, o).value;
+  });
 }
 
 int sumtext_parse_money(const char* text, size_t length, const sumtext_option* options, size_t count,

@@ -2,9 +2,9 @@
 // row of the table of options, with its example and its default, over a few inputs, through
 // the C interface, the command as a process, and Python in a child process when the package
 // is installed (SUMTEXT_PYTHON names its interpreter). Reading words back is held to the same:
-// every row of the options of reading, over the words the writers give for those inputs. The cases come from the table alone,
-// so a new option is covered without a change here; a front answers with the same text, or
-// refuses with the same kind of error.
+// every row of the options of reading, over the words the writers give for those inputs. The
+// cases come from the tables alone, so a new option is covered without a change here; a front
+// answers with the same text, or refuses with the same kind of error.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -284,7 +284,9 @@ std::vector<Case> ReadingCases() {
     }
     for (const sumtext::OptionAbout& row : sumtext::parse_options_of()) {
       for (const std::string_view value : {row.example, row.default_value}) {
-        for (const std::string& text : texts) cases.push_back({conversion, text, std::string(row.name), std::string(value)});
+        for (const std::string& text : texts) {
+          cases.push_back({conversion, text, std::string(row.name), std::string(value)});
+        }
       }
     }
   }

@@ -356,8 +356,9 @@ int main(int argc, char** argv) {
     const std::string words = WordsOf(mode == "money" ? ModeLines(mode, options.numbers) : numbers, mode);
     std::ofstream(file, std::ios::binary) << words;
     const auto kind = mode == "money" ? sumtext::Conversion::money : sumtext::Conversion::cardinal;
-    const auto [library, command] = Best<2>(
-        options.runs, {[&] { ParseLoop(words, kind); }, [&] { CommandRun(file, {"parse", "--kind", std::string(mode)}); }});
+    const auto [library, command] =
+        Best<2>(options.runs, {[&] { ParseLoop(words, kind); },
+                               [&] { CommandRun(file, {"parse", "--kind", std::string(mode)}); }});
     std::filesystem::remove(file);
     const std::string loopName = "library loop, sumtext::parse_as " + std::string(mode);
     const std::string commandName = "sumtext parse --kind " + std::string(mode) + " < file > /dev/null";
