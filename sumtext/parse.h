@@ -183,6 +183,8 @@ struct MoneyCheck {
 
 // Whether words say the amount amount_text is, in options' currency and case. The amount and
 // options are read as money() reads them, and raise Error as it does; the words never raise.
+// An amount may end in a space and a currency's code, as parse_as writes it ("2.01 USD"),
+// which then stands for options' currency.
 //
 //   check_money("1000", "Два тысячи рублей 00 копеек.").difference;   // Difference::gender
 SUMTEXT_API MoneyCheck check_money(std::string_view amount_text, std::string_view words,

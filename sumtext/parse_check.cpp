@@ -1,4 +1,5 @@
 // An amount checked against its words: read the words back, and name the first difference.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,9 +112,22 @@ MoneyOptions AsWritten(const ParsedMoney& parsed, const MoneyCheck& check, Money
   return options;
 }
 
+// An amount followed by a space and a currency's code, as parse_as writes one ("1234.56 RUB"),
+// is in that currency; the code is cut off the amount.
+MoneyOptions WithCodeOf(std::string_view& amount_text, MoneyOptions options) {
+  const std::size_t space = amount_text.rfind(' ');
+  if (space == std::string_view::npos || amount_text.size() - space != 4) return options;
+  const std::string_view code = amount_text.substr(space + 1);
+  if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return options;
+  options.currency = parse_currency(code);
+  amount_text = amount_text.substr(0, space);
+  return options;
+}
+
 }  // namespace
 
-MoneyCheck check_money(std::string_view amount_text, std::string_view words, const MoneyOptions& options) {
+MoneyCheck check_money(std::string_view amount_text, std::string_view words, const MoneyOptions& given) {
+  const MoneyOptions options = WithCodeOf(amount_text, given);
   MoneyCheck out;
   out.expected = money(amount_text, options);
   const std::string_view code = parse_currency(options.currency);

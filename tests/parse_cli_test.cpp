@@ -89,6 +89,7 @@ const CheckCase kChecks[] = {
      "Одна тысяча двести тридцать четыре рубля 56 копеек.\n"},
     {{"-c", "gen", "45", "Сорока пяти рублей 00 копеек."}, 0, ""},
     {{"--currency", "USD", "2.01", "Два доллара США один цент."}, 0, ""},
+    {{"2.01 USD", "Два доллара США 01 цент."}, 0, ""},  // the amount as parse writes it
     {{"2000", "Два тысячи рублей 00 копеек."},
      1,
      "sumtext: argument 2: 'Два' does not agree in gender with the rest; in words: "

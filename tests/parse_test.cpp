@@ -338,6 +338,10 @@ const ReportCase kReports[] = {
      "the words say 45.45, the amount is 46; in words: Сорок шесть рублей ноль копеек."},
     {"46.5", "Сорока пяти рублей 50 копеек.",
      "the words say 45.50, the amount is 46.50; in words: Сорока шести рублей 50 копеек."},
+    // An amount as parse_as writes it carries its currency.
+    {"2.01 USD", "Два доллара США 01 цент.", ""},
+    {"2.01 USD", "Два рубля 01 копейка.",
+     "the words name RUB, the amount is in USD; in words: Два доллара США 01 цент."},
 };
 
 TEST(CheckMoney, ReportsTheDifferenceWithTheCorrectWords) {
