@@ -24,7 +24,7 @@ constexpr HelpText kKindHelp = [] {
 
 constexpr OptionDef kOwn[] = {
     {kKindName, 'k', "KIND", kKindHelp.view()},
-    {"verbose", 'v', "", "after the value, the cases, genders and noun\nread, tab-separated"},
+    {"verbose", 'v', "", "after the value, the cases, genders, number and\nnoun read, tab-separated"},
 };
 
 // The conversion --kind names, by the core's names of conversions.

@@ -91,6 +91,8 @@ struct Reading {
   bool gender_mismatch = false;       // that word would agree in another gender: «два тысячи»
   std::string_view unit = {};       // the noun after the number as written: «рублей»; empty if none
   std::string_view unit_name = {};  // its nominative singular: «рубль», or the given `one`
+  bool noun_singular = false;       // the noun is in the singular: «один рубль», «два рубля»
+  bool noun_plural = false;         // the noun is in the plural: «пять рублей», «двум рублям»
 };
 
 // Below zero after «минус» or «-»: «минус пяти» is -5.
@@ -153,11 +155,11 @@ struct ParsedValue {
 SUMTEXT_API ParsedValue parse_as(Conversion kind, std::string_view text, const ParseOptions& options = {});
 
 // The cases and genders of a reading by the first names of names::kCases and names::kGenders,
-// then the noun's dictionary name, tab-separated; a mixed reading ends in the word that does
-// not fit:
+// the noun's grammatical number ("sg", "pl", "sg,pl") and its dictionary name, tab-separated,
+// "-" for what there is none of; a mixed reading ends in the word that does not fit:
 //
-//   describe_reading(parse_cardinal("двух рублей"));   // "gen,pre\tm\tрубль"
-//   describe_reading(parse_cardinal("два тысячи"));    // "nom,acc\tf\t-\tdisagrees: 'два'"
+//   describe_reading(parse_cardinal("двух рублей"));   // "gen\tm\tpl\tрубль"
+//   describe_reading(parse_cardinal("пять рубля"));    // "nom,acc\tm,f,n\t-\tрубль\tdisagrees: 'рубля'"
 SUMTEXT_API std::string describe_reading(const Reading& reading);
 
 // How the words of an amount differ from the amount.

@@ -104,6 +104,11 @@ std::string describe_reading(const Reading& reading) {
   out += '\t';
   AppendNames(out, reading.genders, names::kGenders);
   out += '\t';
+  out += reading.noun_singular && reading.noun_plural ? "sg,pl"
+         : reading.noun_singular                      ? "sg"
+         : reading.noun_plural                        ? "pl"
+                                                      : "-";
+  out += '\t';
   out += reading.unit_name.empty() ? std::string_view("-") : reading.unit_name;
   if (!reading.agrees) out += "\tdisagrees: " + parse::QuotedWord(reading.disagreeing);
   return out;

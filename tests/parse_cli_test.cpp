@@ -48,10 +48,10 @@ TEST_F(Reading, AnswersEveryLineAndNamesTheWordThatDoesNotFit) {
             "sumtext: line 3: '' is not a number\n");
 }
 
-TEST_F(Reading, VerboseAddsTheCasesGendersAndNounRead) {
-  const Result r = Run({"parse", "-v"}, "двадцати одному рублю\nодну\n");
+TEST_F(Reading, VerboseAddsTheCasesGendersNumberAndNounRead) {
+  const Result r = Run({"parse", "-v"}, "двадцати одному рублю\nодну\nпяти копеек\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "21\tdat\tm\tрубль\n1\tacc\tf\t-\n");
+  EXPECT_EQ(r.out, "21\tdat\tm\tsg\tрубль\n1\tacc\tf\t-\t-\n5\tgen\tf\tpl\tкопейка\n");
 }
 
 TEST_F(Reading, StrictRefusesMixedFormsThatLenientReads) {

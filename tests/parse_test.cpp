@@ -358,18 +358,21 @@ struct ValueCase {
 };
 
 const ValueCase kValues[] = {
-    {sumtext::Conversion::cardinal, "двух рублей", "2", "gen\tm\tрубль"},
-    {sumtext::Conversion::cardinal, "минус пяти", "-5", "gen,dat,pre\tm,f,n\t-"},
-    {sumtext::Conversion::cardinal, "пять рубля", "5", "nom,acc\tm,f,n\tрубль\tdisagrees: 'рубля'"},
-    {sumtext::Conversion::ordinal, "двухтысячного", "2000", "gen,acc\tm,n\t-"},
-    {sumtext::Conversion::money, "Сорок пять рублей 05 копеек.", "45.05 RUB", "nom,acc\tm\tрубль"},
-    {sumtext::Conversion::money, "Минус одна тысяча двести тридцать четыре иены.", "-1234 JPY", "nom\tf\tиена"},
-    {sumtext::Conversion::fraction, "двенадцать целых пять десятых процента", "12.5", "nom,acc\tm\tпроцент"},
-    {sumtext::Conversion::fraction, "минус пять сотых", "-0.05", "nom,acc\tm,f,n\t-"},
+    {sumtext::Conversion::cardinal, "двух рублей", "2", "gen\tm\tpl\tрубль"},
+    {sumtext::Conversion::cardinal, "минус пяти", "-5", "gen,dat,pre\tm,f,n\t-\t-"},
+    {sumtext::Conversion::cardinal, "двадцать один студент", "21", "nom\tm\tsg\tстудент"},
+    {sumtext::Conversion::cardinal, "три рабочих дня", "3", "nom,acc\tm\tsg\tрабочий день"},
+    {sumtext::Conversion::cardinal, "трём рабочим дням", "3", "dat\tm\tpl\tрабочий день"},
+    {sumtext::Conversion::cardinal, "пять рубля", "5", "nom,acc\tm,f,n\t-\tрубль\tdisagrees: 'рубля'"},
+    {sumtext::Conversion::ordinal, "двухтысячного", "2000", "gen,acc\tm,n\t-\t-"},
+    {sumtext::Conversion::money, "Сорок пять рублей 05 копеек.", "45.05 RUB", "nom,acc\tm\tpl\tрубль"},
+    {sumtext::Conversion::money, "Минус одна тысяча двести тридцать четыре иены.", "-1234 JPY", "nom\tf\tsg\tиена"},
+    {sumtext::Conversion::fraction, "двенадцать целых пять десятых процента", "12.5", "nom,acc\tm\tsg\tпроцент"},
+    {sumtext::Conversion::fraction, "минус пять сотых", "-0.05", "nom,acc\tm,f,n\t-\t-"},
     {sumtext::Conversion::date, "двадцать первого декабря две тысячи двадцать шестого года", "2026-12-21",
-     "gen\t-\t-"},
-    {sumtext::Conversion::date, "первое мая тысяча девятьсот сорок пятого года", "1945-05-01", "nom,acc\t-\t-"},
-    {sumtext::Conversion::date, "тысяча девятьсот девяносто девятом году", "1999", "pre\t-\t-"},
+     "gen\t-\t-\t-"},
+    {sumtext::Conversion::date, "первое мая тысяча девятьсот сорок пятого года", "1945-05-01", "nom,acc\t-\t-\t-"},
+    {sumtext::Conversion::date, "тысяча девятьсот девяносто девятом году", "1999", "pre\t-\t-\t-"},
 };
 
 TEST(ParseAs, GivesTheValueAsTextAndTheReadingOfTheWords) {
