@@ -1,10 +1,9 @@
 // Every front gives what the C++ interface gives, for every option of every conversion: each
 // row of the table of options, with its example and its default, over a few inputs, through
 // the C interface, the command as a process, and Python in a child process when the package
-// is installed (SUMTEXT_PYTHON names its interpreter). Reading words back is held to the same:
-// every row of the options of reading, over the words the writers give for those inputs. The
-// cases come from the tables alone, so a new option is covered without a change here; a front
-// answers with the same text, or refuses with the same kind of error.
+// is installed (SUMTEXT_PYTHON names its interpreter). The cases come from the table alone,
+// so a new option is covered without a change here; a front answers with the same text, or
+// refuses with the same kind of error.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -229,47 +228,36 @@ for line in sys.stdin.read().splitlines():
         print("!")
 )";
 
-// What the driver prints for each line of input, run by the interpreter SUMTEXT_PYTHON names;
-// nullopt when none is named.
-std::optional<std::vector<std::string>> PythonLines(std::string_view driver, const std::string& input) {
-  const char* python = std::getenv("SUMTEXT_PYTHON");
-  if (python == nullptr || *python == '\0') return std::nullopt;
-  const std::string dir = ::testing::TempDir();
-  std::ofstream(dir + "parity_driver.py") << driver;
-  std::ofstream(dir + "parity_cases.txt") << input;
-  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
-                        ShellQuoted(dir + "parity_cases.txt"));
-  EXPECT_EQ(p.status, 0) << p.out;
-  std::vector<std::string> lines;
-  std::istringstream out(p.out);
-  for (std::string line; std::getline(out, line);) lines.push_back(line);
-  return lines;
-}
-
-// Python's answer of a driver's line: "=text", or "!" for sumtext.Error, whose kind Python does
-// not tell, so it stands for the one wanted.
-Answer FromPython(const std::string& line, const Answer& want) {
-  return line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
-}
-
 TEST(Parity, PythonGivesWhatCppGives) {
+  const char* python = std::getenv("SUMTEXT_PYTHON");
+  if (python == nullptr || *python == '\0') GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
   const std::vector<Case> cases = Cases();
-  std::ostringstream input;
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + "parity_driver.py") << kPythonDriver;
+  std::ofstream lines(dir + "parity_cases.txt");
   for (const Case& c : cases) {
     const auto kind = RowOf(c).kind;
-    input << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
           << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
   }
-  const auto lines = PythonLines(kPythonDriver, input.str());
-  if (!lines) GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
-  ASSERT_EQ(lines->size(), cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const Case& c = cases[i];
+  lines.close();
+  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
+                        ShellQuoted(dir + "parity_cases.txt"));
+  ASSERT_EQ(p.status, 0) << p.out;
+  std::istringstream out(p.out);
+  std::string line;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(std::getline(out, line));
     const Answer want = OfCpp(c);
-    EXPECT_EQ(FromPython((*lines)[i], want), want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " "
-                                                   << c.input << " " << c.name << "=" << c.value;
+    // Python's refusals are all sumtext.Error; its text must be the same.
+    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
+    EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
+                         << c.name << "=" << c.value;
   }
 }
+
+// Reading words back is held to the same: every row of the options of reading, over the
+// words the writers give for those inputs, in C, the command and Python.
 
 // Words to read back: what the writers give for the inputs of each conversion, and words that
 // mix genders, which only lenient reading takes.
@@ -331,6 +319,29 @@ TEST(Parity, EveryFrontReadsWordsBackAsCppDoes) {
     EXPECT_EQ(ReadInC(c), want) << Described(c);
     EXPECT_EQ(ReadInCommand(c), AsTheCommandTells(want)) << Described(c);
   }
+}
+
+// What the driver prints for each line of input, run by the interpreter SUMTEXT_PYTHON names;
+// nullopt when none is named.
+std::optional<std::vector<std::string>> PythonLines(std::string_view driver, const std::string& input) {
+  const char* python = std::getenv("SUMTEXT_PYTHON");
+  if (python == nullptr || *python == '\0') return std::nullopt;
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + "parity_driver.py") << driver;
+  std::ofstream(dir + "parity_cases.txt") << input;
+  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
+                        ShellQuoted(dir + "parity_cases.txt"));
+  EXPECT_EQ(p.status, 0) << p.out;
+  std::vector<std::string> lines;
+  std::istringstream out(p.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  return lines;
+}
+
+// Python's answer of a driver's line: "=text", or "!" for sumtext.Error, whose kind Python does
+// not tell, so it stands for the one wanted.
+Answer FromPython(const std::string& line, const Answer& want) {
+  return line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
 }
 
 // Python gives each reader's value in its own type; the driver writes it as the library does.
