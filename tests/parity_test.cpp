@@ -197,65 +197,6 @@ Answer AsTheCommandTells(Answer a) {
   return a;
 }
 
-TEST(Parity, TheCInterfaceGivesWhatCppGives) {
-  for (const Case& c : Cases()) {
-    EXPECT_EQ(OfC(c), OfCpp(c)) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input
-                                << " " << c.name << "=" << c.value;
-  }
-}
-
-TEST(Parity, TheCommandGivesWhatCppGives) {
-  for (const Case& c : Cases()) {
-    EXPECT_EQ(OfCommand(c), AsTheCommandTells(OfCpp(c)))
-        << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " " << c.name << "="
-        << c.value;
-  }
-}
-
-// The Python side of the cases: a script that converts each line "conversion\tinput\tname\t
-// value" with the keyword the option has in Python and prints the text or the error's class.
-constexpr std::string_view kPythonDriver = R"(
-import sys, sumtext
-SWITCHES = {"true": True, "false": False, "keep": True, "omit": False, "auto": None}
-for line in sys.stdin.read().splitlines():
-    conversion, given, name, value, switch = line.split("\t")
-    function = getattr(sumtext, conversion)
-    argument = int(given) if conversion in ("cardinal", "ordinal") else given
-    keyword = SWITCHES[value] if switch == "1" else value
-    try:
-        print("=" + function(argument, **{name: keyword}))
-    except sumtext.Error:
-        print("!")
-)";
-
-TEST(Parity, PythonGivesWhatCppGives) {
-  const char* python = std::getenv("SUMTEXT_PYTHON");
-  if (python == nullptr || *python == '\0') GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
-  const std::vector<Case> cases = Cases();
-  const std::string dir = ::testing::TempDir();
-  std::ofstream(dir + "parity_driver.py") << kPythonDriver;
-  std::ofstream lines(dir + "parity_cases.txt");
-  for (const Case& c : cases) {
-    const auto kind = RowOf(c).kind;
-    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
-          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
-  }
-  lines.close();
-  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
-                        ShellQuoted(dir + "parity_cases.txt"));
-  ASSERT_EQ(p.status, 0) << p.out;
-  std::istringstream out(p.out);
-  std::string line;
-  for (const Case& c : cases) {
-    ASSERT_TRUE(std::getline(out, line));
-    const Answer want = OfCpp(c);
-    // Python's refusals are all sumtext.Error; its text must be the same.
-    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
-    EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
-                         << c.name << "=" << c.value;
-  }
-}
-
 // Reading words back is held to the same: every row of the options of reading, over the
 // words the writers give for those inputs, in C, the command and Python.
 
@@ -372,6 +313,65 @@ TEST(Parity, PythonReadsWordsBackAsCppDoes) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Answer want = ReadInCpp(cases[i]);
     EXPECT_EQ(FromPython((*lines)[i], want), want) << Described(cases[i]);
+  }
+}
+
+TEST(Parity, TheCInterfaceGivesWhatCppGives) {
+  for (const Case& c : Cases()) {
+    EXPECT_EQ(OfC(c), OfCpp(c)) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input
+                                << " " << c.name << "=" << c.value;
+  }
+}
+
+TEST(Parity, TheCommandGivesWhatCppGives) {
+  for (const Case& c : Cases()) {
+    EXPECT_EQ(OfCommand(c), AsTheCommandTells(OfCpp(c)))
+        << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " " << c.name << "="
+        << c.value;
+  }
+}
+
+// The Python side of the cases: a script that converts each line "conversion\tinput\tname\t
+// value" with the keyword the option has in Python and prints the text or the error's class.
+constexpr std::string_view kPythonDriver = R"(
+import sys, sumtext
+SWITCHES = {"true": True, "false": False, "keep": True, "omit": False, "auto": None}
+for line in sys.stdin.read().splitlines():
+    conversion, given, name, value, switch = line.split("\t")
+    function = getattr(sumtext, conversion)
+    argument = int(given) if conversion in ("cardinal", "ordinal") else given
+    keyword = SWITCHES[value] if switch == "1" else value
+    try:
+        print("=" + function(argument, **{name: keyword}))
+    except sumtext.Error:
+        print("!")
+)";
+
+TEST(Parity, PythonGivesWhatCppGives) {
+  const char* python = std::getenv("SUMTEXT_PYTHON");
+  if (python == nullptr || *python == '\0') GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
+  const std::vector<Case> cases = Cases();
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + "parity_driver.py") << kPythonDriver;
+  std::ofstream lines(dir + "parity_cases.txt");
+  for (const Case& c : cases) {
+    const auto kind = RowOf(c).kind;
+    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
+  }
+  lines.close();
+  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
+                        ShellQuoted(dir + "parity_cases.txt"));
+  ASSERT_EQ(p.status, 0) << p.out;
+  std::istringstream out(p.out);
+  std::string line;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(std::getline(out, line));
+    const Answer want = OfCpp(c);
+    // Python's refusals are all sumtext.Error; its text must be the same.
+    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
+    EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
+                         << c.name << "=" << c.value;
   }
 }
 
