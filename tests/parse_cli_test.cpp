@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command_test.h"
+#include "test_text.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ TEST_F(Reading, StrictRefusesMixedFormsThatLenientReads) {
   const Result strict = Run({"parse", "--strict"}, "два тысячи\n");
   EXPECT_EQ(strict.status, 1);
   EXPECT_EQ(strict.err, "sumtext: line 1: 'два тысячи': 'два' does not agree in gender with the words before it\n");
+}
+
+TEST_F(Reading, WordsInWindows1251ReadAsInUtf8) {
+  using testing_text::Ansi;
+  const Result r = Run({"parse", "--encoding", "cp1251", "-v"}, Ansi("Двадцати одного рубля\nдвадцать одного два\n"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, Ansi("21\tgen\tm\tsg\tрубль\n\n"));
+  EXPECT_EQ(r.err, Ansi("sumtext: line 2: 'двадцать одного два': 'два' cannot follow 'одного'\n"));
 }
 
 TEST_F(Reading, AnUnknownKindIsAUsageError) {

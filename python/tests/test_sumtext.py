@@ -464,6 +464,8 @@ def test_words_read_back_as_their_value(call, want):
         (lambda: sumtext.parse_cardinal("два тысячи", True), sumtext.Error, "does not agree in gender"),
         (lambda: sumtext.parse_money("пять тугриков"), sumtext.Error, "'тугриков' is not the unit of a currency"),
         (lambda: sumtext.parse_cardinal("пять\0"), sumtext.Error, ""),
+        (lambda: sumtext.parse_cardinal("пять\ud800"), sumtext.Error, "holds a lone surrogate"),
+        (lambda: sumtext.check(5, "Пять\0 рублей"), sumtext.Error, "holds a NUL"),
         (lambda: sumtext.parse_cardinal(5), TypeError, "the words must be a str"),
         (lambda: sumtext.parse_cardinal("пять", strict="yes"), TypeError, "strict must be a bool"),
         (lambda: sumtext.parse_cardinal("пять", strikt=True), TypeError, "unexpected keyword argument 'strikt'"),

@@ -21,6 +21,7 @@ SELECT sumtext_parse_cardinal(NULL) IS NULL, sumtext_parse_cardinal('пять', 
 SELECT sumtext_parse_cardinal('двадцать одного два');
 SELECT sumtext_parse_cardinal('два тысячи', strict => true);
 SELECT sumtext_parse_cardinal('десять квинтиллионов');
+SELECT sumtext_parse_cardinal(repeat('пять ', 20000));
 
 -- An amount checked against its words: '' when they say it, else the difference and the words.
 SELECT sumtext_check(1234.56, 'Одна тысяча двести тридцать четыре рубля 56 копеек.') = '';
