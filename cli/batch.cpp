@@ -96,6 +96,17 @@ bool ConvertArguments(const Converter& converter, Encoding encoding, std::span<c
   return batch.AllConverted();
 }
 
+bool ConvertPairs(const Converter& converter, Encoding encoding, std::span<const Operand> operands, Output& out,
+                  Messages& messages) {
+  Batch batch(converter, encoding, out, messages);
+  std::string pair;
+  for (std::size_t i = 0; i + 1 < operands.size(); i += 2) {
+    pair.assign(operands[i].text).append(1, '\t').append(operands[i + 1].text);
+    batch.Convert(pair, false, "argument", operands[i].position);
+  }
+  return batch.AllConverted();
+}
+
 bool ConvertLines(const Converter& converter, Encoding encoding, LineReader& in, Output& out,
                   Messages& messages) {
   Batch batch(converter, encoding, out, messages);

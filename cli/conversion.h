@@ -13,6 +13,7 @@
 
 #include "cli/options.h"
 #include "sumtext/options.h"
+#include "sumtext/parse.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
@@ -47,7 +48,7 @@ class Filled {
     Options options;
     const auto values = settings_.Values().first(std::min(count, settings_.Values().size()));
     for (std::size_t i = 0; i < values.size(); ++i) {
-      if (i == skip) continue;
+      if (i == skip || values[i].def->option.empty()) continue;  // the command's own
       try {
         sumtext::set_option(options, values[i].def->option, values[i].utf8);
       } catch (const sumtext::Error& e) {

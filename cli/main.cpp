@@ -115,9 +115,14 @@ int Run(Args args, Messages& messages, Output& out) {
     out.Write(text);
     return kAllConverted;
   }
-  const bool allConverted = line.operands.empty()
-                                ? ConvertInput(*converter, encoding, out, messages)
-                                : ConvertArguments(*converter, encoding, line.operands, out, messages);
+  if (mode.pairs && line.operands.size() % 2 != 0) {
+    throw UsageError("mode '" + std::string(request.mode->name) + "' takes its operands in pairs: " +
+                     std::string(mode.operand));
+  }
+  const bool allConverted =
+      line.operands.empty() ? ConvertInput(*converter, encoding, out, messages)
+      : mode.pairs          ? ConvertPairs(*converter, encoding, line.operands, out, messages)
+                            : ConvertArguments(*converter, encoding, line.operands, out, messages);
   return allConverted ? kAllConverted : kSomeFailed;
 }
 

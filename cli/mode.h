@@ -41,6 +41,11 @@ struct Mode {
   std::unique_ptr<Converter> (*make)(const Settings& settings) = nullptr;
   // For a mode that takes no numbers: its listing, UTF-8 lines each ending in '\n'.
   std::string (*list)() = nullptr;
+  // What the mode does with its operands, for its help, when it does not write them in words.
+  std::string_view about = {};
+  // The mode reads two operands as one input, an amount and its words: the converter is given
+  // them parted by a tab, as a line of standard input gives them.
+  bool pairs = false;
 
   bool IsListing() const noexcept { return list != nullptr; }
 };
@@ -53,6 +58,8 @@ const Mode& FractionMode();
 const Mode& DateMode();
 const Mode& UnitsMode();
 const Mode& CurrenciesMode();
+const Mode& ParseMode();
+const Mode& CheckMode();
 
 struct ModeEntry {
   std::string_view name;

@@ -12,6 +12,8 @@ constexpr ModeEntry kModes[] = {
     {"ordinal", &OrdinalMode},
     {"fraction", &FractionMode},
     {"date", &DateMode},
+    {"parse", &ParseMode},
+    {"check", &CheckMode},
     {"units", &UnitsMode},
     {"currencies", &CurrenciesMode},
 };

@@ -7,6 +7,7 @@
 
 #include "cli/names.h"
 #include "sumtext/names.h"
+#include "sumtext/parse.h"
 
 namespace sumtext::cli {
 namespace {
@@ -116,6 +117,10 @@ class Table {
       defs_.push_back({alias.longName, 0, alias.valueName, alias.help, alias.option, alias.implied, alias.values});
     }
   }
+  Table(std::span<const OptionAbout> rows, std::span<const OptionDef> own) {
+    for (const OptionAbout& row : rows) AddRow(row);
+    defs_.insert(defs_.end(), own.begin(), own.end());
+  }
   std::span<const OptionDef> Defs() const noexcept { return defs_; }
 
  private:
@@ -150,6 +155,11 @@ std::span<const OptionDef> ConversionOptions(Conversion conversion) {
                                             Table(Conversion::money), Table(Conversion::fraction),
                                             Table(Conversion::date)};
   return kTables[static_cast<std::size_t>(conversion)].Defs();
+}
+
+std::span<const OptionDef> ParseOptions(std::span<const OptionDef> own) {
+  static const Table kTable(sumtext::parse_options_of(), own);
+  return kTable.Defs();
 }
 
 }  // namespace sumtext::cli

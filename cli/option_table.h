@@ -18,4 +18,8 @@ namespace sumtext::cli {
 // Every option of the conversion, the table's first, in its order, then the aliases.
 std::span<const OptionDef> ConversionOptions(sumtext::Conversion conversion);
 
+// The options of reading words back (sumtext::options::kParse), then the given ones of the
+// command's own, made once.
+std::span<const OptionDef> ParseOptions(std::span<const OptionDef> own);
+
 }  // namespace sumtext::cli

@@ -74,6 +74,7 @@ void AppendModeSynopsis(std::string& out, const ModeEntry& entry) {
   }
   const std::string operand(mode.operand);
   out += " [" + operand + "...]\n";
+  if (!mode.about.empty()) return AppendWrapped(out, mode.about, 0, 0);
   AppendWrapped(out,
                 "Writes each " + operand + " in Russian words (" + std::string(mode.summary) +
                     "), one line for each. With no " + operand + ", reads standard input, one a line.",

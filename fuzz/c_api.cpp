@@ -1,5 +1,6 @@
-// Fuzzes the C interface: every conversion and name lookup with arbitrary options, inputs and
-// buffer sizes. A currency named gives a three-letter code that gives itself.
+// Fuzzes the C interface: every conversion, the reading of words back, the check of an amount
+// against its words and name lookup with arbitrary options, inputs and buffer sizes. A
+// currency named gives a three-letter code that gives itself.
 //
 // Input: the function byte, the buffer size byte, six option ints (case, gender or format,
 // animate or lower, period, omit zero minor units, negative), then four NUL-separated texts:
@@ -76,6 +77,15 @@ ptrdiff_t Run(const Call& c, char* buffer, size_t size) {
     }
     case 5: return sumtext_cardinal(c.value, nullptr, buffer, size);
     case 6: return sumtext_money(c.input.get(), nullptr, buffer, size);
+    case 13: {
+      // The words in the input read back as the conversion of the first option, or none.
+      const sumtext_option strict = {"strict", c.options[2] % 2 == 0 ? "false" : "true"};
+      return sumtext_parse(c.options[0] % 6, c.input.get(), c.input.text.size(), &strict, 1, buffer, size);
+    }
+    case 14: {
+      const sumtext_option currency = {"currency", c.currency.get()};
+      return sumtext_check_money(c.unit.get(), c.input.get(), &currency, c.currency.null ? 0 : 1, buffer, size);
+    }
     default: return 0;
   }
 }
@@ -121,7 +131,7 @@ void CheckCurrency(const char* name) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
   Call c{};
-  c.function = in.Take<uint8_t>() % 13;
+  c.function = in.Take<uint8_t>() % 15;
   const std::size_t bufferSize = in.Take<uint8_t>();
   for (int& option : c.options) option = in.Take<int8_t>();  // small values reach every member and beyond
   const std::vector<std::string_view> fields = in.Fields(4);
@@ -140,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckQuote(fields[0]);
     return 0;
   }
-  if (c.function >= 7) {
+  if (c.function >= 7 && c.function <= 10) {
     const char* name = c.unit.get();
     CheckName(c.function == 7   ? sumtext_parse_case(name)
               : c.function == 8 ? sumtext_parse_gender(name)
@@ -165,6 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(buffer.data(), length);
   fuzz::Require(buffer[length] == '\0', "the text ends with a NUL", text);
   fuzz::Require(text.find('\0') == std::string_view::npos && IsUtf8(text), "the text is valid UTF-8", text);
-  fuzz::Require(!text.empty(), "a conversion gives words", text);
+  // A check gives nothing when the words say the amount.
+  fuzz::Require(!text.empty() || c.function == 14, "a conversion gives words", text);
   return 0;
 }

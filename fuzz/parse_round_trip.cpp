@@ -2,8 +2,8 @@
 // reads back to that value.
 //
 // Input: a kind byte (cardinal, ordinal, money), a case byte, a flags byte (gender, animacy,
-// money format, capital, zero minor units), a unit byte, then 8 bytes of value and 1 of minor
-// units.
+// money format, capital, zero minor units, a cardinal's sign), a unit byte, then 8 bytes of
+// value and 1 of minor units.
 //
 // Properties:
 // - Every text a writer returns (amounts it refuses are skipped) parses back, strictly, to the value it was written from.
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int64_t value = in.Take<int64_t>() & INT64_MAX;
   const auto minor = in.Take<uint8_t>();
   switch (kind) {
-    case 0: CheckCardinal(value, c, flags, kUnits[unit % std::size(kUnits)]); break;
+    case 0: CheckCardinal((flags & 64) != 0 ? -value : value, c, flags, kUnits[unit % std::size(kUnits)]); break;
     case 1: CheckOrdinal(value, c, flags); break;
     default: CheckMoney(value, minor, c, flags, unit); break;
   }

@@ -50,19 +50,23 @@ static CallSite* SiteOf(FunctionCallInfo fcinfo, int conversion) {
 
 /* The option arguments of a row; false when one that has a default is NULL. */
 bool sumtext_pg_option_arguments(FunctionCallInfo fcinfo, int conversion, OptionArguments* arguments) {
+  return sumtext_pg_option_arguments_from(fcinfo, conversion, 1, arguments);
+}
+
+bool sumtext_pg_option_arguments_from(FunctionCallInfo fcinfo, int conversion, int first, OptionArguments* arguments) {
   const CallSite* site = SiteOf(fcinfo, conversion);
   arguments->conversion = conversion;
-  arguments->count = Min(site->options, PG_NARGS() - 1);
+  arguments->count = Min(site->options, PG_NARGS() - first);
   for (int i = 0; i < arguments->count; ++i) {
     const sumtext_option_about* about = site->about[i];
     Argument* a = &arguments->given[i];
-    *a = (Argument){.given = !PG_ARGISNULL(i + 1)};
+    *a = (Argument){.given = !PG_ARGISNULL(i + first)};
     if (!a->given) {
       if (about->default_value[0] != '\0' && about->kind != SUMTEXT_VALUE_AUTOMATIC) return false;
     } else if (IsSwitch(about)) {
-      a->switched = PG_GETARG_BOOL(i + 1);
+      a->switched = PG_GETARG_BOOL(i + first);
     } else {
-      const text* value = sumtext_pg_short_text(fcinfo, i + 1, about->name);
+      const text* value = sumtext_pg_short_text(fcinfo, i + first, about->name);
       a->text = VARDATA_ANY(value);
       a->length = (int)VARSIZE_ANY_EXHDR(value);
     }
@@ -112,4 +116,18 @@ const sumtext_prepared* sumtext_pg_prepared(FunctionCallInfo fcinfo, const Optio
   CallSite* site = SiteOf(fcinfo, arguments->conversion);
   if (!SameArguments(site, arguments)) Remake(site, arguments);
   return site->prepared;
+}
+
+size_t sumtext_pg_option_pairs(const OptionArguments* arguments, sumtext_option* pairs) {
+  size_t used = 0;
+  for (int i = 0; i < arguments->count; ++i) {
+    const sumtext_option_about* about = sumtext_option_at(arguments->conversion, (size_t)i);
+    const Argument* a = &arguments->given[i];
+    if (!a->given) continue;
+    pairs[used].name = about->name;
+    pairs[used].value = IsSwitch(about) ? (a->switched ? "true" : "false")
+                                        : sumtext_pg_cstring_to_utf8(pnstrdup(a->text, (Size)a->length), a->length);
+    ++used;
+  }
+  return used;
 }

@@ -47,6 +47,11 @@ typedef struct OptionArguments {
 } OptionArguments;
 
 bool sumtext_pg_option_arguments(FunctionCallInfo fcinfo, int conversion, OptionArguments* arguments);
+/* The same for options that start at argument first, after inputs of two arguments or more. */
+bool sumtext_pg_option_arguments_from(FunctionCallInfo fcinfo, int conversion, int first, OptionArguments* arguments);
+/* The options given in a row as the library's (name, value) pairs, for a call that takes them
+ * by name rather than as a prepared set: texts palloc'd in UTF-8. Returns how many. */
+size_t sumtext_pg_option_pairs(const OptionArguments* arguments, sumtext_option* pairs);
 const sumtext_prepared* sumtext_pg_prepared(FunctionCallInfo fcinfo, const OptionArguments* arguments);
 
 #endif

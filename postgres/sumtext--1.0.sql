@@ -93,3 +93,69 @@ LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
 COMMENT ON FUNCTION sumtext_date(date, text) IS
 'A date in Russian words; options: case';
+
+CREATE FUNCTION sumtext_parse_cardinal(words text,
+    "strict" boolean DEFAULT false)
+RETURNS bigint
+AS 'MODULE_PATHNAME', 'sumtext_parse_cardinal_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_parse_cardinal(text, boolean) IS
+'The whole number Russian words say; options: strict';
+
+CREATE FUNCTION sumtext_parse_ordinal(words text,
+    "strict" boolean DEFAULT false)
+RETURNS bigint
+AS 'MODULE_PATHNAME', 'sumtext_parse_ordinal_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_parse_ordinal(text, boolean) IS
+'The number a Russian ordinal says; options: strict';
+
+CREATE FUNCTION sumtext_parse_money(words text,
+    "strict" boolean DEFAULT false,
+    OUT amount numeric, OUT currency text)
+RETURNS record
+AS 'MODULE_PATHNAME', 'sumtext_parse_money_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_parse_money(text, boolean) IS
+'The amount and currency code Russian words of money say; options: strict';
+
+CREATE FUNCTION sumtext_parse_fraction(words text,
+    "strict" boolean DEFAULT false)
+RETURNS numeric
+AS 'MODULE_PATHNAME', 'sumtext_parse_fraction_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_parse_fraction(text, boolean) IS
+'The decimal fraction Russian words say; options: strict';
+
+CREATE FUNCTION sumtext_parse_date(words text,
+    "strict" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_parse_date_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_parse_date(text, boolean) IS
+'The date Russian words say, as 2026-12-21, or a year alone; options: strict';
+
+CREATE FUNCTION sumtext_check(amount numeric, words text,
+    "case" text DEFAULT 'nom',
+    "currency" text DEFAULT 'RUB',
+    "format" text DEFAULT 'accounting',
+    "separator" text DEFAULT NULL,
+    "capital" boolean DEFAULT true,
+    "period" boolean DEFAULT NULL,
+    "zero_minor" boolean DEFAULT true,
+    "negative" text DEFAULT 'refuse',
+    "exact" boolean DEFAULT false,
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false,
+    "nul" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_check_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_check(numeric, text, text, text, text, text, boolean, boolean, boolean, text, boolean, boolean, boolean, boolean) IS
+'Empty when the words say the amount, else what differs and the correct words; options: case, currency, format, separator, capital, period, zero_minor, negative, exact, yo, bare_thousand, nul';

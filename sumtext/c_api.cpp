@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,6 +12,7 @@
 
 #include "platform/text.h"
 #include "sumtext/options.h"
+#include "sumtext/parse.h"
 #include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 #include "sumtext/sumtext_c.h"
@@ -23,6 +25,7 @@ static_assert(SUMTEXT_VALUE_CASE == static_cast<int>(sumtext::ValueKind::grammat
               SUMTEXT_VALUE_NUMBER_FORMAT == static_cast<int>(sumtext::ValueKind::number_format));
 static_assert(SUMTEXT_CONVERSION_MONEY == static_cast<int>(sumtext::Conversion::money) &&
               SUMTEXT_CONVERSION_DATE == static_cast<int>(sumtext::Conversion::date));
+static_assert(SUMTEXT_PARSE_OPTIONS == std::size(sumtext::kConversionNames));
 
 namespace {
 
@@ -146,15 +149,21 @@ Options OptionsOf(const sumtext_option* given, size_t count) {
 }
 
 // The C view of every table, made once.
+// The rows of each conversion, then those of reading (SUMTEXT_PARSE_OPTIONS).
 struct CTables {
-  std::vector<sumtext_option_about> rows[std::size(sumtext::kConversionNames)];
+  std::vector<sumtext_option_about> rows[std::size(sumtext::kConversionNames) + 1];
 };
+
+std::span<const sumtext::OptionAbout> RowsOf(std::size_t table) {
+  if (table == SUMTEXT_PARSE_OPTIONS) return sumtext::parse_options_of();
+  return sumtext::options_of(static_cast<sumtext::Conversion>(table));
+}
 
 const CTables& Tables() {
   static const CTables tables = [] {
     CTables t;
     for (std::size_t c = 0; c < std::size(t.rows); ++c) {
-      for (const sumtext::OptionAbout& row : sumtext::options_of(static_cast<sumtext::Conversion>(c))) {
+      for (const sumtext::OptionAbout& row : RowsOf(c)) {
         // The table's texts are literals, each ending in a NUL.
         t.rows[c].push_back({row.name.data(), static_cast<int>(row.kind), row.default_value.data(),
                              row.example.data(), row.help.data()});
@@ -171,6 +180,24 @@ ptrdiff_t RunOnText(const char* text, size_t length, const char* what, Convert&&
                     size_t size) noexcept {
   if (text == nullptr) return Fail(SUMTEXT_EINVAL, std::string("the ") + what + " is NULL");
   return Run([&] { return convert(std::string_view(text, length)); }, buffer, size);
+}
+
+// Reads text with the options of reading and stores what read gives through place, which
+// must not be NULL; 0, or the code of the refusal.
+template <typename Result, typename Read>
+int ReadBack(const char* text, size_t length, const sumtext_option* options, size_t count, Result* place,
+             Read&& read) noexcept {
+  if (place == nullptr) return static_cast<int>(Fail(SUMTEXT_EINVAL, "the place for the result is NULL"));
+  return static_cast<int>(RunOnText(text, length, "text", [&](std::string_view words) {
+    *place = read(words, OptionsOf<sumtext::ParseOptions>(options, count));
+    return std::string();
+  }, nullptr, 0));
+}
+
+sumtext_parsed_money MoneyOf(const sumtext::ParsedMoney& m) {
+  sumtext_parsed_money out{m.units, m.minor, {}};
+  m.currency.copy(out.currency, sizeof out.currency - 1);
+  return out;
 }
 
 }  // namespace
@@ -356,7 +383,7 @@ ptrdiff_t sumtext_date_prepared(const char* value, size_t length, const sumtext_
 }
 
 size_t sumtext_option_count(int conversion) {
-  if (conversion < 0 || static_cast<std::size_t>(conversion) >= std::size(sumtext::kConversionNames)) return 0;
+  if (conversion < 0 || conversion > SUMTEXT_PARSE_OPTIONS) return 0;
   try {
     return Tables().rows[conversion].size();
   } catch (...) {
@@ -390,5 +417,63 @@ ptrdiff_t sumtext_quote(const char* text, size_t length, char* buffer, size_t si
 }
 
 const char* sumtext_last_error(void) { return lastError.c_str(); }
+
+int sumtext_parse_cardinal(const char* text, size_t length, const sumtext_option* options, size_t count,
+                           int64_t* value) {
+  return ReadBack(text, length, options, count, value, [](std::string_view t, const sumtext::ParseOptions& o) {
+    return sumtext::parse_cardinal(t, o).value;
+  });
+}
+
+int sumtext_parse_ordinal(const char* text, size_t length, const sumtext_option* options, size_t count,
+                          int64_t* value) {
+  return ReadBack(text, length, options, count, value, [](std::string_view t, const sumtext::ParseOptions& o) {
+    return sumtext::parse_ordinal(t, o).value;
+  });
+}
+
+int sumtext_parse_money(const char* text, size_t length, const sumtext_option* options, size_t count,
+                        sumtext_parsed_money* money) {
+  return ReadBack(text, length, options, count, money, [](std::string_view t, const sumtext::ParseOptions& o) {
+    return MoneyOf(sumtext::parse_money(t, o));
+  });
+}
+
+int sumtext_parse_fraction(const char* text, size_t length, const sumtext_option* options, size_t count,
+                           sumtext_parsed_fraction* fraction) {
+  return ReadBack(text, length, options, count, fraction, [](std::string_view t, const sumtext::ParseOptions& o) {
+    const sumtext::ParsedFraction f = sumtext::parse_fraction(t, o);
+    return sumtext_parsed_fraction{f.whole, f.fraction, f.decimals};
+  });
+}
+
+int sumtext_parse_date(const char* text, size_t length, const sumtext_option* options, size_t count,
+                       sumtext_parsed_date* date) {
+  return ReadBack(text, length, options, count, date, [](std::string_view t, const sumtext::ParseOptions& o) {
+    const sumtext::ParsedDate d = sumtext::parse_date(t, o);
+    return sumtext_parsed_date{d.year, d.month, d.day};
+  });
+}
+
+ptrdiff_t sumtext_parse(int conversion, const char* text, size_t length, const sumtext_option* options, size_t count,
+                        char* buffer, size_t size) {
+  return RunOnText(text, length, "text", [&](std::string_view words) {
+    if (conversion < 0 || conversion >= SUMTEXT_PARSE_OPTIONS) {
+      throw sumtext::Error(sumtext::ErrorKind::invalid_argument, std::to_string(conversion) + " is not a conversion");
+    }
+    return sumtext::parse_as(static_cast<sumtext::Conversion>(conversion), words,
+                             OptionsOf<sumtext::ParseOptions>(options, count))
+        .value;
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_check_money(const char* amount, const char* words, const sumtext_option* options, size_t count,
+                              char* buffer, size_t size) {
+  if (amount == nullptr) return Fail(SUMTEXT_EINVAL, "the amount is NULL");
+  if (words == nullptr) return Fail(SUMTEXT_EINVAL, "the words are NULL");
+  return Run([&] {
+    return sumtext::check_report(sumtext::check_money(amount, words, OptionsOf<sumtext::MoneyOptions>(options, count)));
+  }, buffer, size);
+}
 
 }  // extern "C"

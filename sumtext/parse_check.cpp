@@ -1,4 +1,5 @@
 // An amount checked against its words: read the words back, and name the first difference.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ void Compare(const ParsedMoney& parsed, const svNumerals::MoneyAmount& exact, st
   if (parsed.currency != code) {
     out.difference = Difference::currency;
     out.message = "the words name " + std::string(parsed.currency) + ", the amount is in " + std::string(code);
+  } else if (parsed.units == exact.units && !parsed.has_minor && exact.minor != 0) {
+    out.difference = Difference::value;
+    out.message = "the minor units are missing: the amount is " + AmountText(exact.units, exact.minor);
+  } else if (parsed.units == exact.units && parsed.minor != exact.minor) {
+    out.difference = Difference::value;
+    out.message = "the minor units differ: the words say " + std::to_string(parsed.minor) + ", the amount has " +
+                  std::to_string(exact.minor);
   } else if (parsed.units != exact.units || parsed.minor != exact.minor) {
     out.difference = Difference::value;
     out.message = "the words say " + AmountText(parsed.units, parsed.minor) + ", the amount is " +
@@ -87,15 +95,47 @@ void Compare(const ParsedMoney& parsed, const svNumerals::MoneyAmount& exact, st
   }
 }
 
+// The options with the format and case of the words as they were written, so that the correct
+// words can stand in their place; the case asked stays when it is the case at fault.
+MoneyOptions AsWritten(const ParsedMoney& parsed, const MoneyCheck& check, MoneyOptions options) {
+  if (!parsed.digits_only) options.format = parsed.format;
+  const CaseSet cases = parsed.reading.cases;
+  if (check.difference == Difference::case_form || parsed.digits_only || cases.contains(options.grammatical_case)) {
+    return options;
+  }
+  for (unsigned c = 0; c < 6; ++c) {
+    if (cases.contains(static_cast<Case>(c))) {
+      options.grammatical_case = static_cast<Case>(c);
+      break;
+    }
+  }
+  return options;
+}
+
+// An amount followed by a space and a currency's code, as parse_as writes one ("1234.56 RUB"),
+// is in that currency; the code is cut off the amount.
+MoneyOptions WithCodeOf(std::string_view& amount_text, MoneyOptions options) {
+  const std::size_t space = amount_text.rfind(' ');
+  if (space == std::string_view::npos || amount_text.size() - space != 4) return options;
+  const std::string_view code = amount_text.substr(space + 1);
+  if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return options;
+  options.currency = parse_currency(code);
+  amount_text = amount_text.substr(0, space);
+  return options;
+}
+
 }  // namespace
 
-MoneyCheck check_money(std::string_view amount_text, std::string_view words, const MoneyOptions& options) {
+MoneyCheck check_money(std::string_view amount_text, std::string_view words, const MoneyOptions& given) {
+  const MoneyOptions options = WithCodeOf(amount_text, given);
   MoneyCheck out;
   out.expected = money(amount_text, options);
   const std::string_view code = parse_currency(options.currency);
   const svNumerals::MoneyAmount exact = ExactAmount(amount_text, code);
   try {
-    Compare(parse_money(words), exact, code, options, out);
+    const ParsedMoney parsed = parse_money(words);
+    Compare(parsed, exact, code, options, out);
+    out.expected = money(amount_text, AsWritten(parsed, out, options));
   } catch (const Error& e) {
     if (!FindMisspelling(words, out.expected, out)) {
       out.difference = Difference::not_amount;
@@ -103,6 +143,11 @@ MoneyCheck check_money(std::string_view amount_text, std::string_view words, con
     }
   }
   return out;
+}
+
+std::string check_report(const MoneyCheck& check) {
+  if (check.matches) return {};
+  return check.message + "; in words: " + check.expected;
 }
 
 }  // namespace sumtext

@@ -37,16 +37,8 @@ int64_t PowerOfTen(int decimals) {
   return p;
 }
 
-}  // namespace
-}  // namespace sumtext::parse
-
-namespace sumtext {
-
-ParsedFraction parse_fraction(std::string_view text, const ParseOptions& options) {
-  using namespace parse;
-  const Words words(text);
-  const auto all = words.all();
-  if (all.empty()) Refuse(text, "has no words");
+// The whole part, the parts and the noun of words without a sign.
+ParsedFraction ReadFraction(std::span<const Token> all, std::string_view text, const ParseOptions& options) {
   const Number whole = ReadNumber(all, text, options.strict);
   if (whole.words == 0) RefuseAfterNumber(all, 0, text);
   ParsedFraction out;
@@ -83,6 +75,25 @@ ParsedFraction parse_fraction(std::string_view text, const ParseOptions& options
   }
   out.whole = whole.value;
   out.reading = ReadingOf(whole, whole.forms, all.subspan(at), whole.value, text, options);
+  return out;
+}
+
+}  // namespace
+}  // namespace sumtext::parse
+
+namespace sumtext {
+
+ParsedFraction parse_fraction(std::string_view text, const ParseOptions& options) {
+  using namespace parse;
+  const Words words(text);
+  if (words.all().empty()) Refuse(text, "has no words");
+  bool negative = false;
+  const auto all = AfterMinus(words.all(), text, negative);
+  ParsedFraction out = ReadFraction(all, text, options);
+  if (negative) {
+    out.whole = -out.whole;
+    out.fraction = -out.fraction;
+  }
   return out;
 }
 

@@ -116,6 +116,7 @@ class MoneyReader {
     }
     CheckMinorAgrees(noun.first(nounWords), minor, out);
     out.minor = minor.value;
+    out.has_minor = true;
   }
 
   // The minor units stand in the case of the whole ones.

@@ -79,8 +79,10 @@ std::string Joined(std::span<const Token> words) {
   return out;
 }
 
-// The slots in which form of noun follows a number ending so.
-uint8_t SlotsOf(const NounText& noun, std::string_view form, int64_t value, bool endsInScale) {
+// The slots in which form of noun follows a number ending so, and the grammatical numbers it
+// stands in there: the singular after 1, the genitive singular after 2-4 in the nominative and
+// accusative («два рубля»), the plural elsewhere.
+uint8_t SlotsOf(const NounText& noun, std::string_view form, int64_t value, bool endsInScale, uint8_t& numbers) {
   uint8_t slots = 0;
   const uint8_t accusative = noun.animate ? AA : A;
   const Tail tail = value == 0 || endsInScale ? Tail::many : TailOf(value);
@@ -98,7 +100,10 @@ uint8_t SlotsOf(const NounText& noun, std::string_view form, int64_t value, bool
     } else {
       fits = form == noun.plural[c] || (c == 1 && form == noun.countPlural);
     }
-    if (fits) slots |= bit;
+    if (!fits) continue;
+    slots |= bit;
+    const bool singular = tail == Tail::one || (tail == Tail::few && (c == 0 || c == 2) && form == noun.few);
+    numbers |= singular ? kSingular : kPlural;
   }
   return slots;
 }
@@ -112,6 +117,7 @@ bool MatchGiven(std::string_view words, int64_t value, bool endsInScale, const G
   if (lower != words) return false;
   out.unitName = given.one;
   out.forms = AnyGender(kGenderBits);
+  out.numbers = tail == Tail::many ? kPlural : kSingular;  // after 2-4 the genitive singular
   return true;
 }
 
@@ -124,10 +130,12 @@ bool MatchNoun(std::span<const Token> words, int64_t value, bool endsInScale, co
   bool found = false;
   for (auto it = range.first; it != range.second; ++it) {
     const NounText& noun = *it->second;
-    const uint8_t slots = SlotsOf(noun, joined, value, endsInScale);
+    uint8_t numbers = 0;
+    const uint8_t slots = SlotsOf(noun, joined, value, endsInScale, numbers);
     const auto g = static_cast<unsigned>(noun.gender);
     out.forms |= InGenders(slots, g == 0, g == 1, g == 2);
     if (!found || slots != 0) out.unitName = noun.name;
+    out.numbers |= numbers;
     found = true;
   }
   return found;

@@ -177,6 +177,13 @@ Number ReadNumber(std::span<const Token> tokens, std::string_view text, bool str
   return reader.Finish();
 }
 
+std::span<const Token> AfterMinus(std::span<const Token> tokens, std::string_view text, bool& negative) {
+  negative = !tokens.empty() && (tokens.front().word == "минус" || tokens.front().word == "-");
+  if (!negative) return tokens;
+  if (tokens.size() == 1) Refuse(text, "has no number after " + QuotedWord(tokens.front().text));
+  return tokens.subspan(1);
+}
+
 CaseSet CasesOf(Forms forms) noexcept {
   const uint8_t slots = Slots(forms);
   return CaseSet{static_cast<unsigned char>((slots & 0x3F) | ((slots & AA) != 0 ? A : 0))};

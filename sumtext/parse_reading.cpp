@@ -29,6 +29,8 @@ Reading ReadingOf(const Number& number, Forms forms, std::span<const Token> rest
     const Token& last = rest.back();
     r.unit = std::string_view(first.text.data(), static_cast<std::size_t>(last.text.data() + last.text.size() - first.text.data()));
     r.unit_name = noun.unitName;
+    r.noun_singular = (noun.numbers & kSingular) != 0;
+    r.noun_plural = (noun.numbers & kPlural) != 0;
     if ((forms & noun.forms) != 0) {
       forms &= noun.forms;
     } else if (r.agrees) {

@@ -199,6 +199,66 @@ SUMTEXT_API ptrdiff_t sumtext_fraction_prepared(const char* value, size_t length
 SUMTEXT_API ptrdiff_t sumtext_date_prepared(const char* value, size_t length, const sumtext_prepared* options,
                                             char* buffer, size_t size);
 
+/* Russian words read back as numbers: in any case, gender and letter case, «минус» first for
+ * a number below zero. options are the options of reading by name ("strict"), as
+ * sumtext_option_at(SUMTEXT_PARSE_OPTIONS, i) lists them; text is length bytes of UTF-8. Each
+ * returns 0 and sets its result, or a SUMTEXT_E… code: SUMTEXT_EINPUT for words that are not
+ * a number, naming the first word that does not fit, SUMTEXT_ERANGE for a value beyond 2^63-1.
+ *
+ *   int64_t n;
+ *   sumtext_parse_cardinal("двадцати одного", strlen("двадцати одного"), NULL, 0, &n);   // 0, n 21
+ *   sumtext_option strict[] = {{"strict", "true"}};
+ *   sumtext_parse_cardinal("два тысячи", strlen("два тысячи"), strict, 1, &n);   // SUMTEXT_EINPUT
+ */
+typedef struct sumtext_parsed_money {
+  int64_t units; /* with the amount's sign, as are the minor units */
+  int64_t minor;
+  char currency[4]; /* the code, "RUB", with its NUL */
+} sumtext_parsed_money;
+
+typedef struct sumtext_parsed_fraction {
+  int64_t whole; /* whole + fraction / 10^decimals, both with the sign */
+  int64_t fraction;
+  int decimals;
+} sumtext_parsed_fraction;
+
+typedef struct sumtext_parsed_date {
+  int year;
+  int month; /* 0 for a year alone, as is the day */
+  int day;
+} sumtext_parsed_date;
+
+SUMTEXT_API int sumtext_parse_cardinal(const char* text, size_t length, const sumtext_option* options, size_t count,
+                                       int64_t* value);
+SUMTEXT_API int sumtext_parse_ordinal(const char* text, size_t length, const sumtext_option* options, size_t count,
+                                      int64_t* value);
+SUMTEXT_API int sumtext_parse_money(const char* text, size_t length, const sumtext_option* options, size_t count,
+                                    sumtext_parsed_money* money);
+SUMTEXT_API int sumtext_parse_fraction(const char* text, size_t length, const sumtext_option* options, size_t count,
+                                       sumtext_parsed_fraction* fraction);
+SUMTEXT_API int sumtext_parse_date(const char* text, size_t length, const sumtext_option* options, size_t count,
+                                   sumtext_parsed_date* date);
+
+/* The value the words of a conversion (SUMTEXT_CONVERSION_…) say, as text written into buffer as
+ * every text is: "21", "-5", "1234.56 RUB", "12.5", "2026-12-21", "2026".
+ *
+ *   sumtext_parse(SUMTEXT_CONVERSION_MONEY, "Сорок пять рублей.", strlen("Сорок пять рублей."), NULL, 0,
+ *                 text, sizeof text);                  // 9, text "45.00 RUB"
+ */
+SUMTEXT_API ptrdiff_t sumtext_parse(int conversion, const char* text, size_t length, const sumtext_option* options,
+                                    size_t count, char* buffer, size_t size);
+
+/* Whether words say the amount, in the currency and case of the money options given: 0 when
+ * they do, with "" in buffer; otherwise the length of a line saying what differs and giving
+ * the correct words, written into buffer as every text is; or a SUMTEXT_E… code for an amount or
+ * an option that sumtext_money_with refuses.
+ *
+ *   sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля", NULL, 0, text, sizeof text);
+ *   // text "the minor units are missing: the amount is 1234.56; in words: Одна тысяча … 56 копеек."
+ */
+SUMTEXT_API ptrdiff_t sumtext_check_money(const char* amount, const char* words, const sumtext_option* options,
+                                          size_t count, char* buffer, size_t size);
+
 /* The conversions, for the lists of their options. */
 enum {
   SUMTEXT_CONVERSION_CARDINAL = 0,
@@ -207,6 +267,9 @@ enum {
   SUMTEXT_CONVERSION_FRACTION = 3,
   SUMTEXT_CONVERSION_DATE = 4
 };
+
+/* The options of reading words back, for sumtext_option_count and sumtext_option_at. */
+enum { SUMTEXT_PARSE_OPTIONS = 5 };
 
 /* What an option's value is, so that a front can offer it in its own type. */
 enum {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "sumtext/options.h"
+#include "sumtext/parse.h"
 #include "sumtext/sumtext.h"
 #include "sumtext/sumtext_c.h"
 
@@ -104,6 +105,14 @@ Answer OfCpp(const Case& c) {
   return {};
 }
 
+// The answer of a C call: the text of its length, or the kind of its code.
+Answer FromC(ptrdiff_t n, const char* text) {
+  if (n >= 0) return {std::string(text, static_cast<std::size_t>(n)), {}};
+  return {std::nullopt, n == SUMTEXT_EINVAL   ? ErrorKind::invalid_argument
+                        : n == SUMTEXT_EINPUT ? ErrorKind::invalid_input
+                                              : ErrorKind::out_of_range};
+}
+
 Answer OfC(const Case& c) {
   const sumtext_option option{c.name.c_str(), c.value.c_str()};
   char text[1024];
@@ -116,10 +125,7 @@ Answer OfC(const Case& c) {
     case Conversion::fraction: n = sumtext_fraction_with(in, &option, 1, text, sizeof text); break;
     case Conversion::date: n = sumtext_date_with(in, &option, 1, text, sizeof text); break;
   }
-  if (n >= 0) return {std::string(text, static_cast<std::size_t>(n)), {}};
-  return {std::nullopt, n == SUMTEXT_EINVAL   ? ErrorKind::invalid_argument
-                        : n == SUMTEXT_EINPUT ? ErrorKind::invalid_input
-                                              : ErrorKind::out_of_range};
+  return FromC(n, text);
 }
 
 const sumtext::OptionAbout& RowOf(const Case& c) {
@@ -171,20 +177,144 @@ Process RunShell(const std::string& command) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// The command's line, or the kind its status tells: a usage error (an option) or an input it
+// could not read.
+Answer FromCommand(const Process& p) {
+  if (p.status == 0 && !p.out.empty() && p.out.back() == '\n') return {p.out.substr(0, p.out.size() - 1), {}};
+  return {std::nullopt, p.status == 2 ? ErrorKind::invalid_argument : ErrorKind::invalid_input};
+}
+
 // The command's answer; its statuses tell a usage error (an option) from a number it could not
 // write, so its refusals compare as invalid_argument or not.
 Answer OfCommand(const Case& c) {
   std::string command = SUMTEXT_CLI_PATH " " + std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]);
   for (const std::string& arg : CommandOption(c)) command.append(" ").append(ShellQuoted(arg));
   command.append(" -- ").append(ShellQuoted(c.input)).append(" 2>/dev/null");
-  const Process p = RunShell(command);
-  if (p.status == 0 && !p.out.empty() && p.out.back() == '\n') return {p.out.substr(0, p.out.size() - 1), {}};
-  return {std::nullopt, p.status == 2 ? ErrorKind::invalid_argument : ErrorKind::invalid_input};
+  return FromCommand(RunShell(command));
 }
 
 Answer AsTheCommandTells(Answer a) {
   if (!a.text && a.kind == ErrorKind::out_of_range) a.kind = ErrorKind::invalid_input;
   return a;
+}
+
+// Reading words back is held to the same: every row of the options of reading, over the
+// words the writers give for those inputs, in C, the command and Python.
+
+// Words to read back: what the writers give for the inputs of each conversion, and words that
+// mix genders, which only lenient reading takes.
+std::vector<Case> ReadingCases() {
+  std::vector<Case> cases;
+  for (std::size_t c = 0; c < std::size(sumtext::kConversionNames); ++c) {
+    const auto conversion = static_cast<Conversion>(c);
+    std::vector<std::string> texts{"два тысячи"};
+    for (const std::string& input : InputsOf(conversion)) {
+      const Answer written = OfCpp({conversion, input, "case", "gen"});
+      if (written.text) texts.push_back(*written.text);
+    }
+    for (const sumtext::OptionAbout& row : sumtext::parse_options_of()) {
+      for (const std::string_view value : {row.example, row.default_value}) {
+        for (const std::string& text : texts) {
+          cases.push_back({conversion, text, std::string(row.name), std::string(value)});
+        }
+      }
+    }
+  }
+  return cases;
+}
+
+Answer ReadInCpp(const Case& c) {
+  try {
+    sumtext::ParseOptions options;
+    sumtext::set_option(options, c.name, c.value);
+    return {sumtext::parse_as(c.conversion, c.input, options).value, {}};
+  } catch (const sumtext::Error& e) {
+    return {std::nullopt, e.kind()};
+  }
+}
+
+Answer ReadInC(const Case& c) {
+  const sumtext_option option{c.name.c_str(), c.value.c_str()};
+  char text[256];
+  const ptrdiff_t n =
+      sumtext_parse(static_cast<int>(c.conversion), c.input.data(), c.input.size(), &option, 1, text, sizeof text);
+  return FromC(n, text);
+}
+
+// The command reads the words with --kind and the option as its flag.
+Answer ReadInCommand(const Case& c) {
+  std::string command = SUMTEXT_CLI_PATH " parse --kind " +
+                        std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]) + " " +
+                        (c.value == "true" ? "--" : "--no-") + c.name;
+  command.append(" -- ").append(ShellQuoted(c.input)).append(" 2>/dev/null");
+  return FromCommand(RunShell(command));
+}
+
+std::string Described(const Case& c) {
+  return std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]) + " '" + c.input + "' " + c.name +
+         "=" + c.value;
+}
+
+TEST(Parity, EveryFrontReadsWordsBackAsCppDoes) {
+  for (const Case& c : ReadingCases()) {
+    const Answer want = ReadInCpp(c);
+    EXPECT_EQ(ReadInC(c), want) << Described(c);
+    EXPECT_EQ(ReadInCommand(c), AsTheCommandTells(want)) << Described(c);
+  }
+}
+
+// What the driver prints for each line of input, run by the interpreter SUMTEXT_PYTHON names;
+// nullopt when none is named.
+std::optional<std::vector<std::string>> PythonLines(std::string_view driver, const std::string& input) {
+  const char* python = std::getenv("SUMTEXT_PYTHON");
+  if (python == nullptr || *python == '\0') return std::nullopt;
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + "parity_driver.py") << driver;
+  std::ofstream(dir + "parity_cases.txt") << input;
+  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
+                        ShellQuoted(dir + "parity_cases.txt"));
+  EXPECT_EQ(p.status, 0) << p.out;
+  std::vector<std::string> lines;
+  std::istringstream out(p.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  return lines;
+}
+
+// Python's answer of a driver's line: "=text", or "!" for sumtext.Error, whose kind Python does
+// not tell, so it stands for the one wanted.
+Answer FromPython(const std::string& line, const Answer& want) {
+  return line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
+}
+
+// Python gives each reader's value in its own type; the driver writes it as the library does.
+constexpr std::string_view kPythonReadingDriver = R"(
+import datetime, sys, sumtext
+for line in sys.stdin.read().splitlines():
+    conversion, words, name, value = line.split("\t")
+    try:
+        got = getattr(sumtext, "parse_" + conversion)(words, **{name: value == "true"})
+    except sumtext.Error:
+        print("!")
+        continue
+    if isinstance(got, tuple):
+        got = f"{got[0]} {got[1]}"
+    print("=" + (got.isoformat() if isinstance(got, datetime.date) else str(got)))
+)";
+
+TEST(Parity, PythonReadsWordsBackAsCppDoes) {
+  const std::vector<Case> cases = ReadingCases();
+  std::ostringstream input;
+  for (const Case& c : cases) {
+    input << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+          << c.value << '\n';
+  }
+  const auto lines = PythonLines(kPythonReadingDriver, input.str());
+  if (!lines) GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
+  ASSERT_EQ(lines->size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Answer want = ReadInCpp(cases[i]);
+    EXPECT_EQ(FromPython((*lines)[i], want), want) << Described(cases[i]);
+  }
 }
 
 TEST(Parity, TheCInterfaceGivesWhatCppGives) {

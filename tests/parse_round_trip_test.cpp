@@ -44,8 +44,20 @@ const std::vector<int64_t>& Values() {
   return values;
 }
 
+// The values and, but zero, their negatives, which cardinals write after «минус».
+const std::vector<int64_t>& SignedValues() {
+  static const std::vector<int64_t> values = [] {
+    std::vector<int64_t> v = Values();
+    for (const int64_t value : Values()) {
+      if (value != 0) v.push_back(-value);
+    }
+    return v;
+  }();
+  return values;
+}
+
 TEST(ParseRoundTrip, CardinalsInEveryCaseGenderAndAnimacy) {
-  for (const int64_t value : Values()) {
+  for (const int64_t value : SignedValues()) {
     for (const Case c : kCases) {
       for (const Gender g : kGenders) {
         for (const bool animate : {false, true}) {
@@ -130,20 +142,13 @@ TEST(ParseRoundTrip, NegativeAmounts) {
 }
 
 TEST(ParseRoundTrip, FractionsInEveryCase) {
-  for (const char* value : {"0,1", "1,5", "12,5", "2,25", "21,001", "1000,5", "0,000001", "5,0", "7", "21",
-                            "123456789012,123456", "1,01"}) {
+  for (const std::string value : {"0.1", "1.5", "12.5", "2.25", "21.001", "1000.5", "0.000001", "5.0", "7", "21",
+                                  "123456789012.123456", "1.01", "-2.5", "-0.05", "-7"}) {
     for (const Case c : kCases) {
       for (const char* unit : {"", "процент"}) {
         const std::string text = sumtext::fraction(value, {.grammatical_case = c, .unit = unit});
-        const auto parsed = sumtext::parse_fraction(text);
-        std::string digits = std::to_string(parsed.whole);
-        if (parsed.decimals > 0) {
-          const std::string part = std::to_string(parsed.fraction);
-          digits.push_back(',');
-          digits.append(static_cast<std::size_t>(parsed.decimals) - part.size(), '0');
-          digits.append(part);
-        }
-        EXPECT_EQ(digits, value) << text;
+        const auto parsed = sumtext::parse_as(sumtext::Conversion::fraction, text);
+        EXPECT_EQ(parsed.value, value) << text;
         EXPECT_TRUE(parsed.reading.cases.contains(c)) << text;
       }
     }

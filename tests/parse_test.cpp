@@ -50,6 +50,8 @@ const CardinalCase kCardinals[] = {
     {"двадцать два студента", 22, Bits({Case::nominative, Case::accusative}), "студент"},
     {"три рабочих дня", 3, Bits({Case::nominative, Case::accusative}), "рабочий день"},
     {"пятью годами", 5, Bits({Case::instrumental}), "год"},
+    {"минус пяти", -5, Bits({Case::genitive, Case::dative, Case::prepositional}), ""},
+    {"Минус двадцать один градус", -21, Bits({Case::nominative, Case::accusative}), "градус"},
     {"девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два триллиона тридцать шесть "
      "миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч восемьсот семь",
      INT64_MAX, Bits({Case::nominative, Case::accusative}), ""},
@@ -113,6 +115,8 @@ const Refusal kCardinalRefusals[] = {
     {"двадцатъ", "'двадцатъ': 'двадцатъ' is not a numeral"},
     {"пять кошек", "'пять кошек': 'кошек' cannot follow 'пять': it is neither a numeral nor a noun counted by one"},
     {"   ", "'   ': has no words"},
+    {"минус", "'минус': has no number after 'минус'"},
+    {"минус минус пять", "'минус минус пять': 'минус' is not a numeral"},
 };
 
 TEST(ParseCardinal, NamesTheFirstWordThatDoesNotFit) {
@@ -239,6 +243,8 @@ const FractionCase kFractions[] = {
     {"три целых четырнадцать сотых", 3, 14, 2, ""},
     {"одна целая одна миллионная", 1, 1, 6, ""},
     {"семь процентов", 7, 0, 0, "процент"},
+    {"минус две целых пять десятых", -2, -5, 1, ""},
+    {"минус пять сотых процента", 0, -5, 2, "процент"},
 };
 
 TEST(ParseFraction, ReadsRatesAndSchoolExamples) {
@@ -310,6 +316,85 @@ TEST(CheckMoney, NamesTheDifference) {
     EXPECT_EQ(check.suggestion, c.suggestion) << c.words;
     EXPECT_EQ(check.expected, sumtext::money(c.amount)) << c.words;
   }
+}
+
+struct ReportCase {
+  const char* amount;
+  const char* words;
+  const char* report;
+};
+
+// The correct words stand in the format and case the words were written in.
+const ReportCase kReports[] = {
+    {"1234.56", "Одна тысяча двести тридцать четыре рубля 56 копеек.", ""},
+    {"1234.56", "Одна тысяча двести тридцать четыре рубля 65 копеек.",
+     "the minor units differ: the words say 65, the amount has 56; in words: "
+     "Одна тысяча двести тридцать четыре рубля 56 копеек."},
+    {"1234.56", "Одна тысяча двести тридцать четыре рубля",
+     "the minor units are missing: the amount is 1234.56; in words: "
+     "Одна тысяча двести тридцать четыре рубля 56 копеек."},
+    {"45", "Сорок пять рублей.", ""},
+    {"46", "Сорок пять рублей сорок пять копеек.",
+     "the words say 45.45, the amount is 46; in words: Сорок шесть рублей ноль копеек."},
+    {"46.5", "Сорока пяти рублей 50 копеек.",
+     "the words say 45.50, the amount is 46.50; in words: Сорока шести рублей 50 копеек."},
+    // An amount as parse_as writes it carries its currency.
+    {"2.01 USD", "Два доллара США 01 цент.", ""},
+    {"2.01 USD", "Два рубля 01 копейка.",
+     "the words name RUB, the amount is in USD; in words: Два доллара США 01 цент."},
+};
+
+TEST(CheckMoney, ReportsTheDifferenceWithTheCorrectWords) {
+  for (const auto& c : kReports) {
+    EXPECT_EQ(sumtext::check_report(sumtext::check_money(c.amount, c.words)), c.report) << c.words;
+  }
+}
+
+struct ValueCase {
+  sumtext::Conversion kind;
+  const char* text;
+  const char* value;
+  const char* reading;
+};
+
+const ValueCase kValues[] = {
+    {sumtext::Conversion::cardinal, "двух рублей", "2", "gen\tm\tpl\tрубль"},
+    {sumtext::Conversion::cardinal, "минус пяти", "-5", "gen,dat,pre\tm,f,n\t-\t-"},
+    {sumtext::Conversion::cardinal, "двадцать один студент", "21", "nom\tm\tsg\tстудент"},
+    {sumtext::Conversion::cardinal, "три рабочих дня", "3", "nom,acc\tm\tsg\tрабочий день"},
+    {sumtext::Conversion::cardinal, "трём рабочим дням", "3", "dat\tm\tpl\tрабочий день"},
+    {sumtext::Conversion::cardinal, "пять рубля", "5", "nom,acc\tm,f,n\t-\tрубль\tdisagrees: 'рубля'"},
+    {sumtext::Conversion::ordinal, "двухтысячного", "2000", "gen,acc\tm,n\t-\t-"},
+    {sumtext::Conversion::money, "Сорок пять рублей 05 копеек.", "45.05 RUB", "nom,acc\tm\tpl\tрубль"},
+    {sumtext::Conversion::money, "Минус одна тысяча двести тридцать четыре иены.", "-1234 JPY", "nom\tf\tsg\tиена"},
+    {sumtext::Conversion::fraction, "двенадцать целых пять десятых процента", "12.5", "nom,acc\tm\tsg\tпроцент"},
+    {sumtext::Conversion::fraction, "минус пять сотых", "-0.05", "nom,acc\tm,f,n\t-\t-"},
+    {sumtext::Conversion::date, "двадцать первого декабря две тысячи двадцать шестого года", "2026-12-21",
+     "gen\t-\t-\t-"},
+    {sumtext::Conversion::date, "первое мая тысяча девятьсот сорок пятого года", "1945-05-01", "nom,acc\t-\t-\t-"},
+    {sumtext::Conversion::date, "тысяча девятьсот девяносто девятом году", "1999", "pre\t-\t-\t-"},
+};
+
+TEST(ParseAs, GivesTheValueAsTextAndTheReadingOfTheWords) {
+  for (const auto& c : kValues) {
+    const auto parsed = sumtext::parse_as(c.kind, c.text);
+    EXPECT_EQ(parsed.value, c.value) << c.text;
+    EXPECT_EQ(sumtext::describe_reading(parsed.reading), c.reading) << c.text;
+  }
+}
+
+TEST(ParseOptions, AreSetByNameAndRefuseOthers) {
+  sumtext::ParseOptions options;
+  sumtext::set_option(options, "Strict", "yes");
+  EXPECT_TRUE(options.strict);
+  try {
+    sumtext::set_option(options, "strikt", "true");
+    ADD_FAILURE();
+  } catch (const sumtext::Error& e) {
+    EXPECT_EQ(e.kind(), sumtext::ErrorKind::invalid_argument);
+    EXPECT_STREQ(e.what(), "'strikt' is not an option of parse; did you mean 'strict'? The options: strict");
+  }
+  EXPECT_THROW(sumtext::set_option(options, "strict", "maybe"), sumtext::Error);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // when they differ, the test writes the script the table asks for beside the build, to copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "sumtext/options.h"
+#include "sumtext/parse.h"
 
 namespace {
 
@@ -28,6 +31,27 @@ constexpr Function kFunctions[] = {
     {sumtext::Conversion::date, "d date", "A date in Russian words"},
 };
 
+// The functions that read words back, each with the options of reading, and the check of an
+// amount against its words with the options of money.
+struct Reader {
+  std::string_view name;
+  std::string_view inputs;   // "words text"
+  std::string_view returns;  // "bigint", or OUT parameters after the options
+  std::string_view about;
+};
+
+constexpr Reader kReaders[] = {
+    {"sumtext_parse_cardinal", "words text", "bigint", "The whole number Russian words say"},
+    {"sumtext_parse_ordinal", "words text", "bigint", "The number a Russian ordinal says"},
+    {"sumtext_parse_money", "words text", "OUT amount numeric, OUT currency text",
+     "The amount and currency code Russian words of money say"},
+    {"sumtext_parse_fraction", "words text", "numeric", "The decimal fraction Russian words say"},
+    {"sumtext_parse_date", "words text", "text", "The date Russian words say, as 2026-12-21, or a year alone"},
+};
+
+constexpr Reader kCheck = {"sumtext_check", "amount numeric, words text", "text",
+                           "Empty when the words say the amount, else what differs and the correct words"};
+
 bool IsSwitch(sumtext::ValueKind kind) {
   return kind == sumtext::ValueKind::boolean || kind == sumtext::ValueKind::keep_omit ||
          kind == sumtext::ValueKind::automatic;
@@ -40,6 +64,38 @@ std::string SqlDefault(const sumtext::OptionAbout& row) {
   std::string quoted(1, '\'');
   quoted.append(row.default_value).push_back('\'');
   return quoted;
+}
+
+// "numeric, text" of "amount numeric, words text".
+std::string TypesOf(std::string_view inputs) {
+  std::string types;
+  for (std::size_t at = 0; at < inputs.size();) {
+    const std::size_t end = std::min(inputs.find(',', at), inputs.size());
+    const std::string_view input = inputs.substr(at, end - at);
+    if (!types.empty()) types.append(", ");
+    types.append(input.substr(input.find(' ') + 1));
+    at = end + 2;
+  }
+  return types;
+}
+
+// One reader: its inputs, the rows as parameters, perhaps OUT parameters, its comment.
+void Declare(std::ostringstream& out, const Reader& f, std::span<const sumtext::OptionAbout> rows) {
+  std::string types = TypesOf(f.inputs);
+  std::string names;
+  const bool record = f.returns.starts_with("OUT ");
+  out << "\nCREATE FUNCTION " << f.name << "(" << f.inputs;
+  for (const sumtext::OptionAbout& row : rows) {
+    const std::string_view type = IsSwitch(row.kind) ? "boolean" : "text";
+    out << ",\n    \"" << row.name << "\" " << type << " DEFAULT " << SqlDefault(row);
+    types.append(", ").append(type);
+    if (!names.empty()) names.append(", ");
+    names.append(row.name);
+  }
+  if (record) out << ",\n    " << f.returns;
+  out << ")\nRETURNS " << (record ? "record" : f.returns) << "\nAS 'MODULE_PATHNAME', '" << f.name
+      << "_sql'\nLANGUAGE C IMMUTABLE PARALLEL SAFE;\n\n";
+  out << "COMMENT ON FUNCTION " << f.name << "(" << types << ") IS\n'" << f.about << "; options: " << names << "';\n";
 }
 
 std::string Script() {
@@ -63,6 +119,8 @@ std::string Script() {
     out << ")\nRETURNS text\nAS 'MODULE_PATHNAME', '" << name << "_sql'\nLANGUAGE C IMMUTABLE PARALLEL SAFE;\n\n";
     out << "COMMENT ON FUNCTION " << name << "(" << types << ") IS\n'" << f.about << "; options: " << names << "';\n";
   }
+  for (const Reader& f : kReaders) Declare(out, f, sumtext::parse_options_of());
+  Declare(out, kCheck, sumtext::options_of(sumtext::Conversion::money));
   return out.str();
 }
 

@@ -277,7 +277,7 @@ static void options_by_name(void) {
   EXPECT_ERROR(sumtext_cardinal_with(1234567, mask, 1, text, sizeof text), SUMTEXT_EINPUT, "does not fit the mask");
 
   CHECK(sumtext_option_count(SUMTEXT_CONVERSION_DATE) == 1);
-  CHECK(sumtext_option_count(5) == 0 && sumtext_option_count(-1) == 0);
+  CHECK(sumtext_option_count(SUMTEXT_PARSE_OPTIONS + 1) == 0 && sumtext_option_count(-1) == 0);
   CHECK(sumtext_option_at(SUMTEXT_CONVERSION_MONEY, sumtext_option_count(SUMTEXT_CONVERSION_MONEY)) == NULL);
   /* Every option takes its own example and its default. */
   for (i = 0; i < sumtext_option_count(SUMTEXT_CONVERSION_MONEY); ++i) {
@@ -361,6 +361,69 @@ static void prepared_options(void) {
 }
 
 /* Each thread has its own last error. */
+/* Words read back: each reader's value, the value as text, strict reading and the refusals. */
+static void reading_back(void) {
+  static const char kAmount[] = "Минус одна тысяча двести тридцать четыре рубля 56 копеек.";
+  static const char kDate[] = "двадцать первого декабря две тысячи двадцать шестого года";
+  static const char kMixed[] = "два тысячи";
+  const sumtext_option strict[] = {{"strict", "true"}};
+  const sumtext_option bogus[] = {{"strikt", "true"}};
+  int64_t value = 0;
+  sumtext_parsed_money money;
+  sumtext_parsed_fraction fraction;
+  sumtext_parsed_date date;
+
+  CHECK(sumtext_parse_cardinal("двадцати одного", strlen("двадцати одного"), NULL, 0, &value) == 0 && value == 21);
+  CHECK(sumtext_parse_cardinal("минус пяти", strlen("минус пяти"), NULL, 0, &value) == 0 && value == -5);
+  CHECK(sumtext_parse_ordinal("двухтысячного", strlen("двухтысячного"), NULL, 0, &value) == 0 && value == 2000);
+  CHECK(sumtext_parse_money(kAmount, strlen(kAmount), NULL, 0, &money) == 0 && money.units == -1234 &&
+        money.minor == -56 && strcmp(money.currency, "RUB") == 0);
+  CHECK(sumtext_parse_fraction("минус пять сотых", strlen("минус пять сотых"), NULL, 0, &fraction) == 0 &&
+        fraction.whole == 0 && fraction.fraction == -5 && fraction.decimals == 2);
+  CHECK(sumtext_parse_date(kDate, strlen(kDate), NULL, 0, &date) == 0 && date.year == 2026 && date.month == 12 &&
+        date.day == 21);
+  /* The length is the text's: the words after it are not read. */
+  CHECK(sumtext_parse_cardinal("пять тысяч", strlen("пять"), NULL, 0, &value) == 0 && value == 5);
+
+  EXPECT_TEXT(sumtext_parse(SUMTEXT_CONVERSION_MONEY, kAmount, strlen(kAmount), NULL, 0, text, sizeof text),
+              "-1234.56 RUB");
+  EXPECT_TEXT(sumtext_parse(SUMTEXT_CONVERSION_DATE, kDate, strlen(kDate), NULL, 0, text, sizeof text),
+              "2026-12-21");
+  CHECK(sumtext_parse_cardinal(kMixed, strlen(kMixed), NULL, 0, &value) == 0 && value == 2000);
+
+  EXPECT_ERROR(sumtext_parse_cardinal(kMixed, strlen(kMixed), strict, 1, &value), SUMTEXT_EINPUT,
+               "'два' does not agree in gender");
+  EXPECT_ERROR(sumtext_parse_cardinal(kMixed, strlen(kMixed), bogus, 1, &value), SUMTEXT_EINVAL,
+               "did you mean 'strict'?");
+  EXPECT_ERROR(sumtext_parse_cardinal("двадцать одного два", strlen("двадцать одного два"), NULL, 0, &value),
+               SUMTEXT_EINPUT, "'два' cannot follow 'одного'");
+  EXPECT_ERROR(sumtext_parse_cardinal("десять квинтиллионов", strlen("десять квинтиллионов"), NULL, 0, &value),
+               SUMTEXT_ERANGE, "");
+  EXPECT_ERROR(sumtext_parse_cardinal(NULL, 0, NULL, 0, &value), SUMTEXT_EINVAL, "the text is NULL");
+  EXPECT_ERROR(sumtext_parse_cardinal("пять", 4, NULL, 0, NULL), SUMTEXT_EINVAL, "the place for the result is NULL");
+  EXPECT_ERROR(sumtext_parse(9, "пять", 4, NULL, 0, text, sizeof text), SUMTEXT_EINVAL, "9 is not a conversion");
+  CHECK(sumtext_option_count(SUMTEXT_PARSE_OPTIONS) == 1 &&
+        strcmp(sumtext_option_at(SUMTEXT_PARSE_OPTIONS, 0)->name, "strict") == 0);
+}
+
+/* An amount checked against its words: 0 when they say it, else what differs and the words meant. */
+static void checking(void) {
+  const sumtext_option gen[] = {{"case", "gen"}};
+  EXPECT_TEXT(sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля 56 копеек.", NULL, 0, text,
+                                  sizeof text),
+              "");
+  EXPECT_TEXT(sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля 65 копеек.", NULL, 0, text,
+                                  sizeof text),
+              "the minor units differ: the words say 65, the amount has 56; in words: "
+              "Одна тысяча двести тридцать четыре рубля 56 копеек.");
+  EXPECT_TEXT(sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля", NULL, 0, text, sizeof text),
+              "the minor units are missing: the amount is 1234.56; in words: "
+              "Одна тысяча двести тридцать четыре рубля 56 копеек.");
+  EXPECT_TEXT(sumtext_check_money("5", "Пяти рублей 00 копеек.", gen, 1, text, sizeof text), "");
+  EXPECT_ERROR(sumtext_check_money("5 рублей", "Пять рублей", NULL, 0, text, sizeof text), SUMTEXT_EINPUT, "");
+  EXPECT_ERROR(sumtext_check_money("5", NULL, NULL, 0, text, sizeof text), SUMTEXT_EINVAL, "the words are NULL");
+}
+
 static void* fail_in_thread(void* message) {
   char buffer[64];
   sumtext_ordinal(-1, NULL, buffer, sizeof buffer);
@@ -389,6 +452,8 @@ int main(void) {
   quotes();
   long_inputs();
   errors_per_thread();
+  reading_back();
+  checking();
   if (failures != 0) fprintf(stderr, "%d checks failed\n", failures);
   return failures == 0 ? 0 : 1;
 }

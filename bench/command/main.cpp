@@ -14,7 +14,8 @@
 // sides run on one processor. Each
 // figure is the best of the runs; the command's UTF-8 run is set against the UTF-8 loop.
 // Then each other mode, ordinal, money, fraction and date, on lines of its own: the library's
-// UTF-8 function in a loop against the command in that mode.
+// UTF-8 function in a loop against the command in that mode. Last, the parse mode reading back
+// the words of the numbers and of amounts, against sumtext::parse_as in a loop.
 #include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,6 +40,7 @@
 #include "numerals/words.h"
 #include "platform/sysutils.h"
 #include "platform/text.h"
+#include "sumtext/parse.h"
 #include "sumtext/sumtext.h"
 
 extern char** environ;
@@ -189,6 +191,35 @@ std::size_t ModeLoop(std::string_view lines, std::string_view mode) {
   return bytes + out.size();
 }
 
+// The words of each line of a mode's lines, as the library writes them: what the parse mode
+// reads back.
+std::string WordsOf(std::string_view lines, std::string_view mode) {
+  std::string words;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    const std::string_view line = lines.substr(start, end - start);
+    words += mode == "money" ? sumtext::money(line) : sumtext::cardinal(platform::StrToInt64(line));
+    words += '\n';
+    start = end + 1;
+  }
+  return words;
+}
+
+// Every line of words read back through the library, its value kept and dropped in blocks as
+// the command writes them.
+std::size_t ParseLoop(std::string_view lines, sumtext::Conversion kind) {
+  std::string out;
+  out.reserve(1 << 17);
+  std::size_t bytes = 0;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    out += sumtext::parse_as(kind, lines.substr(start, end - start)).value;
+    EndLine(out, bytes);
+    start = end + 1;
+  }
+  return bytes + out.size();
+}
+
 struct Child {
   int status = -1;
   long peakKb = 0;
@@ -317,6 +348,22 @@ int main(int argc, char** argv) {
     const std::string commandName = "sumtext " + std::string(mode) + " < file > /dev/null";
     std::printf("  %-52s %8.3f s\n", loopName.c_str(), library);
     std::printf("  %-52s %8.3f s  %5.2fx the UTF-8 loop (target 1.15x)\n", commandName.c_str(), command,
+                command / library);
+  }
+
+  // The parse mode on the words of the numbers and of amounts, against its library loop.
+  for (const std::string_view mode : {"cardinal", "money"}) {
+    const std::string words = WordsOf(mode == "money" ? ModeLines(mode, options.numbers) : numbers, mode);
+    std::ofstream(file, std::ios::binary) << words;
+    const auto kind = mode == "money" ? sumtext::Conversion::money : sumtext::Conversion::cardinal;
+    const auto [library, command] =
+        Best<2>(options.runs, {[&] { ParseLoop(words, kind); },
+                               [&] { CommandRun(file, {"parse", "--kind", std::string(mode)}); }});
+    std::filesystem::remove(file);
+    const std::string loopName = "library loop, sumtext::parse_as " + std::string(mode);
+    const std::string commandName = "sumtext parse --kind " + std::string(mode) + " < file > /dev/null";
+    std::printf("  %-52s %8.3f s\n", loopName.c_str(), library);
+    std::printf("  %-52s %8.3f s  %5.2fx the library loop (target 1.2x)\n", commandName.c_str(), command,
                 command / library);
   }
 

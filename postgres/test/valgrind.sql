@@ -21,4 +21,12 @@ SELECT sumtext_cardinal(1, unit => repeat('бочонок', 50))  -- refused
 SELECT sumtext_ordinal(1, 'nom', repeat(E'\n', 300))  -- refused
 SELECT sumtext_money(1e100000)  -- refused
 SELECT sumtext_fraction(('0.' || repeat('1', 200))::numeric)  -- refused
+SELECT sumtext_parse_cardinal('Двадцати одного рубля')
+SELECT sumtext_parse_money('1 234 (одна тысяча двести тридцать четыре) доллара США 05 центов')
+SELECT sumtext_parse_fraction('минус пять сотых', true)
+SELECT sumtext_parse_date('двадцать первого декабря две тысячи двадцать шестого года')
+SELECT sumtext_check(1234.56, 'Одна тысяча двести тридцать четыре рубля', 'gen')
+SELECT sumtext_parse_cardinal('двадцать одного два')  -- refused
+SELECT sumtext_parse_cardinal(repeat('пять ', 20000))  -- refused
+SELECT sumtext_check(1, 'Один рубль', currency => 'XYZ')  -- refused
 SELECT sum(length(sumtext_money(g * 1.01, 'ins', 'USD', 'words') || sumtext_cardinal(g, 'pre', unit => 'копейка') || sumtext_ordinal(g, 'dat', 'f') || sumtext_fraction((g / 8.0)::numeric(12, 3), 'gen') || sumtext_date(date '2000-01-01' + g, 'ins'))) FROM generate_series(1, 2000) g

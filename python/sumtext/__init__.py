@@ -35,7 +35,21 @@ from typing import Callable, Dict, Optional, Tuple, Union
 from . import _sumtext
 from ._sumtext import Error
 
-__all__ = ["Error", "Amount", "cardinal", "ordinal", "money", "fraction", "date"]
+__all__ = [
+    "Error",
+    "Amount",
+    "cardinal",
+    "ordinal",
+    "money",
+    "fraction",
+    "date",
+    "parse_cardinal",
+    "parse_ordinal",
+    "parse_money",
+    "parse_fraction",
+    "parse_date",
+    "check",
+]
 
 Amount = Union[Decimal, int, str, float]
 """An amount or a fraction: exact as Decimal, int or decimal text; a float as its repr."""
@@ -85,7 +99,10 @@ def _table(conversion: int) -> Dict[str, _Option]:
     return {row[0]: _Option(row[0], row[1], row[2]) for row in _sumtext.options(conversion)}
 
 
-_OPTIONS = {c: _table(c) for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext.MONEY, _sumtext.FRACTION, _sumtext.DATE)}
+_OPTIONS = {
+    c: _table(c)
+    for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext.MONEY, _sumtext.FRACTION, _sumtext.DATE, _sumtext.PARSE)
+}
 
 
 def _settings(conversion: int, function: str, given: Tuple[object, ...], keywords: Dict[str, object]) -> Tuple[Tuple[str, str], ...]:
@@ -109,9 +126,9 @@ def _settings(conversion: int, function: str, given: Tuple[object, ...], keyword
     return tuple(pairs)
 
 
-def _signature(conversion: int, first: str) -> inspect.Signature:
-    """The signature a function shows: its input, then every option with its default."""
-    parameters = [inspect.Parameter(first, inspect.Parameter.POSITIONAL_ONLY)]
+def _signature(conversion: int, *inputs: str) -> inspect.Signature:
+    """The signature a function shows: its inputs, then every option with its default."""
+    parameters = [inspect.Parameter(first, inspect.Parameter.POSITIONAL_ONLY) for first in inputs]
     for option in _OPTIONS[conversion].values():
         parameters.append(inspect.Parameter(option.name, inspect.Parameter.POSITIONAL_OR_KEYWORD, default=option.default))
     return inspect.Signature(parameters)
@@ -121,7 +138,8 @@ def _options_of(conversion: int):
     """Decorates a conversion with the signature of its table's options."""
 
     def decorate(function: Callable[..., str]) -> Callable[..., str]:
-        function.__signature__ = _signature(conversion, function.__code__.co_varnames[0])  # type: ignore[attr-defined]
+        inputs = function.__code__.co_varnames[: function.__code__.co_argcount]
+        function.__signature__ = _signature(conversion, *inputs)  # type: ignore[attr-defined]
         return function
 
     return decorate
@@ -272,3 +290,91 @@ def date(value: Union[_datetime.date, str], *options: object, **keywords: object
     elif not isinstance(value, str):
         raise TypeError(f"a date must be a datetime.date or a str, not {type(value).__name__}")
     return _sumtext.convert(_sumtext.DATE, value, settings)
+
+
+def _read_back(conversion: int, words: str, function: str, options: Tuple[object, ...], keywords: Dict[str, object]) -> str:
+    """The value the words say, as the library writes it: "21", "1234.56 RUB", "2026-12-21"."""
+    return _sumtext.read_back(conversion, words, _settings(_sumtext.PARSE, function, options, keywords))
+
+
+@_options_of(_sumtext.PARSE)
+def parse_cardinal(words: str, *options: object, **keywords: object) -> int:
+    """The whole number Russian words say, in any case, gender and letter case, with «минус»
+    for one below zero and perhaps a noun after it; strict=True refuses words that mix cases
+    or genders. Words that are not a number raise Error naming the first word that does not fit.
+
+    >>> parse_cardinal("двадцати одного рубля")
+    21
+    >>> parse_cardinal("минус пяти")
+    -5
+    >>> parse_cardinal("два тысячи", strict=True)
+    Traceback (most recent call last):
+    ...
+    sumtext.Error: 'два тысячи': 'два' does not agree in gender with the words before it
+    """
+    return int(_read_back(_sumtext.CARDINAL, words, "parse_cardinal", options, keywords))
+
+
+@_options_of(_sumtext.PARSE)
+def parse_ordinal(words: str, *options: object, **keywords: object) -> int:
+    """The number an ordinal says, one-word compounds too.
+
+    >>> parse_ordinal("двухтысячного")
+    2000
+    """
+    return int(_read_back(_sumtext.ORDINAL, words, "parse_ordinal", options, keywords))
+
+
+@_options_of(_sumtext.PARSE)
+def parse_money(words: str, *options: object, **keywords: object) -> Tuple[Decimal, str]:
+    """The amount and the currency's code that words of money say, in every format and
+    currency the library writes.
+
+    >>> parse_money("Одна тысяча двести тридцать четыре рубля 56 копеек.")
+    (Decimal('1234.56'), 'RUB')
+    >>> parse_money("1 234 (одна тысяча двести тридцать четыре) доллара США 05 центов")
+    (Decimal('1234.05'), 'USD')
+    """
+    amount, code = _read_back(_sumtext.MONEY, words, "parse_money", options, keywords).split(" ")
+    return Decimal(amount), code
+
+
+@_options_of(_sumtext.PARSE)
+def parse_fraction(words: str, *options: object, **keywords: object) -> Decimal:
+    """The decimal fraction words say, with as many decimals as their parts.
+
+    >>> parse_fraction("двенадцать целых пять десятых процента")
+    Decimal('12.5')
+    >>> parse_fraction("минус пять сотых")
+    Decimal('-0.05')
+    """
+    return Decimal(_read_back(_sumtext.FRACTION, words, "parse_fraction", options, keywords))
+
+
+@_options_of(_sumtext.PARSE)
+def parse_date(words: str, *options: object, **keywords: object) -> Union[_datetime.date, int]:
+    """The date words say, or the year alone as an int.
+
+    >>> parse_date("двадцать первого декабря две тысячи двадцать шестого года")
+    datetime.date(2026, 12, 21)
+    >>> parse_date("тысяча девятьсот девяносто девятом году")
+    1999
+    """
+    value = _read_back(_sumtext.DATE, words, "parse_date", options, keywords)
+    return _datetime.date.fromisoformat(value) if "-" in value else int(value)
+
+
+@_options_of(_sumtext.MONEY)
+def check(amount: Amount, words: str, *options: object, **keywords: object) -> Optional[str]:
+    """Whether the words say the amount, in the currency and case of the options: None when
+    they do; otherwise what differs, then the correct words in the case and format the words
+    were written in. An amount or option money() refuses raises Error.
+
+    >>> check("1234.56", "Одна тысяча двести тридцать четыре рубля 56 копеек.") is None
+    True
+    >>> print(check("1234.56", "Одна тысяча двести тридцать четыре рубля 65 копеек."))
+    the minor units differ: the words say 65, the amount has 56; in words: Одна тысяча двести тридцать четыре рубля 56 копеек.
+    """
+    settings = _settings(_sumtext.MONEY, "check", options, keywords)
+    report = _sumtext.check(_decimal_text(amount, "amount"), words, settings)
+    return report or None

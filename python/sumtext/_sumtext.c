@@ -1,4 +1,5 @@
-/* The CPython binding of the C interface: one function for each conversion and name lookup.
+/* The CPython binding of the C interface: one function for each conversion and name lookup,
+ * one for reading words back and one for checking an amount against its words.
  *
  * The options come by name as (name, value) pairs of str, read by the library's table of
  * options, and the text comes back as str; every failure raises sumtext.Error with the library's message. The text is
@@ -254,6 +255,52 @@ static PyObject* convert(PyObject* self, PyObject* const* args, Py_ssize_t nargs
   }
 }
 
+/* The UTF-8 of a str of words, NULs and all, as the readers take a length. */
+static const char* words_of(PyObject* value, Py_ssize_t* size) {
+  if (!PyUnicode_Check(value)) {
+    PyErr_Format(PyExc_TypeError, "the words must be a str, not %.100s", Py_TYPE(value)->tp_name);
+    return NULL;
+  }
+  return utf8_of(value, "", size);
+}
+
+/* read_back(conversion, words, options): the value the words say, as text ("1234.56 RUB"). */
+static PyObject* read_back(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+  sumtext_option options[MOST_OPTIONS];
+  Py_ssize_t count = 0;
+  Py_ssize_t words_size;
+  int conversion;
+  const char* words;
+  (void)self;
+  if (!argument_count("read_back", nargs, 3) || !option(args[0], &conversion) ||
+      !read_options(SUMTEXT_PARSE_OPTIONS, args[2], options, &count)) {
+    return NULL;
+  }
+  words = words_of(args[1], &words_size);
+  if (words == NULL) return NULL;
+  CONVERT(sumtext_parse(conversion, words, (size_t)words_size, options, (size_t)count, buffer, size));
+}
+
+/* check(amount, words, options): "" when the words say the amount, else what differs and the
+ * correct words; the amount as money takes it, the options money's. */
+static PyObject* check(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+  sumtext_option options[MOST_OPTIONS];
+  Py_ssize_t count = 0;
+  char whole[WHOLE_ROOM];
+  const char* amount;
+  const char* words;
+  (void)self;
+  if (!argument_count("check", nargs, 3) || !read_options(SUMTEXT_CONVERSION_MONEY, args[2], options, &count) ||
+      !decimal_text(args[0], whole, &amount) || !optional_text(args[1], "the words", &words)) {
+    return NULL;
+  }
+  if (words == NULL) {
+    PyErr_SetString(PyExc_TypeError, "the words must be a str");
+    return NULL;
+  }
+  CONVERT(sumtext_check_money(amount, words, options, (size_t)count, buffer, size));
+}
+
 /* options(conversion): every option as (name, kind, default, example, help). */
 static PyObject* options_of(PyObject* self, PyObject* conversion) {
   const long c = PyLong_AsLong(conversion);
@@ -338,6 +385,8 @@ static PyObject* parse_negative(PyObject* self, PyObject* name) {
 
 static PyMethodDef methods[] = {
     {"convert", (PyCFunction)(void (*)(void))convert, METH_FASTCALL, "convert(conversion, input, options)"},
+    {"read_back", (PyCFunction)(void (*)(void))read_back, METH_FASTCALL, "read_back(conversion, words, options)"},
+    {"check", (PyCFunction)(void (*)(void))check, METH_FASTCALL, "check(amount, words, options)"},
     {"options", options_of, METH_O, "Every option of a conversion: (name, kind, default, example, help)."},
     {"parse_case", parse_case, METH_O, "The number of a case name."},
     {"parse_gender", parse_gender, METH_O, "The number of a gender name."},
@@ -365,6 +414,7 @@ PyMODINIT_FUNC PyInit__sumtext(void) {
       PyModule_AddIntConstant(m, "MONEY", SUMTEXT_CONVERSION_MONEY) < 0 ||
       PyModule_AddIntConstant(m, "FRACTION", SUMTEXT_CONVERSION_FRACTION) < 0 ||
       PyModule_AddIntConstant(m, "DATE", SUMTEXT_CONVERSION_DATE) < 0 ||
+      PyModule_AddIntConstant(m, "PARSE", SUMTEXT_PARSE_OPTIONS) < 0 ||
       PyModule_AddIntConstant(m, "VALUE_BOOLEAN", SUMTEXT_VALUE_BOOLEAN) < 0 ||
       PyModule_AddIntConstant(m, "VALUE_KEEP_OMIT", SUMTEXT_VALUE_KEEP_OMIT) < 0 ||
       PyModule_AddIntConstant(m, "VALUE_AUTOMATIC", SUMTEXT_VALUE_AUTOMATIC) < 0) {

@@ -10,12 +10,17 @@ ORDINAL: int
 MONEY: int
 FRACTION: int
 DATE: int
+PARSE: int
 VALUE_BOOLEAN: int
 VALUE_KEEP_OMIT: int
 VALUE_AUTOMATIC: int
 
 def convert(
     conversion: int, input: Union[int, bytes, str], options: Tuple[Tuple[str, Optional[str]], ...], /
+) -> str: ...
+def read_back(conversion: int, words: str, options: Tuple[Tuple[str, Optional[str]], ...], /) -> str: ...
+def check(
+    amount: Union[int, bytes], words: str, options: Tuple[Tuple[str, Optional[str]], ...], /
 ) -> str: ...
 def options(conversion: int, /) -> Tuple[Tuple[str, int, str, str, str], ...]: ...
 def parse_case(name: str, /) -> int: ...

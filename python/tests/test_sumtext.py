@@ -439,3 +439,70 @@ def test_signature_and_stub_list_the_tables_options(name):
     assert [option for option, _ in stub] == [row[0] for row in rows]
     for option, default in stub:
         assert shown[option].default == default, option
+
+
+@pytest.mark.parametrize(
+    "call, want",
+    [
+        (lambda: sumtext.parse_cardinal("Двадцати одного рубля"), 21),
+        (lambda: sumtext.parse_cardinal("минус пяти"), -5),
+        (lambda: sumtext.parse_cardinal("два тысячи"), 2000),
+        (lambda: sumtext.parse_ordinal("стодвадцатитысячный"), 120000),
+        (lambda: sumtext.parse_money("Одна тысяча двести тридцать четыре рубля 56 копеек."), (Decimal("1234.56"), "RUB")),
+        (lambda: sumtext.parse_money("Две тысячи иен."), (Decimal("2000"), "JPY")),
+        (lambda: sumtext.parse_fraction("двенадцать целых пять десятых процента"), Decimal("12.5")),
+        (lambda: sumtext.parse_fraction("нуль целых пять десятых"), Decimal("0.5")),
+        (lambda: sumtext.parse_date("двадцать первого декабря две тысячи двадцать шестого года"),
+         datetime.date(2026, 12, 21)),
+        (lambda: sumtext.parse_date("две тысячи двадцать шестой год"), 2026),
+    ],
+)
+def test_words_read_back_as_their_value(call, want):
+    got = call()
+    assert got == want
+    assert type(got) is type(want)
+
+
+@pytest.mark.parametrize(
+    "call, error, message",
+    [
+        (lambda: sumtext.parse_cardinal("двадцать одного два"), sumtext.Error,
+         "'двадцать одного два': 'два' cannot follow 'одного'"),
+        (lambda: sumtext.parse_cardinal("два тысячи", strict=True), sumtext.Error,
+         "'два тысячи': 'два' does not agree in gender with the words before it"),
+        (lambda: sumtext.parse_cardinal("два тысячи", True), sumtext.Error, "does not agree in gender"),
+        (lambda: sumtext.parse_money("пять тугриков"), sumtext.Error, "'тугриков' is not the unit of a currency"),
+        (lambda: sumtext.parse_cardinal("пять\0"), sumtext.Error, ""),
+        (lambda: sumtext.parse_cardinal("пять\ud800"), sumtext.Error, "holds a lone surrogate"),
+        (lambda: sumtext.check(5, "Пять\0 рублей"), sumtext.Error, "holds a NUL"),
+        (lambda: sumtext.parse_cardinal(5), TypeError, "the words must be a str"),
+        (lambda: sumtext.parse_cardinal("пять", strict="yes"), TypeError, "strict must be a bool"),
+        (lambda: sumtext.parse_cardinal("пять", strikt=True), TypeError, "unexpected keyword argument 'strikt'"),
+    ],
+)
+def test_words_that_are_not_a_number_are_refused(call, error, message):
+    with pytest.raises(error, match=re.escape(message)):
+        call()
+
+
+@pytest.mark.parametrize(
+    "amount, words, options, want",
+    [
+        ("1234.56", "Одна тысяча двести тридцать четыре рубля 56 копеек.", {}, None),
+        (Decimal("1234.56"), "Одна тысяча двести тридцать четыре рубля 65 копеек.", {},
+         "the minor units differ: the words say 65, the amount has 56; in words: "
+         "Одна тысяча двести тридцать четыре рубля 56 копеек."),
+        (1234.56, "Одна тысяча двести тридцать четыре рубля", {},
+         "the minor units are missing: the amount is 1234.56; in words: "
+         "Одна тысяча двести тридцать четыре рубля 56 копеек."),
+        (45, "Сорока пяти рублей 00 копеек.", {"case": "gen"}, None),
+        ("2.01", "Два доллара США 01 цент.", {"currency": "USD"}, None),
+    ],
+)
+def test_check_says_whether_the_words_say_the_amount(amount, words, options, want):
+    assert sumtext.check(amount, words, **options) == want
+
+
+def test_check_refuses_an_amount_money_refuses():
+    with pytest.raises(sumtext.Error, match="'12a' is not a valid amount"):
+        sumtext.check("12a", "Двенадцать рублей")

@@ -16,9 +16,14 @@
 
 namespace sumtext::parse {
 
+// The grammatical numbers a noun's form can be in, as bits.
+enum NumberBit : uint8_t { kSingular = 1, kPlural = 2 };
+
 struct NounMatch {
   std::string_view unitName;  // the nominative singular, UTF-8 static text, or the given `one`
   Forms forms = 0;            // the forms of the number the noun agrees with
+  uint8_t numbers = 0;        // NumberBit, where the form may follow the number: «два рубля»
+                              // singular, «пять рублей» plural; none for a form that may not
 };
 
 // Whether words, all of them, are a noun of the dictionary or the given noun in a form that

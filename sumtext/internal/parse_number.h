@@ -38,6 +38,10 @@ bool MayFollow(Kind previous, Kind next) noexcept;
 // agree with those before it when strict.
 Number ReadNumber(std::span<const Token> tokens, std::string_view text, bool strict);
 
+// The words after a leading «минус» (or «-»), setting negative when there is one. A «минус»
+// with nothing after it raises Error quoting text.
+std::span<const Token> AfterMinus(std::span<const Token> tokens, std::string_view text, bool& negative);
+
 // Which form of a noun follows a number: after 1, after 2-4, or after the others.
 enum class Tail : uint8_t { one, few, many };
 constexpr Tail TailOf(int64_t value) noexcept {
