@@ -145,17 +145,19 @@ CREATE FUNCTION sumtext_check(amount numeric, words text,
     "currency" text DEFAULT 'RUB',
     "format" text DEFAULT 'accounting',
     "separator" text DEFAULT NULL,
-    "capital" boolean DEFAULT true,
+    "capital" boolean DEFAULT NULL,
     "period" boolean DEFAULT NULL,
     "zero_minor" boolean DEFAULT true,
     "negative" text DEFAULT 'refuse',
     "exact" boolean DEFAULT false,
     "yo" boolean DEFAULT false,
     "bare_thousand" boolean DEFAULT false,
-    "nul" boolean DEFAULT false)
+    "nul" boolean DEFAULT false,
+    "abbrev" boolean DEFAULT false,
+    "vat" text DEFAULT NULL)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_check_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_check(numeric, text, text, text, text, text, boolean, boolean, boolean, text, boolean, boolean, boolean, boolean) IS
-'Empty when the words say the amount, else what differs and the correct words; options: case, currency, format, separator, capital, period, zero_minor, negative, exact, yo, bare_thousand, nul';
+COMMENT ON FUNCTION sumtext_check(numeric, text, text, text, text, text, boolean, boolean, boolean, text, boolean, boolean, boolean, boolean, boolean, text) IS
+'Empty when the words say the amount, else what differs and the correct words; options: case, currency, format, separator, capital, period, zero_minor, negative, exact, yo, bare_thousand, nul, abbrev, vat';
