@@ -3,6 +3,7 @@
 #include "numerals/internal/fraction_words.h"
 #include "numerals/internal/writers.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/half.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/number_text.h"
 #include "sumtext/internal/spelling.h"
@@ -66,6 +67,10 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
                  .trust_forms = options.trust_forms,
                  .yo = options.yo,
                  .nul = options.nul});
+    return out;
+  }
+  if (options.half && detail::IsHalf(number.fraction)) {
+    detail::AppendHalf(out, number, below, options, unit);
     return out;
   }
   if (below) out += detail::kMinus;

@@ -87,6 +87,11 @@ inline constexpr Option<CardinalOptions> kCardinal[] = {
      &CardinalOptions::bare_thousand},
     {{"nul", ValueKind::boolean, "false", "true", "нуль, нуля, нулю instead of ноль, ноля, нолю"},
      &CardinalOptions::nul},
+    {{"collective", ValueKind::boolean, "false", "true", "a collective numeral for 2 to 10: двое, трое … десятеро"},
+     &CardinalOptions::collective},
+    {{"both", ValueKind::boolean, "false", "true", "оба, обе for 2, by the gender"}, &CardinalOptions::both},
+    {{"half", ValueKind::boolean, "false", "true", "полтораста for 150, полторы тысячи for 1500, полтора миллиона …"},
+     &CardinalOptions::half},
 };
 
 inline constexpr Option<OrdinalOptions> kOrdinal[] = {
@@ -149,6 +154,8 @@ inline constexpr Option<FractionOptions> kFraction[] = {
      &FractionOptions::negative},
     {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: трёх десятых"}, &FractionOptions::yo},
     {{"nul", ValueKind::boolean, "false", "true", "нуль целых instead of ноль целых"}, &FractionOptions::nul},
+    {{"half", ValueKind::boolean, "false", "true", "halves in words: полтора, два с половиной, половина"},
+     &FractionOptions::half},
 };
 
 inline constexpr Option<DateOptions> kDate[] = {

@@ -102,6 +102,17 @@ struct CardinalOptions {
   bool yo = false;             // ё where it belongs: "четырёх", "трёхсот"
   bool bare_thousand = false;  // "тысяча", "миллион" at the head, without "одна", "один"
   bool nul = false;            // "нуль", "нуля", "нулю" instead of "ноль", "ноля", "нолю"
+  // A collective numeral, 2 to 10, for persons and nouns with only plural forms: "трое
+  // сотрудников", "двоих" (the animate accusative), "четверо суток". A feminine noun, or one
+  // that names no living being and has a singular, raises Error (invalid_argument); another
+  // number Error (out_of_range).
+  bool collective = false;
+  // «оба», «обе» for 2, by the gender: "обоих студентов", "обеим сторонам"; another number
+  // raises Error (out_of_range).
+  bool both = false;
+  // «полтора» for one and a half of a hundred or of a scale word: 150 "полтораста", 1500
+  // "полторы тысячи", 1500000 "полтора миллиона"; another number raises Error (out_of_range).
+  bool half = false;
 };
 
 struct OrdinalOptions {
@@ -154,6 +165,9 @@ struct FractionOptions {
   Negative negative = Negative::minus;  // below zero: "минус две целых пять десятых"
   bool yo = false;             // ё where it belongs: "трёх десятых"
   bool nul = false;            // "нуль целых" instead of "ноль целых"
+  // A whole and a half in words: "1,5" "полтора" ("полторы" for a feminine unit, "полутора"
+  // in the oblique cases), "2,5" "два с половиной", "0,5" "половина"; other fractions as ever.
+  bool half = false;
 };
 
 struct DateOptions {

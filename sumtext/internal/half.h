@@ -1,0 +1,21 @@
+// sumtext/internal/half.h — a fraction of a half in words: «половина», «полтора рубля»,
+// «два с половиной часа». Internal.
+#pragma once
+
+#include <string>
+
+#include "numerals/nouns.h"
+#include "sumtext/internal/number_text.h"
+#include "sumtext/sumtext.h"
+
+namespace sumtext::detail {
+
+// Whether the decimals are those of a half: "5", "50", "500" ….
+bool IsHalf(std::string_view decimals) noexcept;
+
+// The words of number, a whole and a half, with the unit agreeing, appended to out; below
+// zero after «минус». The unit in Windows-1251 as the dictionary or forms gave it.
+void AppendHalf(std::string& out, const NumberText& number, bool below, const FractionOptions& options,
+                const svNumerals::TNoun* unit);
+
+}  // namespace sumtext::detail
