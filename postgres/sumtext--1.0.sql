@@ -16,13 +16,16 @@ CREATE FUNCTION sumtext_cardinal(value bigint,
     "negative" text DEFAULT 'minus',
     "yo" boolean DEFAULT false,
     "bare_thousand" boolean DEFAULT false,
-    "nul" boolean DEFAULT false)
+    "nul" boolean DEFAULT false,
+    "collective" boolean DEFAULT false,
+    "both" boolean DEFAULT false,
+    "half" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_cardinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean, text, boolean, boolean, boolean) IS
-'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms, negative, yo, bare_thousand, nul';
+COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean, text, boolean, boolean, boolean, boolean, boolean, boolean) IS
+'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms, negative, yo, bare_thousand, nul, collective, both, half';
 
 CREATE FUNCTION sumtext_ordinal(value bigint,
     "case" text DEFAULT 'nom',
@@ -71,13 +74,14 @@ CREATE FUNCTION sumtext_fraction(value numeric,
     "animate" boolean DEFAULT false,
     "negative" text DEFAULT 'minus',
     "yo" boolean DEFAULT false,
-    "nul" boolean DEFAULT false)
+    "nul" boolean DEFAULT false,
+    "half" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean) IS
-'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul';
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean, boolean) IS
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, half';
 
 CREATE FUNCTION sumtext_date(d date,
     "case" text DEFAULT 'nom')

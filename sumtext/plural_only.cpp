@@ -80,8 +80,9 @@ void AppendPluralOnly(std::string& out, int64_t value, const CardinalOptions& op
     // Only a collective numeral stands before such a noun: «двое суток»; «двадцать два»
     // has none.
     if (magnitude > 4) RefuseFew(value, noun);
-    if (value < 0) RefuseBelowZero(value);
-    AppendCollective(text, value, {.grammatical_case = c}, &noun);
+    if (value < 0 && !WritesMinus(options.negative)) RefuseBelowZero(value);
+    if (value < 0) text += kMinus;
+    AppendCollective(text, static_cast<int64_t>(magnitude), {.grammatical_case = c}, &noun);
   } else {
     cardinal_to(text, value, words);
     // After 0 and whole thousands the genitive plural stands in every case, as «тысяча» and

@@ -25,6 +25,9 @@ def cardinal(
     yo: bool = False,
     bare_thousand: bool = False,
     nul: bool = False,
+    collective: bool = False,
+    both: bool = False,
+    half: bool = False,
 ) -> str: ...
 def ordinal(
     value: int,
@@ -68,5 +71,6 @@ def fraction(
     negative: str = "minus",
     yo: bool = False,
     nul: bool = False,
+    half: bool = False,
 ) -> str: ...
 def date(value: Union[datetime.date, str], /, case: str = "nom") -> str: ...

@@ -1,0 +1,93 @@
+-- The SQL functions of the sumtext extension: numbers in Russian words. Each takes its
+-- input, then every option of the library's table of options (docs/utf8.md), in its order
+-- and under its name; tests/sql_script_test.cpp holds this script to the table.
+\echo Use "CREATE EXTENSION sumtext" to load this file. \quit
+
+CREATE FUNCTION sumtext_cardinal(value bigint,
+    "case" text DEFAULT 'nom',
+    "gender" text DEFAULT NULL,
+    "animate" boolean DEFAULT false,
+    "unit" text DEFAULT NULL,
+    "noun" text DEFAULT NULL,
+    "mask" text DEFAULT NULL,
+    "forms" text DEFAULT NULL,
+    "noun_forms" text DEFAULT NULL,
+    "trust_forms" boolean DEFAULT false,
+    "negative" text DEFAULT 'minus',
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false,
+    "nul" boolean DEFAULT false,
+    "collective" boolean DEFAULT false,
+    "both" boolean DEFAULT false,
+    "half" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_cardinal_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean, text, boolean, boolean, boolean, boolean, boolean, boolean) IS
+'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms, negative, yo, bare_thousand, nul, collective, both, half';
+
+CREATE FUNCTION sumtext_ordinal(value bigint,
+    "case" text DEFAULT 'nom',
+    "gender" text DEFAULT NULL,
+    "animate" boolean DEFAULT false,
+    "unit" text DEFAULT NULL,
+    "forms" text DEFAULT NULL,
+    "noun_forms" text DEFAULT NULL,
+    "trust_forms" boolean DEFAULT false,
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_ordinal_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_ordinal(bigint, text, text, boolean, text, text, text, boolean, boolean, boolean) IS
+'A whole number as a Russian ordinal; options: case, gender, animate, unit, forms, noun_forms, trust_forms, yo, bare_thousand';
+
+CREATE FUNCTION sumtext_money(amount numeric,
+    "case" text DEFAULT 'nom',
+    "currency" text DEFAULT 'RUB',
+    "format" text DEFAULT 'accounting',
+    "separator" text DEFAULT NULL,
+    "capital" boolean DEFAULT true,
+    "period" boolean DEFAULT NULL,
+    "zero_minor" boolean DEFAULT true,
+    "negative" text DEFAULT 'refuse',
+    "exact" boolean DEFAULT false,
+    "yo" boolean DEFAULT false,
+    "bare_thousand" boolean DEFAULT false,
+    "nul" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_money_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_money(numeric, text, text, text, text, boolean, boolean, boolean, text, boolean, boolean, boolean, boolean) IS
+'A money amount in Russian words, read exactly from the numeric; options: case, currency, format, separator, capital, period, zero_minor, negative, exact, yo, bare_thousand, nul';
+
+CREATE FUNCTION sumtext_fraction(value numeric,
+    "case" text DEFAULT 'nom',
+    "unit" text DEFAULT NULL,
+    "forms" text DEFAULT NULL,
+    "noun_forms" text DEFAULT NULL,
+    "trust_forms" boolean DEFAULT false,
+    "gender" text DEFAULT NULL,
+    "animate" boolean DEFAULT false,
+    "negative" text DEFAULT 'minus',
+    "yo" boolean DEFAULT false,
+    "nul" boolean DEFAULT false,
+    "half" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean, boolean) IS
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, half';
+
+CREATE FUNCTION sumtext_date(d date,
+    "case" text DEFAULT 'nom')
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_date_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_date(date, text) IS
+'A date in Russian words; options: case';
