@@ -51,6 +51,7 @@ const Mode& MoneyMode();
 const Mode& OrdinalMode();
 const Mode& FractionMode();
 const Mode& DateMode();
+const Mode& TimeMode();
 const Mode& UnitsMode();
 const Mode& CurrenciesMode();
 

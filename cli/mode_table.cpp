@@ -12,6 +12,7 @@ constexpr ModeEntry kModes[] = {
     {"ordinal", &OrdinalMode},
     {"fraction", &FractionMode},
     {"date", &DateMode},
+    {"time", &TimeMode},
     {"units", &UnitsMode},
     {"currencies", &CurrenciesMode},
 };

@@ -144,9 +144,9 @@ class Table {
 }  // namespace
 
 std::span<const OptionDef> ConversionOptions(Conversion conversion) {
-  static const std::array<Table, 5> kTables{Table(Conversion::cardinal), Table(Conversion::ordinal),
-                                            Table(Conversion::money), Table(Conversion::fraction),
-                                            Table(Conversion::date)};
+  static const std::array<Table, 6> kTables{Table(Conversion::cardinal), Table(Conversion::ordinal),
+                                            Table(Conversion::money),    Table(Conversion::fraction),
+                                            Table(Conversion::date),     Table(Conversion::time)};
   return kTables[static_cast<std::size_t>(conversion)].Defs();
 }
 

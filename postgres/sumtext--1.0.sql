@@ -91,3 +91,14 @@ LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
 COMMENT ON FUNCTION sumtext_date(date, text) IS
 'A date in Russian words; options: case';
+
+CREATE FUNCTION sumtext_time(t time,
+    "case" text DEFAULT 'nom',
+    "no_zero" boolean DEFAULT false,
+    "yo" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_time_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_time(time, text, boolean, boolean) IS
+'A time of day in Russian words; options: case, no_zero, yo';

@@ -163,11 +163,18 @@ inline constexpr Option<DateOptions> kDate[] = {
      &DateOptions::grammatical_case},
 };
 
+inline constexpr Option<TimeOptions> kTime[] = {
+    {{"case", ValueKind::grammatical_case, "nom", "dat", "the case of the hours, minutes and seconds"},
+     &TimeOptions::grammatical_case},
+    {{"no_zero", ValueKind::boolean, "false", "true", "leave ноль минут and ноль секунд out"}, &TimeOptions::no_zero},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: четырёх часов"}, &TimeOptions::yo},
+};
+
 }  // namespace options
 
 // The conversions, in the order of their functions.
-enum class Conversion : unsigned char { cardinal, ordinal, money, fraction, date };
-inline constexpr std::string_view kConversionNames[] = {"cardinal", "ordinal", "money", "fraction", "date"};
+enum class Conversion : unsigned char { cardinal, ordinal, money, fraction, date, time };
+inline constexpr std::string_view kConversionNames[] = {"cardinal", "ordinal", "money", "fraction", "date", "time"};
 
 // What every option of a conversion is, in the order of its table.
 SUMTEXT_API std::span<const OptionAbout> options_of(Conversion conversion) noexcept;
@@ -181,5 +188,6 @@ SUMTEXT_API void set_option(OrdinalOptions& options, std::string_view name, std:
 SUMTEXT_API void set_option(MoneyOptions& options, std::string_view name, std::string_view value);
 SUMTEXT_API void set_option(FractionOptions& options, std::string_view name, std::string_view value);
 SUMTEXT_API void set_option(DateOptions& options, std::string_view name, std::string_view value);
+SUMTEXT_API void set_option(TimeOptions& options, std::string_view name, std::string_view value);
 
 }  // namespace sumtext

@@ -174,6 +174,12 @@ struct DateOptions {
   Case grammatical_case = Case::nominative;
 };
 
+struct TimeOptions {
+  Case grammatical_case = Case::nominative;  // "в семнадцать часов" (acc.), "к семнадцати часам" (dat.)
+  bool no_zero = false;  // "ноль минут" and "ноль секунд" left out: "17:00" is "семнадцать часов"
+  bool yo = false;       // ё where it belongs: "четырёх часов"
+};
+
 // The longest text money(), fraction() and date() read, in bytes: a longer one raises Error
 // (invalid_input) before any of it is read. No amount, number or date comes near it.
 inline constexpr std::size_t kMaxText = 65536;
@@ -218,6 +224,12 @@ SUMTEXT_API std::string date(std::string_view value, Case grammatical_case = Cas
 inline std::string date(std::string_view value, const DateOptions& options) {
   return date(value, options.grammatical_case);
 }
+
+// The time of day "17:30", "5:07" or "17:30:15" in words: "семнадцать часов тридцать минут",
+// "пять часов семь минут", "… пятнадцать секунд"; the seconds only when written. Hours are 0
+// to 24, and 24 only as "24:00", the end of a day, as "00:00" is its start; minutes and
+// seconds are two digits, 00 to 59. Anything else raises Error (invalid_input).
+SUMTEXT_API std::string time(std::string_view value, const TimeOptions& options = {});
 
 // The member a name stands for, in any letter case (ё read as е); <sumtext/names.h> lists
 // them. Cases: "nom" "gen" "acc" "dat" "ins" "pre", the English names ("genitive"), the Russian

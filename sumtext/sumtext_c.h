@@ -196,6 +196,12 @@ SUMTEXT_API ptrdiff_t sumtext_fraction_prepared(const char* value, size_t length
                                                 char* buffer, size_t size);
 SUMTEXT_API ptrdiff_t sumtext_date_prepared(const char* value, size_t length, const sumtext_prepared* options,
                                             char* buffer, size_t size);
+/* The time of day "17:30", "5:07" or "17:30:15" in words, with the options of
+ * SUMTEXT_CONVERSION_TIME: "семнадцать часов тридцать минут". */
+SUMTEXT_API ptrdiff_t sumtext_time_with(const char* value, const sumtext_option* options, size_t count, char* buffer,
+                                        size_t size);
+SUMTEXT_API ptrdiff_t sumtext_time_prepared(const char* value, size_t length, const sumtext_prepared* options,
+                                            char* buffer, size_t size);
 
 /* The conversions, for the lists of their options. */
 enum {
@@ -203,7 +209,8 @@ enum {
   SUMTEXT_CONVERSION_ORDINAL = 1,
   SUMTEXT_CONVERSION_MONEY = 2,
   SUMTEXT_CONVERSION_FRACTION = 3,
-  SUMTEXT_CONVERSION_DATE = 4
+  SUMTEXT_CONVERSION_DATE = 4,
+  SUMTEXT_CONVERSION_TIME = 5
 };
 
 /* What an option's value is, so that a front can offer it in its own type. */
