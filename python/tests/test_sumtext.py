@@ -118,7 +118,7 @@ def test_exponent_forms_keep_their_value():
         (lambda: sumtext.cardinal(1, case="gen\0"), "holds a NUL"),
         (lambda: sumtext.cardinal(1, gender="x"), "'x' is not a gender"),
         (lambda: sumtext.cardinal(1, unit="рупь"), "unit 'рупь' is not a noun of the dictionary"),
-        (lambda: sumtext.cardinal(1, unit="сутки"), "unit 'сутки' has only plural forms"),
+        (lambda: sumtext.ordinal(1, unit="сутки"), "unit 'сутки' has only plural forms"),
         (lambda: sumtext.cardinal(1, unit="рубль\0"), "holds a NUL"),
         (lambda: sumtext.cardinal(1, gender="m", unit="рубль"), "unit 'рубль' has its own gender"),
         (lambda: sumtext.ordinal(1, animate=True, unit="день"), "unit 'день' has its own animacy"),
