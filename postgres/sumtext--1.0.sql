@@ -84,13 +84,15 @@ COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, t
 'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, half';
 
 CREATE FUNCTION sumtext_date(d date,
-    "case" text DEFAULT 'nom')
+    "case" text DEFAULT 'nom',
+    "format" text DEFAULT 'words',
+    "abbrev_year" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_date_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_date(date, text) IS
-'A date in Russian words; options: case';
+COMMENT ON FUNCTION sumtext_date(date, text, text, boolean) IS
+'A date in Russian words; options: case, format, abbrev_year';
 
 CREATE FUNCTION sumtext_time(t time,
     "case" text DEFAULT 'nom',

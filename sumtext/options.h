@@ -159,8 +159,13 @@ inline constexpr Option<FractionOptions> kFraction[] = {
 };
 
 inline constexpr Option<DateOptions> kDate[] = {
-    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the day and of a year alone"},
+    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the day, of a month of a year, and of a year alone"},
      &DateOptions::grammatical_case},
+    {{"format", ValueKind::text, "words", "mixed",
+      "the layout: words, or mixed, digits for the day and the year with the month in words (21 декабря 2026 г.)"},
+     &DateOptions::format},
+    {{"abbrev_year", ValueKind::boolean, "false", "true", "г. for год, года, году in the words layout"},
+     &DateOptions::abbrev_year},
 };
 
 inline constexpr Option<TimeOptions> kTime[] = {

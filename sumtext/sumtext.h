@@ -172,6 +172,10 @@ struct FractionOptions {
 
 struct DateOptions {
   Case grammatical_case = Case::nominative;
+  // The layout: "words" (the default), or "mixed", the digits of the day and the year with
+  // the month in words, as letters and acts write it: "21 декабря 2026 г.", "2026 г.".
+  std::string_view format = "words";
+  bool abbrev_year = false;  // "г." for «год» in words: "двадцать первое декабря две тысячи двадцать шестого г."
 };
 
 struct TimeOptions {
@@ -218,12 +222,14 @@ SUMTEXT_API std::string money(std::string_view amount, const MoneyOptions& optio
 SUMTEXT_API std::string fraction(std::string_view value, const FractionOptions& options = {});
 
 // A date "2026-12-21" or "21.12.2026", or a year alone "2026", in words; the month is always
-// in the genitive, and the dative and prepositional come without their prepositions. A date
-// that does not exist raises Error (invalid_input).
+// in the genitive, and the dative and prepositional come without their prepositions. A month
+// of a year "2026-12" is the month in the case and the year in the genitive ("декабре две
+// тысячи двадцать шестого года", as after «в»); a day of a month "--12-21" or "21.12" is the
+// day in the case and the month in the genitive ("двадцать первое декабря"). A date that does
+// not exist raises Error (invalid_input); a format that is none of the layouts Error
+// (invalid_argument).
 SUMTEXT_API std::string date(std::string_view value, Case grammatical_case = Case::nominative);
-inline std::string date(std::string_view value, const DateOptions& options) {
-  return date(value, options.grammatical_case);
-}
+SUMTEXT_API std::string date(std::string_view value, const DateOptions& options);
 
 // The time of day "17:30", "5:07" or "17:30:15" in words: "семнадцать часов тридцать минут",
 // "пять часов семь минут", "… пятнадцать секунд"; the seconds only when written. Hours are 0

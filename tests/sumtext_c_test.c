@@ -281,7 +281,7 @@ static void options_by_name(void) {
   EXPECT_ERROR(sumtext_money_with(NULL, NULL, 0, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
   EXPECT_ERROR(sumtext_cardinal_with(1234567, mask, 1, text, sizeof text), SUMTEXT_EINPUT, "does not fit the mask");
 
-  CHECK(sumtext_option_count(SUMTEXT_CONVERSION_DATE) == 1);
+  CHECK(sumtext_option_count(SUMTEXT_CONVERSION_DATE) == 3);
   CHECK(sumtext_option_count(99) == 0 && sumtext_option_count(-1) == 0);
   CHECK(sumtext_option_at(SUMTEXT_CONVERSION_MONEY, sumtext_option_count(SUMTEXT_CONVERSION_MONEY)) == NULL);
   /* Every option takes its own example and its default. */
