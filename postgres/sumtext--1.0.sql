@@ -75,13 +75,15 @@ CREATE FUNCTION sumtext_fraction(value numeric,
     "negative" text DEFAULT 'minus',
     "yo" boolean DEFAULT false,
     "nul" boolean DEFAULT false,
-    "half" boolean DEFAULT false)
+    "half" boolean DEFAULT false,
+    "fraction_nouns" boolean DEFAULT false,
+    "with_and" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean, boolean) IS
-'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, half';
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean, boolean, boolean, boolean) IS
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, half, fraction_nouns, with_and';
 
 CREATE FUNCTION sumtext_date(d date,
     "case" text DEFAULT 'nom',

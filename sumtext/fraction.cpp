@@ -2,6 +2,7 @@
 // UTF-8 word slots.
 #include "numerals/internal/fraction_words.h"
 #include "numerals/internal/writers.h"
+#include "sumtext/internal/common_fraction.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/half.h"
 #include "sumtext/internal/noun_choice.h"
@@ -48,6 +49,7 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
       {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
   const bool minus = detail::WritesMinus(options.negative);
   detail::CheckLength(value);
+  if (detail::IsCommonFraction(value)) return detail::CommonFraction(value, options, unit);
   const detail::NumberText number = ReadFraction(value);
   // Below zero is what is not zero: "-0,0" is zero and has no «минус».
   const bool below = number.negative && (number.whole != 0 || IsNonZero(number.fraction));

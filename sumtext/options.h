@@ -156,6 +156,11 @@ inline constexpr Option<FractionOptions> kFraction[] = {
     {{"nul", ValueKind::boolean, "false", "true", "нуль целых instead of ноль целых"}, &FractionOptions::nul},
     {{"half", ValueKind::boolean, "false", "true", "halves in words: полтора, два с половиной, половина"},
      &FractionOptions::half},
+    {{"fraction_nouns", ValueKind::boolean, "false", "true",
+      "половина, треть, четверть for the denominators 2, 3, 4 of a common fraction: три четверти"},
+     &FractionOptions::fraction_nouns},
+    {{"with_and", ValueKind::boolean, "false", "true", "и between the whole number and the fraction: одна и одна вторая"},
+     &FractionOptions::with_and},
 };
 
 inline constexpr Option<DateOptions> kDate[] = {

@@ -168,6 +168,12 @@ struct FractionOptions {
   // A whole and a half in words: "1,5" "полтора" ("полторы" for a feminine unit, "полутора"
   // in the oblique cases), "2,5" "два с половиной", "0,5" "половина"; other fractions as ever.
   bool half = false;
+  // A common fraction's denominators 2, 3, 4 as the nouns «половина», «треть», «четверть»:
+  // "3/4" "три четверти", "1/3" "одна треть", "1/2" "половина".
+  bool fraction_nouns = false;
+  // A whole number joined to its fraction by «и»: "1 1/2" "одна и одна вторая", not "одна
+  // целая одна вторая".
+  bool with_and = false;
 };
 
 struct DateOptions {
@@ -219,6 +225,12 @@ SUMTEXT_API std::string money(std::string_view amount, const MoneyOptions& optio
 // десятых", "12,50" "двенадцать целых пятьдесят сотых"; without decimals, a cardinal. Below
 // zero with «минус» ("-2,5" is "минус две целых пять десятых"), or with Negative::refuse
 // Error (out_of_range).
+//
+// A common fraction "2/3" is the numerator, a feminine cardinal, and the denominator, an
+// ordinal up to 1000000 that agrees with it: "одна вторая", "две третьих", "двум третьим"; a
+// mixed number "1 1/2" (one space) has «целая» between: "одна целая одна вторая". A
+// denominator 0, or a mixed number whose fraction is not below one, raises Error
+// (invalid_input); a denominator beyond 1000000 Error (out_of_range).
 SUMTEXT_API std::string fraction(std::string_view value, const FractionOptions& options = {});
 
 // A date "2026-12-21" or "21.12.2026", or a year alone "2026", in words; the month is always

@@ -54,7 +54,7 @@ std::vector<std::string> InputsOf(Conversion c) {
     case Conversion::cardinal: return {"1", "2", "22", "150", "1000", "-5"};
     case Conversion::ordinal: return {"2", "21"};
     case Conversion::money: return {"45", "1234.56", "-1.5"};
-    case Conversion::fraction: return {"12,5", "1,5", "5"};
+    case Conversion::fraction: return {"12,5", "1,5", "5", "2/3", "1 1/2"};
     case Conversion::date: return {"2026-12-21", "2000"};
     case Conversion::time: return {"17:30", "0:00:05", "24:30"};
   }

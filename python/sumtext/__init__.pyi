@@ -72,6 +72,8 @@ def fraction(
     yo: bool = False,
     nul: bool = False,
     half: bool = False,
+    fraction_nouns: bool = False,
+    with_and: bool = False,
 ) -> str: ...
 def date(
     value: Union[datetime.date, str], /, case: str = "nom", format: str = "words", abbrev_year: bool = False
