@@ -396,7 +396,7 @@ def test_options_the_library_refuses(call, message):
         lambda: sumtext.money(1, zero_minor="omit"),
         lambda: sumtext.money(1, omit_zero_minor=True),
         lambda: sumtext.cardinal(1, "gen", case="dat"),
-        lambda: sumtext.date("2026", "gen", "m"),
+        lambda: sumtext.date("2026", "gen", "words", False, "m"),
     ],
 )
 def test_options_of_the_wrong_type_or_name_are_type_errors(call):
