@@ -69,6 +69,10 @@ CommonFractionText Read(std::string_view value) {
 using CaseWords = std::array<std::string_view, 6>;
 
 bool EndsInOne(uint64_t n) noexcept { return n % 10 == 1 && n % 100 != 11; }
+
+// The case of the word after a number: after 0 and whole thousands, millions … the genitive
+// plural in every case, as «ноль» and «тысяча» rule it («нолю целых», «одной тысяче пятых»).
+Case CaseAfter(uint64_t n, Case c) noexcept { return n == 0 || n % 1000 == 0 ? Case::genitive : c; }
 std::size_t At(Case c) noexcept { return static_cast<std::size_t>(c); }
 
 // «целая» after the whole number, by case: after one the singular, otherwise the plural,
@@ -81,9 +85,11 @@ constexpr CaseWords kHardPlural = {"ых", "ых", "ых", "ым", "ыми", "ы
 constexpr CaseWords kThirdPlural = {"ьих", "ьих", "ьих", "ьим", "ьими", "ьих"};
 
 // The ordinal of the denominator in the plural of the case: its masculine nominative without
-// the ending, then the plural's. Every ordinal but «третий» is of the hard declension.
+// the ending, then the plural's. Every ordinal but «третий» is of the hard declension. A
+// denominator has no «одна» before «тысяча»: in «одна тысяча первая» the «одна» would read
+// as the numerator.
 std::string OrdinalPlural(uint64_t denominator, Case c, bool yo) {
-  std::string word = ordinal(static_cast<int64_t>(denominator), {.yo = yo});
+  std::string word = ordinal(static_cast<int64_t>(denominator), {.yo = yo, .bare_thousand = true});
   constexpr std::string_view kThird = "ий";
   const bool third = word.ends_with(kThird);
   word.resize(word.size() - kThird.size());  // "ый", "ой" and "ий" are two letters of two bytes
@@ -121,9 +127,10 @@ void AppendFraction(std::string& out, uint64_t numerator, uint64_t denominator, 
   cardinal_to(out, count, {.grammatical_case = c, .gender = Gender::feminine, .yo = options.yo, .nul = options.nul});
   out += ' ';
   if (EndsInOne(numerator)) {
-    out += ordinal(static_cast<int64_t>(denominator), {.grammatical_case = c, .gender = Gender::feminine, .yo = options.yo});
+    out += ordinal(static_cast<int64_t>(denominator),
+                   {.grammatical_case = c, .gender = Gender::feminine, .yo = options.yo, .bare_thousand = true});
   } else {
-    out += OrdinalPlural(denominator, c, options.yo);
+    out += OrdinalPlural(denominator, CaseAfter(numerator, c), options.yo);
   }
 }
 
@@ -142,7 +149,7 @@ std::string CommonFraction(std::string_view value, const FractionOptions& option
                 {.grammatical_case = c, .gender = Gender::feminine, .yo = options.yo, .nul = options.nul});
     out += ' ';
     out += options.with_and ? std::string_view("и")
-                            : (EndsInOne(f.whole) ? kWholeSingular[At(c)] : kWholePlural[At(c)]);
+                            : (EndsInOne(f.whole) ? kWholeSingular[At(c)] : kWholePlural[At(CaseAfter(f.whole, c))]);
     out += ' ';
   }
   AppendFraction(out, f.numerator, f.denominator, options);

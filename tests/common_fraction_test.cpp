@@ -49,7 +49,10 @@ TEST(CommonFractions, TheDenominatorIsSingularAfterOneAndPluralAfterTheRest) {
       {"1/2000", Case::nominative, "одна двухтысячная"},
       {"7/1000000", Case::dative, "семи миллионным"},
       {"0/5", Case::nominative, "ноль пятых"},
-      {"1000/1001", Case::nominative, "одна тысяча одна тысяча первых"},
+      {"0/5", Case::dative, "нолю пятых"},
+      {"1000/1001", Case::dative, "одной тысяче тысяча первых"},
+      {"1000/1001", Case::nominative, "одна тысяча тысяча первых"},
+      {"1/1001", Case::nominative, "одна тысяча первая"},
       {"-2/3", Case::nominative, "минус две третьих"},
       {"-0/3", Case::nominative, "ноль третьих"},
   };
@@ -99,6 +102,8 @@ TEST(CommonFractions, MixedNumbersHaveTheirWholeNumberAndCelayaOrI) {
       {"2 2/3", Case::dative, "двум целым двум третьим"},
       {"5 3/4", Case::instrumental, "пятью целыми тремя четвертыми"},
       {"21 1/2", Case::nominative, "двадцать одна целая одна вторая"},
+      {"0 1/2", Case::dative, "нолю целых одной второй"},
+      {"1000 1/2", Case::instrumental, "одной тысячей целых одной второй"},
       {"-1 1/2", Case::nominative, "минус одна целая одна вторая"},
   };
   for (const auto& c : cases) {
