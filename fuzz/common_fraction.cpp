@@ -14,6 +14,7 @@
 //   unit is given. After a numerator ending in 1 (not 11) the denominator is the feminine
 //   singular ordinal of the case, unless it is «половина», «треть», «четверть».
 // - Any text either raises Error quoting it, or is of the shape [-]N/D or [-]W N/D.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -31,13 +32,18 @@ struct Parts {
 // The shape alone, read here apart from the library.
 bool ReadShape(std::string_view text, Parts& p) {
   std::string_view rest = text;
+  // Digits of a value up to 2^63-1, leading zeros and all.
   const auto digits = [&](uint64_t& value) {
     std::size_t n = 0;
     value = 0;
-    while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9' && n < 18) value = value * 10 + (rest[n++] - '0');
-    if (n == 0 || (n < rest.size() && rest[n] >= '0' && rest[n] <= '9')) return false;
+    bool fits = true;
+    for (; n < rest.size() && rest[n] >= '0' && rest[n] <= '9'; ++n) {
+      const auto digit = static_cast<uint64_t>(rest[n] - '0');
+      fits = fits && value <= (static_cast<uint64_t>(INT64_MAX) - digit) / 10;
+      if (fits) value = value * 10 + digit;
+    }
     rest.remove_prefix(n);
-    return true;
+    return n > 0 && fits;
   };
   if (rest.starts_with('-')) {
     p.negative = true;
