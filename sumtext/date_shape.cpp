@@ -61,14 +61,10 @@ PartialDate ReadPartialDate(std::string_view text) {
     if (date.year == 0) throw Error(ErrorKind::invalid_input, Quoted(text, "is not a valid date: there is no year 0"));
     return date;
   }
-  if (text.size() == 7 && text.starts_with("--") && text[4] == '-' && Digits(text, 2, 2, date.month) &&
-      Digits(text, 5, 2, date.day)) {
-    date.shape = DateShape::day_month;
-  } else if (ReadDayDotMonth(text, date)) {
-    date.shape = DateShape::day_month;
-  } else {
-    return PartialDate{};
-  }
+  const bool isoDay = text.size() == 7 && text.starts_with("--") && text[4] == '-' && Digits(text, 2, 2, date.month) &&
+                     Digits(text, 5, 2, date.day);
+  if (!isoDay && !ReadDayDotMonth(text, date)) return PartialDate{};
+  date.shape = DateShape::day_month;
   CheckDay(text, date.day, date.month);
   return date;
 }

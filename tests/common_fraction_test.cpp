@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "refusal.h"
 #include "sumtext/sumtext.h"
 
 namespace {
@@ -137,20 +138,14 @@ TEST(CommonFractions, TextThatIsNoCommonFractionIsRefusedSayingWhy) {
       {"99999999999999999999/2", ErrorKind::invalid_input, "is not a common fraction"},
   };
   for (const auto& r : rows) {
-    try {
-      const std::string words = sumtext::fraction(r.value);
-      ADD_FAILURE() << "'" << r.value << "' gave " << words;
-    } catch (const sumtext::Error& e) {
-      EXPECT_EQ(e.kind(), r.kind) << r.value;
-      EXPECT_NE(std::string_view(e.what()).find(r.says), std::string_view::npos) << e.what();
-    }
+    const auto got = testing_refusal::RefusalOf([&] { return sumtext::fraction(r.value); });
+    EXPECT_EQ(got.kind, r.kind) << r.value << ": " << got.text;
+    EXPECT_TRUE(got.Says(r.says)) << got.text;
   }
-  try {
-    sumtext::fraction("-2/3", {.negative = sumtext::Negative::refuse});
-    ADD_FAILURE() << "a fraction below zero was written though refused";
-  } catch (const sumtext::Error& e) {
-    EXPECT_EQ(e.kind(), ErrorKind::out_of_range);
-  }
+  const auto below = testing_refusal::RefusalOf([] {
+    return sumtext::fraction("-2/3", {.negative = sumtext::Negative::refuse});
+  });
+  EXPECT_EQ(below.kind, ErrorKind::out_of_range) << below.text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "refusal.h"
 #include "sumtext/sumtext.h"
 
 namespace {
@@ -15,20 +16,8 @@ using sumtext::Case;
 using sumtext::ErrorKind;
 using sumtext::Gender;
 
-// The error a call raises, as kind and message; a call that returns gives its text instead.
-struct Outcome {
-  std::string text;
-  std::optional<ErrorKind> kind;
-};
-
-template <typename Call>
-Outcome OutcomeOf(Call&& call) {
-  try {
-    return {call(), std::nullopt};
-  } catch (const sumtext::Error& e) {
-    return {e.what(), e.kind()};
-  }
-}
+using testing_refusal::Refusal;
+using testing_refusal::RefusalOf;
 
 struct CardinalCase {
   int64_t value;
@@ -118,13 +107,13 @@ TEST(PluralOnlyNouns, TwentyTwoToTwentyFourInTheNominativeAreRefusedNamingARewor
       {1002, Case::accusative, ""},
   };
   for (const auto& c : cases) {
-    const Outcome o = OutcomeOf([&] { return sumtext::cardinal(c.value, {.grammatical_case = c.grammatical_case, .unit = "сутки"}); });
+    const Refusal o = RefusalOf([&] { return sumtext::cardinal(c.value, {.grammatical_case = c.grammatical_case, .unit = "сутки"}); });
     EXPECT_EQ(o.kind, ErrorKind::out_of_range) << c.value;
     EXPECT_NE(o.text.find(std::to_string(c.value) + " cannot be written with 'сутки'"), std::string::npos) << o.text;
     EXPECT_NE(o.text.find("«двадцать два дня»"), std::string::npos) << o.text;
   }
   // Other ways of naming the noun or its gender are refused as with any unit.
-  EXPECT_EQ(OutcomeOf([] { return sumtext::cardinal(2, {.gender = Gender::feminine, .unit = "сутки"}); }).kind,
+  EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(2, {.gender = Gender::feminine, .unit = "сутки"}); }).kind,
             ErrorKind::invalid_argument);
 }
 
@@ -193,13 +182,13 @@ TEST(CollectiveNumerals, NounsThatTakeNoneAndNumbersOutsideTwoToTenAreRefused) {
       {-2, "", std::nullopt, ErrorKind::out_of_range, "-2 has no collective numeral"},
   };
   for (const auto& r : rows) {
-    const Outcome o = OutcomeOf([&] { return sumtext::cardinal(r.value, {.gender = r.gender, .unit = r.unit, .collective = true}); });
+    const Refusal o = RefusalOf([&] { return sumtext::cardinal(r.value, {.gender = r.gender, .unit = r.unit, .collective = true}); });
     EXPECT_EQ(o.kind, r.kind) << r.value << " " << r.unit;
     EXPECT_NE(o.text.find(r.says), std::string::npos) << o.text;
   }
-  const Outcome both = OutcomeOf([] { return sumtext::cardinal(2, {.collective = true, .both = true}); });
+  const Refusal both = RefusalOf([] { return sumtext::cardinal(2, {.collective = true, .both = true}); });
   EXPECT_EQ(both.kind, ErrorKind::invalid_argument);
-  EXPECT_EQ(OutcomeOf([] { return sumtext::cardinal(2, {.mask = "%d", .collective = true}); }).kind, ErrorKind::invalid_argument);
+  EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(2, {.mask = "%d", .collective = true}); }).kind, ErrorKind::invalid_argument);
 }
 
 TEST(Both, ObaAndObeByGenderInEveryCase) {
@@ -228,8 +217,8 @@ TEST(Both, ObaAndObeByGenderInEveryCase) {
   }
   EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::dative, .gender = Gender::feminine, .both = true}), "обеим");
   EXPECT_EQ(sumtext::cardinal(2, {.gender = Gender::neuter, .both = true}), "оба");
-  EXPECT_EQ(OutcomeOf([] { return sumtext::cardinal(3, {.both = true}); }).kind, ErrorKind::out_of_range);
-  EXPECT_EQ(OutcomeOf([] { return sumtext::cardinal(2, {.unit = "сутки", .both = true}); }).kind, ErrorKind::out_of_range);
+  EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(3, {.both = true}); }).kind, ErrorKind::out_of_range);
+  EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(2, {.unit = "сутки", .both = true}); }).kind, ErrorKind::out_of_range);
 }
 
 TEST(HalfOfAHundredOrAScaleWord, PoltorastaAndPoltoryTysyachi) {
@@ -257,7 +246,7 @@ TEST(HalfOfAHundredOrAScaleWord, PoltorastaAndPoltoryTysyachi) {
         << c.value << " " << static_cast<int>(c.grammatical_case);
   }
   for (const int64_t value : {1, 15, 151, 250, 1000, 2500, 15000}) {
-    EXPECT_EQ(OutcomeOf([&] { return sumtext::cardinal(value, {.half = true}); }).kind, ErrorKind::out_of_range) << value;
+    EXPECT_EQ(RefusalOf([&] { return sumtext::cardinal(value, {.half = true}); }).kind, ErrorKind::out_of_range) << value;
   }
 }
 

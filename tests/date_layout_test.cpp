@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "refusal.h"
 #include "sumtext/sumtext.h"
 
 namespace {
@@ -107,21 +108,13 @@ TEST(PartialDates, MonthsAndDaysThatDoNotExistAreRefused) {
       {"--1221", "is not a valid date"},
   };
   for (const auto& r : rows) {
-    try {
-      const std::string words = sumtext::date(r.value);
-      ADD_FAILURE() << "'" << r.value << "' gave " << words;
-    } catch (const sumtext::Error& e) {
-      EXPECT_EQ(e.kind(), ErrorKind::invalid_input) << r.value;
-      EXPECT_NE(std::string_view(e.what()).find(r.says), std::string_view::npos) << e.what();
-    }
+    const auto got = testing_refusal::RefusalOf([&] { return sumtext::date(r.value); });
+    EXPECT_EQ(got.kind, ErrorKind::invalid_input) << r.value << ": " << got.text;
+    EXPECT_TRUE(got.Says(r.says)) << got.text;
   }
-  try {
-    sumtext::date("2026", {.format = "short"});
-    ADD_FAILURE() << "a format that is no layout gave words";
-  } catch (const sumtext::Error& e) {
-    EXPECT_EQ(e.kind(), ErrorKind::invalid_argument);
-    EXPECT_NE(std::string_view(e.what()).find("the layouts: words mixed"), std::string_view::npos) << e.what();
-  }
+  const auto layout = testing_refusal::RefusalOf([] { return sumtext::date("2026", {.format = "short"}); });
+  EXPECT_EQ(layout.kind, ErrorKind::invalid_argument);
+  EXPECT_TRUE(layout.Says("the layouts: words mixed")) << layout.text;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "refusal.h"
 #include "sumtext/sumtext.h"
 
 namespace {
@@ -84,13 +85,9 @@ TEST(TimeOfDay, WhatIsNoTimeOfDayIsRefusedSayingWhy) {
       {"", "is not a time of day"},
   };
   for (const auto& r : rows) {
-    try {
-      const std::string words = sumtext::time(r.value);
-      ADD_FAILURE() << "'" << r.value << "' gave " << words;
-    } catch (const sumtext::Error& e) {
-      EXPECT_EQ(e.kind(), ErrorKind::invalid_input) << r.value;
-      EXPECT_NE(std::string_view(e.what()).find(r.says), std::string_view::npos) << e.what();
-    }
+    const auto got = testing_refusal::RefusalOf([&] { return sumtext::time(r.value); });
+    EXPECT_EQ(got.kind, ErrorKind::invalid_input) << r.value << ": " << got.text;
+    EXPECT_TRUE(got.Says(r.says)) << got.text;
   }
 }
 
