@@ -73,12 +73,13 @@ void AppendCountedNoun(std::string& out, const CardinalOptions& options, const C
 }  // namespace
 
 void AppendCollective(std::string& out, int64_t value, const CardinalOptions& options, const CountedNoun* noun) {
+  // The noun first: what the options refuse whatever the number is refused for every number.
+  CheckCountsCollectively(options, noun);
   if (value < 2 || value > 10) {
     Refuse(ErrorKind::out_of_range,
            std::to_string(value) + " has no collective numeral: the collective numerals are двое … десятеро, "
                                    "for 2 to 10");
   }
-  CheckCountsCollectively(options, noun);
   const bool animate = noun != nullptr ? noun->animate : options.animate;
   out += kCollective[static_cast<std::size_t>(value - 2)][WordCase(options.grammatical_case, animate)];
   if (noun != nullptr) AppendCountedNoun(out, options, *noun, animate, noun->count_plural);

@@ -55,20 +55,28 @@ TEST_F(Constructions, TheCommandWritesEachConstructionByItsOption) {
   }
 }
 
+// A number that cannot be written fails alone (status 1); options that no number can be
+// written with are a usage error before any input is read (status 2).
 TEST_F(Constructions, WhatCannotBeWrittenIsRefusedWithTheReason) {
-  const Row rows[] = {
-      {{"--unit", "сутки", "22"}, "sumtext: argument 3: 22 cannot be written with 'сутки' in the nominative or accusative"},
-      {{"--collective", "--unit", "студентка", "3"}, "unit 'студентка' is feminine"},
-      {{"time", "24:30"}, "sumtext: argument 2: '24:30' is past the end of the day"},
-      {{"time", "17:60"}, "'17:60' has no such minute"},
-      {{"fraction", "1/0"}, "'1/0' has the denominator 0"},
-      {{"date", "--02-30"}, "'--02-30' is not a valid date: the month 2 has no day 30"},
-      {{"date", "--format", "short", "2026"}, "format 'short' is not a layout of dates"},
+  struct Refused {
+    std::vector<std::string> args;
+    int status;
+    std::string says;
   };
-  for (const Row& row : rows) {
+  const Refused rows[] = {
+      {{"--unit", "сутки", "22"}, 1, "sumtext: argument 3: 22 cannot be written with 'сутки' in the nominative or accusative"},
+      {{"--collective", "--unit", "студентка", "3"}, 2, "unit 'студентка' is feminine"},
+      {{"--collective", "11"}, 1, "11 has no collective numeral"},
+      {{"time", "24:30"}, 1, "sumtext: argument 2: '24:30' is past the end of the day"},
+      {{"time", "17:60"}, 1, "'17:60' has no such minute"},
+      {{"fraction", "1/0"}, 1, "'1/0' has the denominator 0"},
+      {{"date", "--02-30"}, 1, "'--02-30' is not a valid date: the month 2 has no day 30"},
+      {{"date", "--format", "short", "2026"}, 2, "sumtext: --format: format 'short' is not a layout of dates"},
+  };
+  for (const Refused& row : rows) {
     const Result r = Run(row.args);
-    EXPECT_NE(r.status, 0) << row.args.back();
-    EXPECT_NE(r.err.find(row.out), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, row.status) << row.args.back() << ": " << r.err;
+    EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
   }
 }
 
