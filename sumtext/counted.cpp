@@ -28,9 +28,7 @@ void CheckAlone(const CardinalOptions& options) {
 }  // namespace
 
 bool IsConstruction(const CardinalOptions& options) {
-  if (options.collective || options.both || options.half) return true;
-  CountedNoun noun;
-  return FindPluralOnly(options.unit, noun);
+  return options.collective || options.both || options.half || IsPluralOnly(options.unit);
 }
 
 CountedNoun CountedOf(const svNumerals::TNoun& noun, bool from_dictionary) {

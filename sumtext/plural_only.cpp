@@ -45,6 +45,20 @@ bool IsDirect(Case c) noexcept { return c == Case::nominative || c == Case::accu
 
 }  // namespace
 
+bool IsPluralOnly(std::string_view name) {
+  if (name.empty()) return false;
+  // A caller mostly names one unit over and over, so the answer for the last name is kept.
+  thread_local std::string last;
+  thread_local bool lastIsPluralOnly = false;
+  if (name == last) return lastIsPluralOnly;
+  const bool found = name.size() < kLongerThanAnyName &&
+                     std::any_of(std::begin(kPluralOnly), std::end(kPluralOnly),
+                                 [&](const Plural& p) { return SameName(name, p[0]); });
+  last = name;
+  lastIsPluralOnly = found;
+  return found;
+}
+
 bool FindPluralOnly(std::string_view name, CountedNoun& noun) {
   if (name.empty() || name.size() >= kLongerThanAnyName) return false;
   const auto it = std::find_if(std::begin(kPluralOnly), std::end(kPluralOnly),

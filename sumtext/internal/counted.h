@@ -29,6 +29,8 @@ struct CountedNoun {
 // The noun of the dictionary that has only plural forms and is named name ("сутки", "Часы"),
 // in any letter case with ё read as е; false when name is none of them.
 bool FindPluralOnly(std::string_view name, CountedNoun& noun);
+// The same question alone, answered without building the noun.
+bool IsPluralOnly(std::string_view name);
 
 // The forms of a noun of the Windows-1251 dictionary or given by forms.
 CountedNoun CountedOf(const svNumerals::TNoun& noun, bool from_dictionary);
