@@ -45,12 +45,21 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
     throw Error(ErrorKind::invalid_argument,
                 "gender and animate are those of a noun given by forms, and a fraction without one has none");
   }
-  const svNumerals::TNoun* unit = detail::NounOf(
-      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
+  const detail::NounChoice choice{options.unit,   {},         options.forms,      options.noun_forms,
+                                  options.gender, options.animate, options.trust_forms};
+  // Halves count a noun that has only plural forms («полутора суток»); other fractions do not.
+  detail::CountedNoun pluralOnly;
+  const bool halfOfPluralOnly = options.half && detail::FindPluralOnly(options.unit, pluralOnly) && !options.gender &&
+                                !options.animate;
+  const svNumerals::TNoun* unit = halfOfPluralOnly ? nullptr : detail::NounOf(choice);
   const bool minus = detail::WritesMinus(options.negative);
   detail::CheckLength(value);
-  if (detail::IsCommonFraction(value)) return detail::CommonFraction(value, options, unit);
+  if (detail::IsCommonFraction(value)) {
+    if (halfOfPluralOnly) detail::NounOf(choice);  // refuses the noun, as every fraction but a half does
+    return detail::CommonFraction(value, options, unit);
+  }
   const detail::NumberText number = ReadFraction(value);
+  if (halfOfPluralOnly && !(number.fraction.empty() || detail::IsHalf(number.fraction))) detail::NounOf(choice);
   // Below zero is what is not zero: "-0,0" is zero and has no «минус».
   const bool below = number.negative && (number.whole != 0 || IsNonZero(number.fraction));
   if (below && !minus) throw Error(ErrorKind::out_of_range, detail::Quoted(value, "is below zero; a negative number has no words"));
@@ -69,6 +78,10 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
                  .trust_forms = options.trust_forms,
                  .yo = options.yo,
                  .nul = options.nul});
+    return out;
+  }
+  if (halfOfPluralOnly) {
+    detail::AppendPluralOnlyHalf(out, number, below, options, pluralOnly);
     return out;
   }
   if (options.half && detail::IsHalf(number.fraction)) {

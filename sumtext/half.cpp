@@ -127,4 +127,26 @@ void AppendHalf(std::string& out, const NumberText& number, bool below, const Fr
   out += text;
 }
 
+void AppendPluralOnlyHalf(std::string& out, const NumberText& number, bool below, const FractionOptions& options,
+                          const CountedNoun& noun) {
+  const Case c = options.grammatical_case;
+  std::string text(below ? kMinus : std::string_view());
+  if (number.whole == 0) {
+    text += kHalfNoun[At(c)];
+    AppendNoun(text, noun.count_plural, noun, options.yo);
+  } else if (number.whole == 1) {
+    AppendOneAndHalf(text, c, &noun, Gender::masculine, options.yo);
+  } else {
+    // The whole number counts the noun as a cardinal does, and the half stands before it.
+    std::string words;
+    cardinal_to(words, static_cast<int64_t>(number.whole),
+                {.grammatical_case = c, .unit = noun.name, .yo = options.yo, .nul = options.nul});
+    const std::size_t space = words.rfind(' ');
+    text.append(words, 0, space);
+    text += " с половиной";
+    text.append(words, space);
+  }
+  out += text;
+}
+
 }  // namespace sumtext::detail

@@ -20,6 +20,12 @@
 //   sumtext::cardinal(-5, {.grammatical_case = sumtext::Case::genitive});          // "минус пяти"
 //   sumtext::cardinal(1304, {.grammatical_case = sumtext::Case::genitive, .yo = true, .bare_thousand = true});
 //                                                                   // "тысячи трёхсот четырёх"
+//   sumtext::cardinal(2, {.grammatical_case = sumtext::Case::genitive, .unit = "сутки"});   // "двух суток"
+//   sumtext::cardinal(3, {.unit = "сотрудник", .collective = true});   // "трое сотрудников"
+//   sumtext::fraction("1,5", {.unit = "рубль", .half = true});         // "полтора рубля"
+//   sumtext::fraction("2/3");                                           // "две третьих"
+//   sumtext::time("17:30");                             // "семнадцать часов тридцать минут"
+//   sumtext::date("2026-12-21", {.format = "mixed"});   // "21 декабря 2026 г."
 //
 //   std::string out;
 //   sumtext::cardinal_to(out, 21, sumtext::Case::genitive, sumtext::Gender::masculine);  // appends

@@ -295,4 +295,28 @@ TEST(HalfFractions, PoltoraAndNWithAHalfAgreeWithTheUnit) {
   EXPECT_EQ(sumtext::fraction("1,5", {.unit = "рубль"}), "одна целая пять десятых рубля");
 }
 
+TEST(HalfFractions, APluralOnlyNounIsCountedInTheCasesThatHaveItsForm) {
+  const FractionCase cases[] = {
+      {"1,5", Case::genitive, "сутки", "полутора суток"},
+      {"1,5", Case::dative, "сутки", "полутора суткам"},
+      {"1,5", Case::instrumental, "сутки", "полутора сутками"},
+      {"2,5", Case::nominative, "сутки", "двое с половиной суток"},
+      {"2,5", Case::genitive, "сутки", "двух с половиной суток"},
+      {"5,5", Case::nominative, "сутки", "пять с половиной суток"},
+      {"22,5", Case::dative, "сутки", "двадцати двум с половиной суткам"},
+      {"0,5", Case::nominative, "сутки", "половина суток"},
+      {"2", Case::nominative, "сутки", "двое суток"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sumtext::fraction(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .half = true}), c.want)
+        << c.value << " " << static_cast<int>(c.grammatical_case);
+  }
+  for (const std::string_view value : {"1,5", "22,5", "1,25", "1/2"}) {
+    const Refusal r = RefusalOf([&] { return sumtext::fraction(value, {.unit = "сутки", .half = true}); });
+    EXPECT_TRUE(r.kind.has_value()) << value << " gave " << r.text;
+  }
+  EXPECT_TRUE(RefusalOf([] { return sumtext::fraction("1,5", {.grammatical_case = Case::genitive, .unit = "сутки"}); })
+                  .Says("has only plural forms"));
+}
+
 }  // namespace

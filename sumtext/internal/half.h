@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numerals/nouns.h"
+#include "sumtext/internal/counted.h"
 #include "sumtext/internal/number_text.h"
 #include "sumtext/sumtext.h"
 
@@ -17,5 +18,11 @@ bool IsHalf(std::string_view decimals) noexcept;
 // zero after «минус». The unit in Windows-1251 as the dictionary or forms gave it.
 void AppendHalf(std::string& out, const NumberText& number, bool below, const FractionOptions& options,
                 const svNumerals::TNoun* unit);
+
+// The same with a noun that has only plural forms: «полутора суток», «двух с половиной
+// суток», «половина суток». Error (out_of_range) where the noun has no form: after «полтора»
+// and after 22, 23, 24 … in the nominative and accusative.
+void AppendPluralOnlyHalf(std::string& out, const NumberText& number, bool below, const FractionOptions& options,
+                          const CountedNoun& noun);
 
 }  // namespace sumtext::detail
