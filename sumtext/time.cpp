@@ -1,5 +1,4 @@
 // The time of day in words: "17:30" «семнадцать часов тридцать минут», in every case.
-#include <array>
 #include <string>
 
 #include "sumtext/internal/convert.h"
@@ -14,7 +13,8 @@ struct TimeOfDay {
   bool has_seconds = false;
 };
 
-// Reads one or two digits of a field that ends at end, or at a ':' before it.
+// Reads at most `most` digits at `at` into value, moving `at` past them; false when there are
+// none.
 bool ReadField(std::string_view text, std::size_t& at, std::size_t most, int& value) {
   const std::size_t start = at;
   value = 0;
