@@ -6,9 +6,8 @@
 // without bit 0 the rest of the input is the text.
 //
 // Properties:
-// - A fraction whose denominator is 1 to 1000000, and for a mixed number above its
-//   numerator, never raises; a denominator 0 or beyond raises, as does a mixed number whose
-//   fraction is not below one.
+// - A fraction whose denominator is not 0, and for a mixed number above its numerator, never
+//   raises; a denominator 0 raises, as does a mixed number whose fraction is not below one.
 // - The words are UTF-8 parted by single spaces; they begin with the words of the whole
 //   number or the numerator as a feminine cardinal of the case, and end with «метра» when the
 //   unit is given. After a numerator ending in 1 (not 11) the denominator is the feminine
@@ -64,7 +63,7 @@ bool ReadShape(std::string_view text, Parts& p) {
 }
 
 bool HasWords(const Parts& p) noexcept {
-  return p.denominator >= 1 && p.denominator <= 1'000'000 && (!p.mixed || p.numerator < p.denominator);
+  return p.denominator >= 1 && (!p.mixed || p.numerator < p.denominator);
 }
 
 bool EndsInOne(uint64_t n) noexcept { return n % 10 == 1 && n % 100 != 11; }
@@ -97,7 +96,7 @@ void Check(std::string_view text, const sumtext::FractionOptions& o) {
   const bool shaped = ReadShape(text, p);
   try {
     const std::string words = sumtext::fraction(text, o);
-    fuzz::Require(shaped && HasWords(p), "only a common fraction with a denominator up to 1000000 has words", text);
+    fuzz::Require(shaped && HasWords(p), "only a common fraction with a denominator has words", text);
     CheckWords(text, p, o, words);
   } catch (const sumtext::Error& e) {
     fuzz::Require(!(shaped && HasWords(p)), "a common fraction that has words is not refused", text);
@@ -124,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   const uint32_t whole = in.Take<uint32_t>();
   const uint32_t numerator = in.Take<uint32_t>() % 2'000'000;
-  const uint32_t denominator = in.Take<uint32_t>() % 1'100'000;
+  const uint32_t denominator = in.Take<uint32_t>();
   char text[48];
   const char* sign = (flags & 4) != 0 ? "-" : "";
   if (flags & 2) {

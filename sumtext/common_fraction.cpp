@@ -57,9 +57,6 @@ CommonFractionText Read(std::string_view value) {
   rest.remove_prefix(1);
   if (!ReadWhole(rest, f.denominator) || !rest.empty()) RefuseText(value, kShape);
   if (f.denominator == 0) RefuseText(value, "has the denominator 0, and a fraction cannot divide by zero");
-  if (f.denominator > kMaxDenominator) {
-    throw Error(ErrorKind::out_of_range, Quoted(value, "has a denominator beyond 1000000, the largest with words"));
-  }
   if (f.mixed && f.numerator >= f.denominator) {
     RefuseText(value, "is not a mixed number: after the whole number the fraction is below one, as in 1 1/2");
   }

@@ -233,10 +233,10 @@ SUMTEXT_API std::string money(std::string_view amount, const MoneyOptions& optio
 // Error (out_of_range).
 //
 // A common fraction "2/3" is the numerator, a feminine cardinal, and the denominator, an
-// ordinal up to 1000000 that agrees with it: "одна вторая", "две третьих", "двум третьим"; a
-// mixed number "1 1/2" (one space) has «целая» between: "одна целая одна вторая". A
-// denominator 0, or a mixed number whose fraction is not below one, raises Error
-// (invalid_input); a denominator beyond 1000000 Error (out_of_range).
+// ordinal that agrees with it: "одна вторая", "две третьих", "двум третьим", "одна
+// двухтысячная"; a mixed number "1 1/2" (one space) has «целая» between: "одна целая одна
+// вторая". Numerator and denominator are at most 2^63-1; a denominator 0, or a mixed number
+// whose fraction is not below one, raises Error (invalid_input).
 SUMTEXT_API std::string fraction(std::string_view value, const FractionOptions& options = {});
 
 // A date "2026-12-21" or "21.12.2026", or a year alone "2026", in words; the month is always

@@ -49,6 +49,9 @@ TEST(CommonFractions, TheDenominatorIsSingularAfterOneAndPluralAfterTheRest) {
       {"1/1000", Case::nominative, "одна тысячная"},
       {"1/2000", Case::nominative, "одна двухтысячная"},
       {"7/1000000", Case::dative, "семи миллионным"},
+      {"1/1000001", Case::nominative, "одна миллион первая"},
+      {"3/2000000", Case::genitive, "трех двухмиллионных"},
+      {"1/1000000000", Case::nominative, "одна миллиардная"},
       {"0/5", Case::nominative, "ноль пятых"},
       {"0/5", Case::dative, "нолю пятых"},
       {"1000/1001", Case::dative, "одной тысяче тысяча первых"},
@@ -123,7 +126,7 @@ TEST(CommonFractions, TextThatIsNoCommonFractionIsRefusedSayingWhy) {
   };
   const Row rows[] = {
       {"1/0", ErrorKind::invalid_input, "has the denominator 0"},
-      {"1/1000001", ErrorKind::out_of_range, "has a denominator beyond 1000000"},
+      {"1/9223372036854775808", ErrorKind::invalid_input, "is not a common fraction"},
       {"1 3/2", ErrorKind::invalid_input, "is not a mixed number"},
       {"1 2/2", ErrorKind::invalid_input, "is not a mixed number"},
       {"1/", ErrorKind::invalid_input, "is not a common fraction"},

@@ -10,15 +10,12 @@
 
 namespace sumtext::detail {
 
-// The largest denominator that has words: «одна миллионная».
-inline constexpr uint64_t kMaxDenominator = 1'000'000;
-
 // Whether text is written as a common fraction, with a '/'.
 inline bool IsCommonFraction(std::string_view text) noexcept { return text.find('/') != std::string_view::npos; }
 
 // The words of the common fraction value, and the unit in the genitive singular after it.
-// Error (invalid_input) for text that is no common fraction, (out_of_range) for a
-// denominator beyond kMaxDenominator or a number below zero that options refuse.
+// Error (invalid_input) for text that is no common fraction, (out_of_range) for a number
+// below zero that options refuse.
 std::string CommonFraction(std::string_view value, const FractionOptions& options, const svNumerals::TNoun* unit);
 
 }  // namespace sumtext::detail
