@@ -24,9 +24,11 @@ constexpr OptionDef kEncoding{
     "values of options such as --noun"};
 constexpr OptionDef kCommon[] = {kEncoding, kLineBuffered, kHelp, kVersion};
 
+// A number below zero ("-5") and a day of a month without its year ("--12-21") are values:
+// no option's name begins with a digit.
 bool IsOption(std::string_view arg) noexcept {
   if (arg.size() < 2 || arg[0] != '-') return false;
-  const char next = arg[1];
+  const char next = arg.size() > 2 && arg[1] == '-' ? arg[2] : arg[1];
   return !platform::IsDigit(next) && next != '.';
 }
 

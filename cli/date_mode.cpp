@@ -11,7 +11,8 @@ namespace {
 
 class DateConverter : public Converter {
  public:
-  explicit DateConverter(const Settings& settings) : options_(settings, [](const sumtext::DateOptions&) {}) {}
+  explicit DateConverter(const Settings& settings)
+      : options_(settings, [](const sumtext::DateOptions& o) { sumtext::date("2000", o); }) {}
 
   void ConvertTo(std::string_view date, std::string& out) const override {
     out += sumtext::date(date, options_.Get());

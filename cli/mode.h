@@ -56,6 +56,7 @@ const Mode& MoneyMode();
 const Mode& OrdinalMode();
 const Mode& FractionMode();
 const Mode& DateMode();
+const Mode& TimeMode();
 const Mode& UnitsMode();
 const Mode& CurrenciesMode();
 const Mode& ParseMode();

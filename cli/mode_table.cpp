@@ -12,6 +12,7 @@ constexpr ModeEntry kModes[] = {
     {"ordinal", &OrdinalMode},
     {"fraction", &FractionMode},
     {"date", &DateMode},
+    {"time", &TimeMode},
     {"parse", &ParseMode},
     {"check", &CheckMode},
     {"units", &UnitsMode},

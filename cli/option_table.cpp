@@ -22,7 +22,8 @@ struct ShortName {
 };
 constexpr ShortName kShortNames[] = {{"case", 'c'}, {"gender", 'g'}};
 
-// The command's older spellings, each standing for an option of the core's table.
+// The command's older or shorter spellings, each standing for an option of the core's table;
+// «and» is no name in Python or SQL, so the core's option is with_and.
 struct Alias {
   Conversion conversion;
   std::string_view longName;
@@ -38,6 +39,7 @@ constexpr Alias kAliases[] = {
      "digits (--format accounting) or words (--format words)"},
     {Conversion::money, "lower", "capital", {}, "false", {}, "the same as --no-capital"},
     {Conversion::money, "zero-kopecks", "zero_minor", "HOW", {}, {}, "the same as --zero-minor"},
+    {Conversion::fraction, "and", "with_and", {}, "true", {}, "the same as --with-and"},
 };
 
 char ShortNameOf(std::string_view option) {
@@ -151,9 +153,9 @@ class Table {
 }  // namespace
 
 std::span<const OptionDef> ConversionOptions(Conversion conversion) {
-  static const std::array<Table, 5> kTables{Table(Conversion::cardinal), Table(Conversion::ordinal),
-                                            Table(Conversion::money), Table(Conversion::fraction),
-                                            Table(Conversion::date)};
+  static const std::array<Table, 6> kTables{Table(Conversion::cardinal), Table(Conversion::ordinal),
+                                            Table(Conversion::money),    Table(Conversion::fraction),
+                                            Table(Conversion::date),     Table(Conversion::time)};
   return kTables[static_cast<std::size_t>(conversion)].Defs();
 }
 

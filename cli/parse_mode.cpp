@@ -14,11 +14,15 @@ namespace {
 
 constexpr std::string_view kKindName = "kind";
 
-// What --kind takes, the core's names of its conversions, made at compile time.
+constexpr std::string_view NameOf(sumtext::Conversion kind) {
+  return sumtext::kConversionNames[static_cast<std::size_t>(kind)];
+}
+
+// What --kind takes, the core's names of the conversions it reads, made at compile time.
 constexpr HelpText kKindHelp = [] {
   HelpText help;
   help.Words("what the words say (default cardinal):");
-  for (const std::string_view name : sumtext::kConversionNames) help.Words(name);
+  for (const sumtext::Conversion kind : sumtext::kReadKinds) help.Words(NameOf(kind));
   return help;
 }();
 
@@ -27,19 +31,20 @@ constexpr OptionDef kOwn[] = {
     {"verbose", 'v', "", "after the value, the cases, genders, number and\nnoun read, tab-separated"},
 };
 
-// The conversion --kind names, by the core's names of conversions.
+// The conversion --kind names, by the core's names of the conversions it reads.
 sumtext::Conversion KindOf(const Settings& settings) {
   auto kind = sumtext::Conversion::cardinal;
   for (const Settings::Value& value : settings.Values()) {
     if (value.def->longName != kKindName) continue;
     bool found = false;
-    for (std::size_t i = 0; i < std::size(sumtext::kConversionNames) && !found; ++i) {
-      found = SameName(sumtext::kConversionNames[i], value.utf8);
-      if (found) kind = static_cast<sumtext::Conversion>(i);
+    for (const sumtext::Conversion readable : sumtext::kReadKinds) {
+      if (found) break;
+      found = SameName(NameOf(readable), value.utf8);
+      if (found) kind = readable;
     }
     if (found) continue;
     std::string why = sumtext::quote(value.utf8) + " is not a kind; the kinds:";
-    for (const std::string_view name : sumtext::kConversionNames) why.append(" ").append(name);
+    for (const sumtext::Conversion readable : sumtext::kReadKinds) why.append(" ").append(NameOf(readable));
     settings.Reject(value, why);
   }
   return kind;

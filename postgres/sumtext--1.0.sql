@@ -18,13 +18,16 @@ CREATE FUNCTION sumtext_cardinal(value bigint,
     "bare_thousand" boolean DEFAULT false,
     "nul" boolean DEFAULT false,
     "format" text DEFAULT 'words',
-    "separator" text DEFAULT NULL)
+    "separator" text DEFAULT NULL,
+    "collective" boolean DEFAULT false,
+    "both" boolean DEFAULT false,
+    "half" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_cardinal_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean, text, boolean, boolean, boolean, text, text) IS
-'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms, negative, yo, bare_thousand, nul, format, separator';
+COMMENT ON FUNCTION sumtext_cardinal(bigint, text, text, boolean, text, text, text, text, text, boolean, text, boolean, boolean, boolean, text, text, boolean, boolean, boolean) IS
+'A whole number in Russian words; options: case, gender, animate, unit, noun, mask, forms, noun_forms, trust_forms, negative, yo, bare_thousand, nul, format, separator, collective, both, half';
 
 CREATE FUNCTION sumtext_ordinal(value bigint,
     "case" text DEFAULT 'nom',
@@ -77,22 +80,38 @@ CREATE FUNCTION sumtext_fraction(value numeric,
     "yo" boolean DEFAULT false,
     "nul" boolean DEFAULT false,
     "format" text DEFAULT 'words',
-    "separator" text DEFAULT NULL)
+    "separator" text DEFAULT NULL,
+    "half" boolean DEFAULT false,
+    "fraction_nouns" boolean DEFAULT false,
+    "with_and" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_fraction_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean, text, text) IS
-'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, format, separator';
+COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean, text, text, boolean, boolean, boolean) IS
+'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, format, separator, half, fraction_nouns, with_and';
 
 CREATE FUNCTION sumtext_date(d date,
-    "case" text DEFAULT 'nom')
+    "case" text DEFAULT 'nom',
+    "format" text DEFAULT 'words',
+    "abbrev_year" boolean DEFAULT false)
 RETURNS text
 AS 'MODULE_PATHNAME', 'sumtext_date_sql'
 LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
-COMMENT ON FUNCTION sumtext_date(date, text) IS
-'A date in Russian words; options: case';
+COMMENT ON FUNCTION sumtext_date(date, text, text, boolean) IS
+'A date in Russian words; options: case, format, abbrev_year';
+
+CREATE FUNCTION sumtext_time(t time,
+    "case" text DEFAULT 'nom',
+    "no_zero" boolean DEFAULT false,
+    "yo" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_time_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_time(time, text, boolean, boolean) IS
+'A time of day in Russian words; options: case, no_zero, yo';
 
 CREATE FUNCTION sumtext_parse_cardinal(words text,
     "strict" boolean DEFAULT false)

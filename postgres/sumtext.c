@@ -6,6 +6,7 @@
  *   SELECT sumtext_money(1234.56, 'gen');      -- Одной тысячи двухсот тридцати четырех рублей 56 копеек.
  *   SELECT sumtext_fraction(12.5, unit => 'процент');      -- двенадцать целых пять десятых процента
  *   SELECT sumtext_date('2026-12-21', 'gen');  -- двадцать первого декабря две тысячи двадцать шестого года
+ *   SELECT sumtext_time('17:30', 'dat');       -- семнадцати часам тридцати минутам
  *
  * Each function takes its input and then one argument for every option of the library's table
  * of options, in the table's order and under the same names (the script declares them so, and
@@ -134,4 +135,34 @@ Datum sumtext_date_sql(PG_FUNCTION_ARGS) {
   request.length = strlen(request.text);
   request.options = sumtext_pg_prepared(fcinfo, &arguments);
   PG_RETURN_TEXT_P(sumtext_pg_words(Date, &request));
+}
+
+static ptrdiff_t Time(const void* request, char* buffer, size_t size) {
+  const TextRequest* r = request;
+  return sumtext_time_prepared(r->text, r->length, r->options, buffer, size);
+}
+
+/* The time as HH:MM, or HH:MM:SS when it has seconds; a fraction of a second has no words. */
+static const char* ClockTime(FunctionCallInfo fcinfo, int argument) {
+  const TimeADT time = PG_GETARG_TIMEADT(argument);
+  const int64 seconds = time / USECS_PER_SEC;
+  if (time % USECS_PER_SEC != 0) {
+    const char* shown = DatumGetCString(DirectFunctionCall1(time_out, TimeADTGetDatum(time)));
+    ereport(ERROR, (errcode(ERRCODE_INVALID_DATETIME_FORMAT),
+                    errmsg("'%s' has a fraction of a second, which the time of day in words has not", shown)));
+  }
+  const int hours = (int)(seconds / 3600), minutes = (int)(seconds / 60 % 60), rest = (int)(seconds % 60);
+  return rest == 0 ? psprintf("%02d:%02d", hours, minutes) : psprintf("%02d:%02d:%02d", hours, minutes, rest);
+}
+
+PG_FUNCTION_INFO_V1(sumtext_time_sql);
+Datum sumtext_time_sql(PG_FUNCTION_ARGS) {
+  if (PG_ARGISNULL(0)) PG_RETURN_NULL();
+  sumtext_pg_check_encoding();
+  OptionArguments arguments;
+  if (!sumtext_pg_option_arguments(fcinfo, SUMTEXT_CONVERSION_TIME, &arguments)) PG_RETURN_NULL();
+  TextRequest request = {.text = ClockTime(fcinfo, 0)};
+  request.length = strlen(request.text);
+  request.options = sumtext_pg_prepared(fcinfo, &arguments);
+  PG_RETURN_TEXT_P(sumtext_pg_words(Time, &request));
 }

@@ -24,7 +24,8 @@ static_assert(SUMTEXT_VALUE_CASE == static_cast<int>(sumtext::ValueKind::grammat
               SUMTEXT_VALUE_TEXT == static_cast<int>(sumtext::ValueKind::text) &&
               SUMTEXT_VALUE_NUMBER_FORMAT == static_cast<int>(sumtext::ValueKind::number_format));
 static_assert(SUMTEXT_CONVERSION_MONEY == static_cast<int>(sumtext::Conversion::money) &&
-              SUMTEXT_CONVERSION_DATE == static_cast<int>(sumtext::Conversion::date));
+              SUMTEXT_CONVERSION_DATE == static_cast<int>(sumtext::Conversion::date) &&
+              SUMTEXT_CONVERSION_TIME == static_cast<int>(sumtext::Conversion::time));
 static_assert(SUMTEXT_PARSE_OPTIONS == std::size(sumtext::kConversionNames));
 
 namespace {
@@ -206,7 +207,7 @@ sumtext_parsed_money MoneyOf(const sumtext::ParsedMoney& m) {
 // the views stay valid as texts are added.
 struct sumtext_prepared {
   std::variant<sumtext::CardinalOptions, sumtext::OrdinalOptions, sumtext::MoneyOptions, sumtext::FractionOptions,
-               sumtext::DateOptions>
+               sumtext::DateOptions, sumtext::TimeOptions>
       options;
   std::deque<std::string> texts;
 };
@@ -326,6 +327,12 @@ ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, si
   return Run([&] { return sumtext::date(value, OptionsOf<sumtext::DateOptions>(options, count)); }, buffer, size);
 }
 
+ptrdiff_t sumtext_time_with(const char* value, const sumtext_option* options, size_t count, char* buffer,
+                            size_t size) {
+  if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the time is NULL");
+  return Run([&] { return sumtext::time(value, OptionsOf<sumtext::TimeOptions>(options, count)); }, buffer, size);
+}
+
 int sumtext_prepare(int conversion, const sumtext_option* options, size_t count, sumtext_prepared** prepared) {
   if (prepared == nullptr) return static_cast<int>(Fail(SUMTEXT_EINVAL, "the place for the options is NULL"));
   *prepared = nullptr;
@@ -337,6 +344,7 @@ int sumtext_prepare(int conversion, const sumtext_option* options, size_t count,
       case SUMTEXT_CONVERSION_MONEY: Prepare<sumtext::MoneyOptions>(*made, options, count); break;
       case SUMTEXT_CONVERSION_FRACTION: Prepare<sumtext::FractionOptions>(*made, options, count); break;
       case SUMTEXT_CONVERSION_DATE: Prepare<sumtext::DateOptions>(*made, options, count); break;
+      case SUMTEXT_CONVERSION_TIME: Prepare<sumtext::TimeOptions>(*made, options, count); break;
       default:
         throw sumtext::Error(sumtext::ErrorKind::invalid_argument, std::to_string(conversion) + " is not a conversion");
     }
@@ -379,6 +387,13 @@ ptrdiff_t sumtext_date_prepared(const char* value, size_t length, const sumtext_
                                 size_t size) {
   return RunOnText(value, length, "date", [&](std::string_view text) {
     return sumtext::date(text, PreparedFor<sumtext::DateOptions>(options));
+  }, buffer, size);
+}
+
+ptrdiff_t sumtext_time_prepared(const char* value, size_t length, const sumtext_prepared* options, char* buffer,
+                                size_t size) {
+  return RunOnText(value, length, "time", [&](std::string_view text) {
+    return sumtext::time(text, PreparedFor<sumtext::TimeOptions>(options));
   }, buffer, size);
 }
 

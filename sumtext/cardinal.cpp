@@ -5,6 +5,7 @@
 #include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/counted.h"
 #include "sumtext/internal/forms.h"
 #include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/noun_choice.h"
@@ -97,6 +98,7 @@ void AppendContract(std::string& out, int64_t value, const CardinalOptions& opti
 }  // namespace
 
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
+  if (detail::IsConstruction(options)) return detail::AppendConstruction(out, value, options);
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit =

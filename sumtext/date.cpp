@@ -1,22 +1,123 @@
 // Dates and years in words, read from UTF-8 text and written in UTF-8 straight from the
-// UTF-8 ordinal writer.
+// UTF-8 ordinal writer; the months of a year and the days of a month, and the layout of
+// digits and words that letters and acts use.
+#include <array>
+#include <string>
+
 #include "ordinals/internal/date_reader.h"
 #include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/date_shape.h"
+#include "sumtext/internal/names.h"
 
 namespace sumtext {
+namespace {
 
-std::string date(std::string_view value, Case grammatical_case) {
-  const auto pad = detail::Pad(grammatical_case);
-  detail::CheckLength(value);
-  svNumerals::TDate d;
+using CaseWords = std::array<std::string_view, 6>;
+
+// The months by case: nominative, genitive, accusative, dative, instrumental, prepositional.
+constexpr CaseWords kMonths[] = {
+    {"январь", "января", "январь", "январю", "январем", "январе"},
+    {"февраль", "февраля", "февраль", "февралю", "февралем", "феврале"},
+    {"март", "марта", "март", "марту", "мартом", "марте"},
+    {"апрель", "апреля", "апрель", "апрелю", "апрелем", "апреле"},
+    {"май", "мая", "май", "маю", "маем", "мае"},
+    {"июнь", "июня", "июнь", "июню", "июнем", "июне"},
+    {"июль", "июля", "июль", "июлю", "июлем", "июле"},
+    {"август", "августа", "август", "августу", "августом", "августе"},
+    {"сентябрь", "сентября", "сентябрь", "сентябрю", "сентябрем", "сентябре"},
+    {"октябрь", "октября", "октябрь", "октябрю", "октябрем", "октябре"},
+    {"ноябрь", "ноября", "ноябрь", "ноябрю", "ноябрем", "ноябре"},
+    {"декабрь", "декабря", "декабрь", "декабрю", "декабрем", "декабре"},
+};
+
+constexpr std::string_view kYearShort = "г.";
+
+enum class Layout : unsigned char { words, mixed };
+
+Layout LayoutOf(std::string_view format) {
+  if (format.empty() || detail::SameName(format, "words")) return Layout::words;
+  if (detail::SameName(format, "mixed")) return Layout::mixed;
+  throw Error(ErrorKind::invalid_argument, "format " + detail::Quoted(format, "is not a layout of dates; the layouts: "
+                                                                              "words mixed"));
+}
+
+std::string_view Month(int month, Case c) {
+  return kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(c)];
+}
+
+// The words of a whole date or a year alone, as the reader of the library reads it.
+void AppendWhole(std::string& out, std::string_view value, svNumerals::enumPad pad, svNumerals::TDate& d) {
   const svNumerals::detail::DateFault fault = svNumerals::detail::ReadDate(value, d);
   if (fault != svNumerals::detail::DateFault::none) {
     throw Error(ErrorKind::invalid_input, detail::Quoted(value, svNumerals::detail::WhyNoDate(fault, d)));
   }
-  std::string out;
   svNumerals::detail::AppendDateAs<svNumerals::detail::Utf8>(out, d, pad);
+}
+
+// «г.» for the last word, the noun «год» in whatever case.
+void AbbreviateYear(std::string& out) {
+  const std::size_t space = out.rfind(' ');
+  out.resize(space == std::string::npos ? 0 : space + 1);
+  out += kYearShort;
+}
+
+std::string Words(std::string_view value, const DateOptions& options, const detail::PartialDate& partial) {
+  const auto pad = detail::Pad(options.grammatical_case);
+  std::string out;
+  switch (partial.shape) {
+    case detail::DateShape::whole: {
+      svNumerals::TDate d;
+      AppendWhole(out, value, pad, d);
+      break;
+    }
+    case detail::DateShape::month_year:
+      out += Month(partial.month, options.grammatical_case);
+      out += ' ';
+      out += date(std::to_string(partial.year), Case::genitive);
+      break;
+    case detail::DateShape::day_month:
+      out += ordinal(partial.day, {.grammatical_case = options.grammatical_case, .gender = Gender::neuter});
+      out += ' ';
+      out += Month(partial.month, Case::genitive);
+      return out;
+  }
+  if (options.abbrev_year) AbbreviateYear(out);
   return out;
+}
+
+// Digits for the day and the year, the month in words: "21 декабря 2026 г.". The case is of
+// the day, whose digits it leaves as they are; a month of a year is its month's noun.
+std::string Mixed(std::string_view value, const DateOptions& options, const detail::PartialDate& partial) {
+  detail::Pad(options.grammatical_case);
+  svNumerals::TDate d{partial.year, partial.month, partial.day};
+  if (partial.shape == detail::DateShape::whole) {
+    std::string ignored;
+    AppendWhole(ignored, value, svNumerals::wpI, d);
+  }
+  std::string out;
+  if (d.day != 0) out += std::to_string(d.day) + ' ';
+  if (d.month != 0) out += Month(d.month, d.day != 0 ? Case::genitive : options.grammatical_case);
+  if (d.year != 0) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(d.year) + ' ';
+    out += kYearShort;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string date(std::string_view value, const DateOptions& options) {
+  detail::Pad(options.grammatical_case);
+  const Layout layout = LayoutOf(options.format);
+  detail::CheckLength(value);
+  const detail::PartialDate partial = detail::ReadPartialDate(value);
+  return layout == Layout::mixed ? Mixed(value, options, partial) : Words(value, options, partial);
+}
+
+std::string date(std::string_view value, Case grammatical_case) {
+  return date(value, DateOptions{.grammatical_case = grammatical_case});
 }
 
 }  // namespace sumtext

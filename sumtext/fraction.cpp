@@ -2,8 +2,10 @@
 // UTF-8 word slots.
 #include "numerals/internal/fraction_words.h"
 #include "numerals/internal/writers.h"
+#include "sumtext/internal/common_fraction.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/grouped_digits.h"
+#include "sumtext/internal/half.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/number_text.h"
 #include "sumtext/internal/spelling.h"
@@ -59,7 +61,9 @@ FractionOptions WithPercent(const FractionOptions& options) {
 
 std::string fraction(std::string_view value, const FractionOptions& given) {
   detail::CheckLength(value);
-  const detail::NumberText number = ReadFraction(value);
+  // A common fraction, "2/3" or "1 1/2", has a reader of its own.
+  const bool common = detail::IsCommonFraction(value);
+  const detail::NumberText number = common ? detail::NumberText{} : ReadFraction(value);
   const FractionOptions& options = number.mark.empty() ? given : WithPercent(given);
   const auto pad = detail::Pad(options.grammatical_case);
   if ((options.gender || options.animate) && options.forms.empty() && options.noun_forms.empty() &&
@@ -67,12 +71,30 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
     throw Error(ErrorKind::invalid_argument,
                 "gender and animate are those of a noun given by forms, and a fraction without one has none");
   }
-  const svNumerals::TNoun* unit = detail::NounOf(
-      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
+  const detail::NounChoice choice{options.unit,   {},         options.forms,      options.noun_forms,
+                                  options.gender, options.animate, options.trust_forms};
+  // Halves count a noun that has only plural forms («полутора суток»); other fractions do not.
+  detail::CountedNoun pluralOnly;
+  const bool halfOfPluralOnly = options.half && detail::FindPluralOnly(options.unit, pluralOnly) && !options.gender &&
+                                !options.animate;
+  const svNumerals::TNoun* unit = halfOfPluralOnly ? nullptr : detail::NounOf(choice);
   const bool minus = detail::WritesMinus(options.negative);
   const bool contract = options.format == NumberFormat::contract;
   if (!contract && options.format != NumberFormat::words) {
     throw Error(ErrorKind::invalid_argument, std::to_string(static_cast<unsigned>(options.format)) + " is not a number format");
+  }
+  if (common) {
+    if (contract) {
+      throw Error(ErrorKind::invalid_input,
+                  detail::Quoted(value, "is a common fraction; the contract format writes decimal ones"));
+    }
+    if (halfOfPluralOnly) detail::NounOf(choice);  // refuses the noun, as every fraction but a half does
+    return detail::CommonFraction(value, options, unit);
+  }
+  if (halfOfPluralOnly && !(number.fraction.empty() || detail::IsHalf(number.fraction))) detail::NounOf(choice);
+  if (contract && options.half && detail::IsHalf(number.fraction)) {
+    throw Error(ErrorKind::invalid_input,
+                detail::Quoted(value, "is a half, which half writes in words alone, not in the contract format"));
   }
   // Below zero is what is not zero: "-0,0" is zero and has no «минус».
   const bool below = number.negative && (number.whole != 0 || IsNonZero(number.fraction));
@@ -94,6 +116,14 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
                  .nul = options.nul,
                  .format = options.format,
                  .separator = options.separator});
+    return out;
+  }
+  if (halfOfPluralOnly) {
+    detail::AppendPluralOnlyHalf(out, number, below, options, pluralOnly);
+    return out;
+  }
+  if (options.half && detail::IsHalf(number.fraction)) {
+    detail::AppendHalf(out, number, below, options, unit);
     return out;
   }
   if (below) out += detail::kMinus;

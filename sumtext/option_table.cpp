@@ -24,6 +24,7 @@ constexpr auto kOrdinalAbout = AboutAll(options::kOrdinal);
 constexpr auto kMoneyAbout = AboutAll(options::kMoney);
 constexpr auto kFractionAbout = AboutAll(options::kFraction);
 constexpr auto kDateAbout = AboutAll(options::kDate);
+constexpr auto kTimeAbout = AboutAll(options::kTime);
 
 bool Switch(const OptionAbout& about, std::string_view value) {
   return about.kind == ValueKind::keep_omit ? parse_keep_omit(value) : parse_boolean(value);
@@ -88,6 +89,7 @@ std::span<const OptionAbout> options_of(Conversion conversion) noexcept {
     case Conversion::money: return kMoneyAbout;
     case Conversion::fraction: return kFractionAbout;
     case Conversion::date: return kDateAbout;
+    case Conversion::time: return kTimeAbout;
   }
   return {};
 }
@@ -110,6 +112,10 @@ void set_option(FractionOptions& o, std::string_view name, std::string_view valu
 
 void set_option(DateOptions& o, std::string_view name, std::string_view value) {
   Set(o, options::kDate, Conversion::date, name, value);
+}
+
+void set_option(TimeOptions& o, std::string_view name, std::string_view value) {
+  Set(o, options::kTime, Conversion::time, name, value);
 }
 
 }  // namespace sumtext

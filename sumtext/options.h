@@ -93,6 +93,11 @@ inline constexpr Option<CardinalOptions> kCardinal[] = {
      &CardinalOptions::format},
     {{"separator", ValueKind::text, "", " ", "between groups of digits in the contract format (a no-break space unless given)"},
      &CardinalOptions::separator},
+    {{"collective", ValueKind::boolean, "false", "true", "a collective numeral for 2 to 10: двое, трое … десятеро"},
+     &CardinalOptions::collective},
+    {{"both", ValueKind::boolean, "false", "true", "оба, обе for 2, by the gender"}, &CardinalOptions::both},
+    {{"half", ValueKind::boolean, "false", "true", "полтораста for 150, полторы тысячи for 1500, полтора миллиона …"},
+     &CardinalOptions::half},
 };
 
 inline constexpr Option<OrdinalOptions> kOrdinal[] = {
@@ -167,18 +172,37 @@ inline constexpr Option<FractionOptions> kFraction[] = {
      &FractionOptions::format},
     {{"separator", ValueKind::text, "", " ", "between groups of digits in the contract format (a no-break space unless given)"},
      &FractionOptions::separator},
+    {{"half", ValueKind::boolean, "false", "true", "halves in words: полтора, два с половиной, половина"},
+     &FractionOptions::half},
+    {{"fraction_nouns", ValueKind::boolean, "false", "true",
+      "половина, треть, четверть for the denominators 2, 3, 4 of a common fraction: три четверти"},
+     &FractionOptions::fraction_nouns},
+    {{"with_and", ValueKind::boolean, "false", "true", "и between the whole number and the fraction: одна и одна вторая"},
+     &FractionOptions::with_and},
 };
 
 inline constexpr Option<DateOptions> kDate[] = {
-    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the day and of a year alone"},
+    {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the day, of a month of a year, and of a year alone"},
      &DateOptions::grammatical_case},
+    {{"format", ValueKind::text, "words", "mixed",
+      "the layout: words, or mixed, digits for the day and the year with the month in words (21 декабря 2026 г.)"},
+     &DateOptions::format},
+    {{"abbrev_year", ValueKind::boolean, "false", "true", "г. for год, года, году in the words layout"},
+     &DateOptions::abbrev_year},
+};
+
+inline constexpr Option<TimeOptions> kTime[] = {
+    {{"case", ValueKind::grammatical_case, "nom", "dat", "the case of the hours, minutes and seconds"},
+     &TimeOptions::grammatical_case},
+    {{"no_zero", ValueKind::boolean, "false", "true", "leave ноль минут and ноль секунд out"}, &TimeOptions::no_zero},
+    {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: четырёх часов"}, &TimeOptions::yo},
 };
 
 }  // namespace options
 
 // The conversions, in the order of their functions.
-enum class Conversion : unsigned char { cardinal, ordinal, money, fraction, date };
-inline constexpr std::string_view kConversionNames[] = {"cardinal", "ordinal", "money", "fraction", "date"};
+enum class Conversion : unsigned char { cardinal, ordinal, money, fraction, date, time };
+inline constexpr std::string_view kConversionNames[] = {"cardinal", "ordinal", "money", "fraction", "date", "time"};
 
 // What every option of a conversion is, in the order of its table.
 SUMTEXT_API std::span<const OptionAbout> options_of(Conversion conversion) noexcept;
@@ -192,5 +216,6 @@ SUMTEXT_API void set_option(OrdinalOptions& options, std::string_view name, std:
 SUMTEXT_API void set_option(MoneyOptions& options, std::string_view name, std::string_view value);
 SUMTEXT_API void set_option(FractionOptions& options, std::string_view name, std::string_view value);
 SUMTEXT_API void set_option(DateOptions& options, std::string_view name, std::string_view value);
+SUMTEXT_API void set_option(TimeOptions& options, std::string_view name, std::string_view value);
 
 }  // namespace sumtext

@@ -154,6 +154,10 @@ struct ParsedValue {
 //   parse_as(Conversion::money, "Сорок пять рублей 05 копеек.").value;   // "45.05 RUB"
 SUMTEXT_API ParsedValue parse_as(Conversion kind, std::string_view text, const ParseOptions& options = {});
 
+// The kinds of words parse_as reads; another raises Error (invalid_argument).
+inline constexpr Conversion kReadKinds[] = {Conversion::cardinal, Conversion::ordinal, Conversion::money,
+                                            Conversion::fraction, Conversion::date};
+
 // The cases and genders of a reading by the first names of names::kCases and names::kGenders,
 // the noun's grammatical number ("sg", "pl", "sg,pl") and its dictionary name, tab-separated,
 // "-" for what there is none of; a mixed reading ends in the word that does not fit:

@@ -25,6 +25,12 @@
 //   sumtext::read_whole_number("5'000");                            // 5000
 //   sumtext::cardinal(1304, {.grammatical_case = sumtext::Case::genitive, .yo = true, .bare_thousand = true});
 //                                                                   // "тысячи трёхсот четырёх"
+//   sumtext::cardinal(2, {.grammatical_case = sumtext::Case::genitive, .unit = "сутки"});   // "двух суток"
+//   sumtext::cardinal(3, {.unit = "сотрудник", .collective = true});   // "трое сотрудников"
+//   sumtext::fraction("1,5", {.unit = "рубль", .half = true});         // "полтора рубля"
+//   sumtext::fraction("2/3");                                           // "две третьих"
+//   sumtext::time("17:30");                             // "семнадцать часов тридцать минут"
+//   sumtext::date("2026-12-21", {.format = "mixed"});   // "21 декабря 2026 г."
 //
 //   std::string out;
 //   sumtext::cardinal_to(out, 21, sumtext::Case::genitive, sumtext::Gender::masculine);  // appends
@@ -113,6 +119,17 @@ struct CardinalOptions {
   bool nul = false;            // "нуль", "нуля", "нулю" instead of "ноль", "ноля", "нолю"
   NumberFormat format = NumberFormat::words;  // contract: "10 (десять) рабочих дней", "минус 5 (минус пять)"
   std::string_view separator = {};  // between groups of three digits in contract; empty: a no-break space
+  // A collective numeral, 2 to 10, for persons and nouns with only plural forms: "трое
+  // сотрудников", "двоих" (the animate accusative), "четверо суток". A feminine noun, or one
+  // that names no living being and has a singular, raises Error (invalid_argument); another
+  // number Error (out_of_range).
+  bool collective = false;
+  // «оба», «обе» for 2, by the gender: "обоих студентов", "обеим сторонам"; another number
+  // raises Error (out_of_range).
+  bool both = false;
+  // «полтора» for one and a half of a hundred or of a scale word: 150 "полтораста", 1500
+  // "полторы тысячи", 1500000 "полтора миллиона"; another number raises Error (out_of_range).
+  bool half = false;
 };
 
 struct OrdinalOptions {
@@ -180,10 +197,29 @@ struct FractionOptions {
   bool nul = false;            // "нуль целых" instead of "ноль целых"
   NumberFormat format = NumberFormat::words;  // contract: "12,5 (двенадцать целых пять десятых) процента"
   std::string_view separator = {};  // between groups of three digits in contract; empty: a no-break space
+  // A whole and a half in words: "1,5" "полтора" ("полторы" for a feminine unit, "полутора"
+  // in the oblique cases), "2,5" "два с половиной", "0,5" "половина"; other fractions as ever.
+  bool half = false;
+  // A common fraction's denominators 2, 3, 4 as the nouns «половина», «треть», «четверть»:
+  // "3/4" "три четверти", "1/3" "одна треть", "1/2" "половина".
+  bool fraction_nouns = false;
+  // A whole number joined to its fraction by «и»: "1 1/2" "одна и одна вторая", not "одна
+  // целая одна вторая".
+  bool with_and = false;
 };
 
 struct DateOptions {
   Case grammatical_case = Case::nominative;
+  // The layout: "words" (the default), or "mixed", the digits of the day and the year with
+  // the month in words, as letters and acts write it: "21 декабря 2026 г.", "2026 г.".
+  std::string_view format = "words";
+  bool abbrev_year = false;  // "г." for «год» in words: "двадцать первое декабря две тысячи двадцать шестого г."
+};
+
+struct TimeOptions {
+  Case grammatical_case = Case::nominative;  // "в семнадцать часов" (acc.), "к семнадцати часам" (dat.)
+  bool no_zero = false;  // "ноль минут" and "ноль секунд" left out: "17:00" is "семнадцать часов"
+  bool yo = false;       // ё where it belongs: "четырёх часов"
 };
 
 // The longest text money(), fraction() and date() read, in bytes: a longer one raises Error
@@ -221,15 +257,29 @@ SUMTEXT_API std::string money(std::string_view amount, const MoneyOptions& optio
 // десятых", "12,50" "двенадцать целых пятьдесят сотых"; without decimals, a cardinal. Below
 // zero with «минус» ("-2,5" is "минус две целых пять десятых"), or with Negative::refuse
 // Error (out_of_range).
+//
+// A common fraction "2/3" is the numerator, a feminine cardinal, and the denominator, an
+// ordinal that agrees with it: "одна вторая", "две третьих", "двум третьим", "одна
+// двухтысячная"; a mixed number "1 1/2" (one space) has «целая» between: "одна целая одна
+// вторая". Numerator and denominator are at most 2^63-1; a denominator 0, or a mixed number
+// whose fraction is not below one, raises Error (invalid_input).
 SUMTEXT_API std::string fraction(std::string_view value, const FractionOptions& options = {});
 
 // A date "2026-12-21" or "21.12.2026", or a year alone "2026", in words; the month is always
-// in the genitive, and the dative and prepositional come without their prepositions. A date
-// that does not exist raises Error (invalid_input).
+// in the genitive, and the dative and prepositional come without their prepositions. A month
+// of a year "2026-12" is the month in the case and the year in the genitive ("декабре две
+// тысячи двадцать шестого года", as after «в»); a day of a month "--12-21" or "21.12" is the
+// day in the case and the month in the genitive ("двадцать первое декабря"). A date that does
+// not exist raises Error (invalid_input); a format that is none of the layouts Error
+// (invalid_argument).
 SUMTEXT_API std::string date(std::string_view value, Case grammatical_case = Case::nominative);
-inline std::string date(std::string_view value, const DateOptions& options) {
-  return date(value, options.grammatical_case);
-}
+SUMTEXT_API std::string date(std::string_view value, const DateOptions& options);
+
+// The time of day "17:30", "5:07" or "17:30:15" in words: "семнадцать часов тридцать минут",
+// "пять часов семь минут", "… пятнадцать секунд"; the seconds only when written. Hours are 0
+// to 24, and 24 only as "24:00", the end of a day, as "00:00" is its start; minutes and
+// seconds are two digits, 00 to 59. Anything else raises Error (invalid_input).
+SUMTEXT_API std::string time(std::string_view value, const TimeOptions& options = {});
 
 // A whole number typed in digits, as every mode reads a whole part: an optional sign, plain
 // digits or groups of three parted by a space, U+00A0, U+202F or an apostrophe ("1 234",

@@ -198,6 +198,12 @@ SUMTEXT_API ptrdiff_t sumtext_fraction_prepared(const char* value, size_t length
                                                 char* buffer, size_t size);
 SUMTEXT_API ptrdiff_t sumtext_date_prepared(const char* value, size_t length, const sumtext_prepared* options,
                                             char* buffer, size_t size);
+/* The time of day "17:30", "5:07" or "17:30:15" in words, with the options of
+ * SUMTEXT_CONVERSION_TIME: "семнадцать часов тридцать минут". */
+SUMTEXT_API ptrdiff_t sumtext_time_with(const char* value, const sumtext_option* options, size_t count, char* buffer,
+                                        size_t size);
+SUMTEXT_API ptrdiff_t sumtext_time_prepared(const char* value, size_t length, const sumtext_prepared* options,
+                                            char* buffer, size_t size);
 
 /* Russian words read back as numbers: in any case, gender and letter case, «минус» first for
  * a number below zero. options are the options of reading by name ("strict"), as
@@ -265,11 +271,12 @@ enum {
   SUMTEXT_CONVERSION_ORDINAL = 1,
   SUMTEXT_CONVERSION_MONEY = 2,
   SUMTEXT_CONVERSION_FRACTION = 3,
-  SUMTEXT_CONVERSION_DATE = 4
+  SUMTEXT_CONVERSION_DATE = 4,
+  SUMTEXT_CONVERSION_TIME = 5
 };
 
 /* The options of reading words back, for sumtext_option_count and sumtext_option_at. */
-enum { SUMTEXT_PARSE_OPTIONS = 5 };
+enum { SUMTEXT_PARSE_OPTIONS = 6 };  /* the table after those of the conversions */
 
 /* What an option's value is, so that a front can offer it in its own type. */
 enum {

@@ -270,7 +270,7 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"--mask", "%я", "5"}, "sumtext: --mask: mask '%я' is not a format string for one whole number\n"},
       {{"--encoding", "cp1251", std::string("--").append(Ansi("сумма"))}, Ansi("sumtext: unknown option '--сумма'\n")},
       {{"--encoding", "cp1251", std::string("m").append(Ansi("ода")), "1"},
-       Ansi("sumtext: unknown mode 'mода'; modes are cardinal, money, ordinal, fraction, date, parse, check, units, "
+       Ansi("sumtext: unknown mode 'mода'; modes are cardinal, money, ordinal, fraction, date, time, parse, check, units, "
             "currencies\n")},
       // Windows-1251 has no character for 0x98.
       {{"--encoding", "cp1251", "--noun", "\x98", "1"}, "sumtext: --noun: '\\x98' holds byte 0x98 at byte 1, which is no Windows-1251 character\n"},
@@ -714,10 +714,10 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
        "sumtext: --case: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…' is not a case; the cases: nom gen acc dat ins pre "
        "(or genitive, родительный, род, р …)\n"},
       {{"mony", "5"},
-       "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, parse, check, units, "
+       "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, time, parse, check, units, "
        "currencies\n"},
       {{"-c", "gen", "help", "mony"},
-       "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, parse, check, units, "
+       "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, time, parse, check, units, "
        "currencies\n"},
       {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full contract_minor\n"},
       // An unknown option before the mode: the word after it may be its value, not a mode.

@@ -57,7 +57,7 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
       {{"--unit", "попугай", "1"},
        "sumtext: --unit: unit 'попугай' is not a noun of the dictionary; give its forms with forms=nominative,genitive,"
        "genitive plural and a gender, or all twelve with noun_forms\n"},
-      {{"--unit", "Сутки", "1"},
+      {{"ordinal", "--unit", "Сутки", "1"},
        "sumtext: --unit: unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
       {{"--noun", "рубль,рубля", "5"},
        "sumtext: --noun: noun 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},

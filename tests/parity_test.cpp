@@ -53,11 +53,12 @@ struct Case {
 // between words and a refusal.
 std::vector<std::string> InputsOf(Conversion c) {
   switch (c) {
-    case Conversion::cardinal: return {"1", "22", "1000", "-5"};
+    case Conversion::cardinal: return {"1", "2", "22", "150", "1000", "-5"};
     case Conversion::ordinal: return {"2", "21"};
     case Conversion::money: return {"45", "1234.56", "-1.5"};
-    case Conversion::fraction: return {"12,5", "5"};
+    case Conversion::fraction: return {"12,5", "1,5", "5", "2/3", "1 1/2"};
     case Conversion::date: return {"2026-12-21", "2000"};
+    case Conversion::time: return {"17:30", "0:00:05", "24:30"};
   }
   return {};
 }
@@ -101,6 +102,7 @@ Answer OfCpp(const Case& c) {
     case Conversion::fraction:
       return Core<sumtext::FractionOptions>(c, [&](const auto& o) { return sumtext::fraction(in, o); });
     case Conversion::date: return Core<sumtext::DateOptions>(c, [&](const auto& o) { return sumtext::date(in, o); });
+    case Conversion::time: return Core<sumtext::TimeOptions>(c, [&](const auto& o) { return sumtext::time(in, o); });
   }
   return {};
 }
@@ -124,6 +126,7 @@ Answer OfC(const Case& c) {
     case Conversion::money: n = sumtext_money_with(in, &option, 1, text, sizeof text); break;
     case Conversion::fraction: n = sumtext_fraction_with(in, &option, 1, text, sizeof text); break;
     case Conversion::date: n = sumtext_date_with(in, &option, 1, text, sizeof text); break;
+    case Conversion::time: n = sumtext_time_with(in, &option, 1, text, sizeof text); break;
   }
   return FromC(n, text);
 }
@@ -205,8 +208,7 @@ Answer AsTheCommandTells(Answer a) {
 // mix genders, which only lenient reading takes.
 std::vector<Case> ReadingCases() {
   std::vector<Case> cases;
-  for (std::size_t c = 0; c < std::size(sumtext::kConversionNames); ++c) {
-    const auto conversion = static_cast<Conversion>(c);
+  for (const Conversion conversion : sumtext::kReadKinds) {
     std::vector<std::string> texts{"два тысячи"};
     for (const std::string& input : InputsOf(conversion)) {
       const Answer written = OfCpp({conversion, input, "case", "gen"});

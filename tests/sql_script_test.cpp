@@ -29,6 +29,7 @@ constexpr Function kFunctions[] = {
     {sumtext::Conversion::fraction, "value numeric",
      "A decimal fraction of up to six decimals in Russian words, as written"},
     {sumtext::Conversion::date, "d date", "A date in Russian words"},
+    {sumtext::Conversion::time, "t time", "A time of day in Russian words"},
 };
 
 // The functions that read words back, each with the options of reading, and the check of an

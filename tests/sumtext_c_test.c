@@ -248,6 +248,8 @@ static void options_by_name(void) {
   const sumtext_option animate_acc[] = {{"case", "acc"}, {"animate", "true"}};
   const sumtext_option percent[] = {{"unit", "процент"}};
   const sumtext_option date_gen[] = {{"case", "gen"}};
+  const sumtext_option time_dat[] = {{"case", "dat"}};
+  const sumtext_option two_days[] = {{"case", "gen"}, {"unit", "сутки"}};
   const sumtext_option unknown[] = {{"zero_minor", "omit"}};
   const sumtext_option unnamed[] = {{NULL, "gen"}};
   const sumtext_option later_wins[] = {{"case", "gen"}, {"case", "dat"}};
@@ -263,6 +265,9 @@ static void options_by_name(void) {
   EXPECT_TEXT(sumtext_fraction_with("12,5", percent, 1, text, sizeof text), "двенадцать целых пять десятых процента");
   EXPECT_TEXT(sumtext_date_with("2026-12-21", date_gen, 1, text, sizeof text),
               "двадцать первого декабря две тысячи двадцать шестого года");
+  EXPECT_TEXT(sumtext_time_with("17:30", time_dat, 1, text, sizeof text), "семнадцати часам тридцати минутам");
+  EXPECT_ERROR(sumtext_time_with("17:60", NULL, 0, text, sizeof text), SUMTEXT_EINPUT, "has no such minute");
+  EXPECT_TEXT(sumtext_cardinal_with(2, two_days, 2, text, sizeof text), "двух суток");
 
   /* A masculine given explicitly stands against a unit, as every other gender does. */
   EXPECT_ERROR(sumtext_cardinal_with(1, masculine_rouble, 2, text, sizeof text), SUMTEXT_EINVAL,
@@ -276,7 +281,7 @@ static void options_by_name(void) {
   EXPECT_ERROR(sumtext_money_with(NULL, NULL, 0, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
   EXPECT_ERROR(sumtext_cardinal_with(1234567, mask, 1, text, sizeof text), SUMTEXT_EINPUT, "does not fit the mask");
 
-  CHECK(sumtext_option_count(SUMTEXT_CONVERSION_DATE) == 1);
+  CHECK(sumtext_option_count(SUMTEXT_CONVERSION_DATE) == 3);
   CHECK(sumtext_option_count(SUMTEXT_PARSE_OPTIONS + 1) == 0 && sumtext_option_count(-1) == 0);
   CHECK(sumtext_option_at(SUMTEXT_CONVERSION_MONEY, sumtext_option_count(SUMTEXT_CONVERSION_MONEY)) == NULL);
   /* Every option takes its own example and its default. */
@@ -344,7 +349,7 @@ static void prepared_options(void) {
   CHECK(strstr(sumtext_last_error(), "'zero_minor' is not an option of cardinal") != NULL);
   CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, bad_case, 1, &none) == SUMTEXT_EINVAL && none == NULL);
   CHECK(strstr(sumtext_last_error(), "'genitiv' is not a case") != NULL);
-  CHECK(sumtext_prepare(5, NULL, 0, &none) == SUMTEXT_EINVAL && none == NULL);
+  CHECK(sumtext_prepare(99, NULL, 0, &none) == SUMTEXT_EINVAL && none == NULL);
   CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, NULL, 1, &none) == SUMTEXT_EINVAL && none == NULL);
   CHECK(sumtext_prepare(SUMTEXT_CONVERSION_MONEY, NULL, 0, NULL) == SUMTEXT_EINVAL);
 

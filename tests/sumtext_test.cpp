@@ -468,7 +468,7 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
        "3 is not a gender"},
       {[] { sumtext::cardinal(1, {.unit = "рупь"}); }, ErrorKind::invalid_argument,
        "unit 'рупь' is not a noun of the dictionary"},
-      {[] { sumtext::cardinal(1, {.unit = "сутки"}); }, ErrorKind::invalid_argument, "unit 'сутки' has only plural"},
+      {[] { sumtext::ordinal(1, {.unit = "сутки"}); }, ErrorKind::invalid_argument, "unit 'сутки' has only plural"},
       {[] { sumtext::cardinal(1, {.unit = "中"}); }, ErrorKind::invalid_argument, "unit '中' is not a noun"},
       {[] { sumtext::cardinal(1, {.gender = Gender::feminine, .unit = "рубль"}); }, ErrorKind::invalid_argument,
        "unit 'рубль' has its own gender"},

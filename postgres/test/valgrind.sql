@@ -7,6 +7,10 @@ SELECT sumtext_ordinal(2, 'acc', 'm', true)
 SELECT sumtext_ordinal(21, 'gen', unit => 'день')
 SELECT sumtext_fraction(12.5, 'gen', 'процент')
 SELECT sumtext_date('2026-12-21', 'pre')
+SELECT sumtext_date('2026-12-21', format => 'mixed')
+SELECT sumtext_time('17:30:15', 'dat')
+SELECT sumtext_cardinal(2, 'gen', unit => 'сутки')
+SELECT sumtext_fraction(1.5, unit => 'рубль', half => true)
 SELECT sumtext_money(-1)  -- refused
 SELECT sumtext_money('NaN')  -- refused
 SELECT sumtext_money(1e30)  -- refused
@@ -17,6 +21,8 @@ SELECT sumtext_cardinal(1, 'nom', unit => 'бочонок')  -- refused
 SELECT sumtext_money(1, 'nom', 'XYZ')  -- refused
 SELECT sumtext_fraction(1.1234567)  -- refused
 SELECT sumtext_date('infinity')  -- refused
+SELECT sumtext_time('17:30:15.5')  -- refused
+SELECT sumtext_cardinal(22, unit => 'сутки')  -- refused
 SELECT sumtext_cardinal(1, unit => repeat('бочонок', 50))  -- refused
 SELECT sumtext_ordinal(1, 'nom', repeat(E'\n', 300))  -- refused
 SELECT sumtext_money(1e100000)  -- refused

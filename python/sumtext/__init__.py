@@ -43,6 +43,7 @@ __all__ = [
     "money",
     "fraction",
     "date",
+    "time",
     "parse_cardinal",
     "parse_ordinal",
     "parse_money",
@@ -101,7 +102,7 @@ def _table(conversion: int) -> Dict[str, _Option]:
 
 _OPTIONS = {
     c: _table(c)
-    for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext.MONEY, _sumtext.FRACTION, _sumtext.DATE, _sumtext.PARSE)
+    for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext.MONEY, _sumtext.FRACTION, _sumtext.DATE, _sumtext.TIME, _sumtext.PARSE)
 }
 
 
@@ -290,6 +291,27 @@ def date(value: Union[_datetime.date, str], *options: object, **keywords: object
     elif not isinstance(value, str):
         raise TypeError(f"a date must be a datetime.date or a str, not {type(value).__name__}")
     return _sumtext.convert(_sumtext.DATE, value, settings)
+
+
+@_options_of(_sumtext.TIME)
+def time(value: Union[_datetime.time, str], *options: object, **keywords: object) -> str:
+    """A time of day in words: a datetime.time, or text "17:30", "5:07", "17:30:15". Hours are
+    0 to 24 (24 only as "24:00"), minutes and seconds two digits; a datetime.time has seconds
+    only when they are not zero, and no fraction of a second.
+
+    >>> time("17:30")
+    'семнадцать часов тридцать минут'
+    >>> time("17:00", case="acc", no_zero=True)
+    'семнадцать часов'
+    """
+    settings = _settings(_sumtext.TIME, "time", options, keywords)
+    if isinstance(value, _datetime.time):
+        if value.microsecond:
+            raise ValueError(f"{value.isoformat()!r} has a fraction of a second, which the time of day in words has not")
+        value = f"{value.hour:02d}:{value.minute:02d}" + (f":{value.second:02d}" if value.second else "")
+    elif not isinstance(value, str):
+        raise TypeError(f"a time must be a datetime.time or a str, not {type(value).__name__}")
+    return _sumtext.convert(_sumtext.TIME, value, settings)
 
 
 def _read_back(conversion: int, words: str, function: str, options: Tuple[object, ...], keywords: Dict[str, object]) -> str:

@@ -246,6 +246,15 @@ static PyObject* convert(PyObject* self, PyObject* const* args, Py_ssize_t nargs
     }
     CONVERT(sumtext_date_with(value, options, (size_t)count, buffer, size));
   }
+  if (conversion == SUMTEXT_CONVERSION_TIME) {
+    const char* value;
+    if (!optional_text(args[1], "time", &value)) return NULL;
+    if (value == NULL) {
+      PyErr_SetString(PyExc_TypeError, "a time must be a datetime.time or a str");
+      return NULL;
+    }
+    CONVERT(sumtext_time_with(value, options, (size_t)count, buffer, size));
+  }
   {
     char whole[WHOLE_ROOM];
     const char* value;
@@ -415,6 +424,7 @@ PyMODINIT_FUNC PyInit__sumtext(void) {
       PyModule_AddIntConstant(m, "FRACTION", SUMTEXT_CONVERSION_FRACTION) < 0 ||
       PyModule_AddIntConstant(m, "DATE", SUMTEXT_CONVERSION_DATE) < 0 ||
       PyModule_AddIntConstant(m, "PARSE", SUMTEXT_PARSE_OPTIONS) < 0 ||
+      PyModule_AddIntConstant(m, "TIME", SUMTEXT_CONVERSION_TIME) < 0 ||
       PyModule_AddIntConstant(m, "VALUE_BOOLEAN", SUMTEXT_VALUE_BOOLEAN) < 0 ||
       PyModule_AddIntConstant(m, "VALUE_KEEP_OMIT", SUMTEXT_VALUE_KEEP_OMIT) < 0 ||
       PyModule_AddIntConstant(m, "VALUE_AUTOMATIC", SUMTEXT_VALUE_AUTOMATIC) < 0) {

@@ -10,6 +10,7 @@ ORDINAL: int
 MONEY: int
 FRACTION: int
 DATE: int
+TIME: int
 PARSE: int
 VALUE_BOOLEAN: int
 VALUE_KEEP_OMIT: int

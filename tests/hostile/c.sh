@@ -58,6 +58,7 @@ static void huge_inputs(void) {
   refused(sumtext_money(digits, NULL, text, sizeof text), SUMTEXT_EINPUT, "a 50 MiB amount is not refused as too long");
   refused(sumtext_fraction(digits, NULL, text, sizeof text), SUMTEXT_EINPUT, "a 50 MiB fraction is not refused");
   refused(sumtext_date(digits, NULL, text, sizeof text), SUMTEXT_EINPUT, "a 50 MiB date is not refused");
+  refused(sumtext_time_with(digits, NULL, 0, text, sizeof text), SUMTEXT_EINPUT, "a 50 MiB time is not refused");
   digits[SUMTEXT_MAX_TEXT] = '\0';
   refused(sumtext_money(digits, NULL, text, sizeof text), SUMTEXT_ERANGE, "64 KiB of digits are not out of range");
   refused(sumtext_cardinal(1, &unit, text, sizeof text), SUMTEXT_EINVAL, "a 50 MiB unit is not refused");

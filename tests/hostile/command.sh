@@ -115,7 +115,7 @@ done < <(printf '%s\0' \
 # refused; given a huge value, it is taken (a noun, a separator) or refused, with short messages.
 options=("-c" "-g" "--unit" "--noun" "--mask" "money --currency" "money --format" "money --kopecks"
          "money --separator" "money --zero-kopecks" "money --negative" "money -c" "ordinal -c" "ordinal -g"
-         "ordinal --unit" "fraction -c" "fraction --unit" "date -c")
+         "ordinal --unit" "fraction -c" "fraction --unit" "date -c" "date --format" "time -c")
 for option in "${options[@]}"; do
   read -r -a words <<< "$option"
   for value in $'x\x1b[2J' $'a\nb' $'\xff\xfe' $'\xc2\x9b' $'\xed\xa0\x80'; do
@@ -134,7 +134,7 @@ done
 # Hostile lines and arguments in every mode: each fails alone, with a safe message.
 printf '5\0\n\x1b[2J\n\xff\n\xc2\x9b5\n%s\n%s\x1b\n\r\r\n1\x7f\n' "$(head -c 70000 /dev/zero | tr '\0' 7)" \
   "$(head -c 60000 /dev/zero | tr '\0' 1)" > "$scratch/lines"
-for mode in cardinal money ordinal fraction date; do
+for mode in cardinal money ordinal fraction date time; do
   cp "$scratch/lines" "$scratch/in"
   run "$mode"
   expect_status 1 "$mode on hostile lines"
