@@ -43,7 +43,13 @@ static CallSite* SiteOf(FunctionCallInfo fcinfo, int conversion) {
   }
   FreeSet(site);
   site->conversion = conversion;
-  site->options = (int)Min(sumtext_option_count(conversion), (size_t)kMostOptions);
+  /* An option past the room here would be dropped without a word: refuse the call instead. */
+  if (sumtext_option_count(conversion) > (size_t)kMostOptions) {
+    ereport(ERROR, (errcode(ERRCODE_INTERNAL_ERROR),
+                    errmsg("sumtext: the conversion has %zu options, more than the extension's room for %d",
+                           sumtext_option_count(conversion), kMostOptions)));
+  }
+  site->options = (int)sumtext_option_count(conversion);
   for (int i = 0; i < site->options; ++i) site->about[i] = sumtext_option_at(conversion, (size_t)i);
   return site;
 }

@@ -29,8 +29,8 @@
 #include "arguments.h"
 #include "sumtext/sumtext_c.h"
 
-/* The most options of any conversion. */
-#define kMostOptions 16
+/* Room for the options of any conversion; a conversion with more is refused with an ERROR. */
+#define kMostOptions 32
 
 /* One option argument as a row gives it: NULL, a boolean, or text in the database encoding. */
 typedef struct Argument {
