@@ -39,12 +39,13 @@ bool IsNonZero(std::string_view digits) noexcept {
 std::string fraction(std::string_view value, const FractionOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   if ((options.gender || options.animate) && options.forms.empty() && options.noun_forms.empty() &&
-      options.unit.empty()) {
+      options.unit.empty() && options.any_noun == nullptr) {
     throw Error(ErrorKind::invalid_argument,
                 "gender and animate are those of a noun given by forms, and a fraction without one has none");
   }
   const svNumerals::TNoun* unit = detail::NounOf(
-      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
+      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms,
+       options.any_noun});
   const bool minus = detail::WritesMinus(options.negative);
   detail::CheckLength(value);
   const detail::NumberText number = ReadFraction(value);
@@ -65,7 +66,8 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
                  .noun_forms = options.noun_forms,
                  .trust_forms = options.trust_forms,
                  .yo = options.yo,
-                 .nul = options.nul});
+                 .nul = options.nul,
+                 .any_noun = options.any_noun});
     return out;
   }
   if (below) out += detail::kMinus;

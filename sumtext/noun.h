@@ -86,4 +86,36 @@ class SUMTEXT_API Cp1251Noun {
   svNumerals::TNoun noun_;
 };
 
+// A noun of any paradigm, made once and counted by any number of conversions through the
+// any_noun member of their options. It holds its own text; the options view it.
+//
+//   const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", sumtext::Gender::feminine);
+//   sumtext::cardinal(21, {.grammatical_case = sumtext::Case::instrumental, .any_noun = &box});
+//                                            // "двадцатью одной упаковкой"
+//   const sumtext::Noun way({"путь", "пути", "пути", "путь", "путем", "пути"},
+//                           {"пути", "путей", "путям", "пути", "путями", "путях"}, sumtext::Gender::masculine);
+//   sumtext::ordinal(2, {.grammatical_case = sumtext::Case::instrumental, .any_noun = &way});   // "вторым путем"
+class SUMTEXT_API Noun {
+ public:
+  // The noun of derive_noun: from its nominative, genitive and genitive plural, with its
+  // gender and animacy. Error (invalid_argument) for forms derive_noun refuses.
+  static Noun from_forms(std::string_view nominative, std::string_view genitive, std::string_view genitive_plural,
+                         Gender gender, bool animate = false);
+  explicit Noun(const DictionaryForms& forms);
+  // All twelve forms, each number in the order of the Russian grammar: nominative, genitive,
+  // dative, accusative, instrumental, prepositional, as parse_paradigm reads them. Error
+  // (invalid_argument) for a form that is not Russian words.
+  Noun(const std::array<std::string_view, 6>& singular, const std::array<std::string_view, 6>& plural, Gender gender,
+       bool animate = false);
+
+  const Paradigm& paradigm() const noexcept { return paradigm_; }
+  const svNumerals::TNoun& noun() const noexcept { return cp1251_.noun(); }
+
+ private:
+  explicit Noun(Paradigm paradigm);
+
+  Paradigm paradigm_;
+  Cp1251Noun cp1251_;
+};
+
 }  // namespace sumtext

@@ -17,18 +17,32 @@ namespace {
 
 // Error when more than one of the options that name a noun is given.
 void CheckOneWay(const NounChoice& choice) {
-  const std::array<std::pair<std::string_view, std::string_view>, 4> ways = {{
-      {"a unit", choice.unit}, {"noun", choice.noun}, {"forms", choice.forms}, {"noun_forms", choice.noun_forms}}};
+  const std::string_view made = choice.any_noun != nullptr ? std::string_view(choice.any_noun->paradigm().singular[0])
+                                                           : std::string_view();
+  const std::array<std::pair<std::string_view, std::string_view>, 5> ways = {{{"a unit", choice.unit},
+                                                                             {"noun", choice.noun},
+                                                                             {"forms", choice.forms},
+                                                                             {"noun_forms", choice.noun_forms},
+                                                                             {"any_noun", made}}};
   std::optional<std::size_t> given;
   for (std::size_t i = 0; i < ways.size(); ++i) {
     if (ways[i].second.empty()) continue;
     if (given) {
       Refuse(ways[i].first, ways[i].second,
              "cannot be given with " + std::string(ways[*given].first) +
-                 ": one noun follows the number, named by unit, noun, forms or noun_forms");
+                 ": one noun follows the number, named by unit, noun, forms, noun_forms or any_noun");
     }
     given = i;
   }
+}
+
+// A noun made by the caller brings its gender and animacy, and its forms were checked as it was made.
+const svNumerals::TNoun& Made(const NounChoice& choice) {
+  const std::string& name = choice.any_noun->paradigm().singular[0];
+  if (choice.gender) Refuse("any_noun", name, "has its own gender, so no gender can be given with it");
+  if (choice.animate) Refuse("any_noun", name, "has its own animacy, so animate cannot be given with it");
+  if (choice.trusted) Refuse("any_noun", name, "was checked as it was made, so trust_forms cannot be given with it");
+  return choice.any_noun->noun();
 }
 
 std::string_view Trimmed(std::string_view text) noexcept {
@@ -94,6 +108,7 @@ const svNumerals::TNoun& Given(const NounChoice& choice) {
 
 const svNumerals::TNoun* NounOf(const NounChoice& choice) {
   CheckOneWay(choice);
+  if (choice.any_noun != nullptr) return &Made(choice);
   if (!choice.forms.empty() || !choice.noun_forms.empty()) return &Given(choice);
   if (choice.trusted) {
     throw Error(ErrorKind::invalid_argument, "trust_forms is for forms given by forms or noun_forms, and none are");

@@ -39,6 +39,8 @@
 
 namespace sumtext {
 
+class Noun;  // a noun of any paradigm, made once: <sumtext/noun.h>
+
 // The grammatical case (падеж).
 enum class Case : unsigned char { nominative, genitive, accusative, dative, instrumental, prepositional };
 
@@ -102,6 +104,9 @@ struct CardinalOptions {
   bool yo = false;             // ё where it belongs: "четырёх", "трёхсот"
   bool bare_thousand = false;  // "тысяча", "миллион" at the head, without "одна", "один"
   bool nul = false;            // "нуль", "нуля", "нулю" instead of "ноль", "ноля", "нолю"
+  // A noun of any paradigm made once (sumtext::Noun, <sumtext/noun.h>), as forms or
+  // noun_forms give it, which it cannot stand with; it brings its own gender and animacy.
+  const Noun* any_noun = nullptr;
 };
 
 struct OrdinalOptions {
@@ -115,6 +120,7 @@ struct OrdinalOptions {
   bool trust_forms = false;
   bool yo = false;             // ё where it belongs: "четвёртый", "трёхсотый"
   bool bare_thousand = false;  // "тысяча первый", without "одна"
+  const Noun* any_noun = nullptr;  // a noun of any paradigm made once, as CardinalOptions takes it
 };
 
 // How an amount is written; 1234.56 in the nominative:
@@ -154,6 +160,7 @@ struct FractionOptions {
   Negative negative = Negative::minus;  // below zero: "минус две целых пять десятых"
   bool yo = false;             // ё where it belongs: "трёх десятых"
   bool nul = false;            // "нуль целых" instead of "ноль целых"
+  const Noun* any_noun = nullptr;  // a noun of any paradigm made once, as CardinalOptions takes it
 };
 
 struct DateOptions {

@@ -51,7 +51,7 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
       {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender: unit 'копейка' has its own gender, so no gender can be given with it\n"},
       {{"--unit", "рубль", "--noun", "рубль,рубля,рублей", "1"},
        "sumtext: --noun: noun 'рубль,рубля,рублей' cannot be given with a unit: one noun follows the number, named by "
-       "unit, noun, forms or noun_forms\n"},
+       "unit, noun, forms, noun_forms or any_noun\n"},
       {{"ordinal", "--unit", "студент", "--animate", "1"},
        "sumtext: --animate: unit 'студент' has its own animacy, so animate cannot be given with it\n"},
       {{"--unit", "попугай", "1"},
@@ -77,12 +77,16 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
   }
 }
 
-TEST_F(NounOptions, UnitsListsEveryNounWithItsGenderAndAnimacy) {
+TEST_F(NounOptions, UnitsListsEveryNounWithItsGenderAnimacyAndAbbreviation) {
   const Result r = Run({"units"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(r.out.starts_with("рубль\tm\tinanimate\nкопейка\tf\tinanimate\n")) << r.out;
-  for (const char* line : {"\nевро\tm\tinanimate\n", "\nчеловек\tm\tanimate\n", "\nстудентка\tf\tanimate\n",
-                           "\nрабочий день\tm\tinanimate\n"}) {
+  EXPECT_TRUE(r.out.starts_with("рубль\tm\tinanimate\tруб.\nкопейка\tf\tinanimate\tкоп.\n")) << r.out;
+  for (const char* line : {"\nевро\tm\tinanimate\t\n", "\nчеловек\tm\tanimate\tчел.\n", "\nстудентка\tf\tanimate\t\n",
+                           "\nрабочий день\tm\tinanimate\tраб. дн.\n", "\nштука\tf\tinanimate\tшт.\n",
+                           "\nкубический метр\tm\tinanimate\tм³\n", "\nквадратный метр\tm\tinanimate\tм²\n",
+                           "\nкилограмм\tm\tinanimate\tкг\n", "\nтонна\tf\tinanimate\tт\n", "\nлитр\tm\tinanimate\tл\n",
+                           "\nчас\tm\tinanimate\tч\n", "\nмесяц\tm\tinanimate\tмес.\n",
+                           "\nкиловатт-час\tm\tinanimate\tкВт·ч\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
   }
   // Every name it lists is one that --unit takes.
