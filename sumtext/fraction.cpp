@@ -5,6 +5,7 @@
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/number_text.h"
+#include "sumtext/internal/option_name.h"
 #include "sumtext/internal/spelling.h"
 
 namespace sumtext {
@@ -41,7 +42,8 @@ std::string fraction(std::string_view value, const FractionOptions& options) {
   if ((options.gender || options.animate) && options.forms.empty() && options.noun_forms.empty() &&
       options.unit.empty() && options.any_noun == nullptr) {
     throw Error(ErrorKind::invalid_argument,
-                "gender and animate are those of a noun given by forms, and a fraction without one has none");
+                detail::OptionName("gender") + " and " + detail::OptionName("animate") +
+                    " are those of a noun given by forms, and a fraction without one has none");
   }
   const svNumerals::TNoun* unit = detail::NounOf(
       {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms,

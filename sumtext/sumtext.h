@@ -60,10 +60,15 @@ class SUMTEXT_API Error : public std::exception {
   Error(ErrorKind kind, std::string message);
   const char* what() const noexcept override;
   ErrorKind kind() const noexcept { return kind_; }
+  // The message with every option it names spelled as a front spells its options: prefix
+  // before the name, and underscore for each '_'. what() names them as the table does,
+  // ("", '_'): "give its forms with forms=…"; the command's ("--", '-') gives "--forms=…".
+  std::string spelled(std::string_view prefix, char underscore) const;
 
  private:
   ErrorKind kind_;
   std::string message_;
+  std::string marked_;  // the message with the options' names marked, where it names any
 };
 
 // A unit is a noun of the dictionary by its nominative singular, in either letter case:

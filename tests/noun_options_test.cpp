@@ -48,17 +48,25 @@ TEST_F(NounOptions, WriteTheNounInTheCaseGenderAndAnimacyItNeeds) {
 
 TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
   const Case cases[] = {
-      {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender: unit 'копейка' has its own gender, so no gender can be given with it\n"},
+      {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender: --unit 'копейка' has its own gender, so no --gender can be given with it\n"},
       {{"--unit", "рубль", "--noun", "рубль,рубля,рублей", "1"},
-       "sumtext: --noun: noun 'рубль,рубля,рублей' cannot be given with a unit: one noun follows the number, named by "
-       "unit, noun, forms, noun_forms or any_noun\n"},
+       "sumtext: --noun 'рубль,рубля,рублей' cannot be given with a --unit: one noun follows the number, named by "
+       "--unit, --noun, --forms or --noun-forms\n"},
       {{"ordinal", "--unit", "студент", "--animate", "1"},
-       "sumtext: --animate: unit 'студент' has its own animacy, so animate cannot be given with it\n"},
+       "sumtext: --animate: --unit 'студент' has its own animacy, so --animate cannot be given with it\n"},
       {{"--unit", "попугай", "1"},
-       "sumtext: --unit: unit 'попугай' is not a noun of the dictionary; give its forms with forms=nominative,genitive,"
-       "genitive plural and a gender, or all twelve with noun_forms\n"},
+       "sumtext: --unit 'попугай' is not a noun of the dictionary; give its forms with --forms=nominative,genitive,"
+       "genitive plural and --gender, or all twelve with --noun-forms\n"},
+      {{"--forms", "упаковка,упаковки,упаковок", "1"},
+       "sumtext: --forms 'упаковка,упаковки,упаковок' need the noun's gender: give --gender as m, f or n with them\n"},
+      {{"--trust-forms", "1"}, "sumtext: --trust-forms is for forms given by --forms or --noun-forms, and none are\n"},
+      {{"--noun-forms", "путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m", "-g", "m", "1"},
+       "sumtext: --gender: --noun-forms 'путь, пути, пути, путь, путем, пути; пут…' has its own gender, so no --gender can "
+       "be given with it\n"},
+      {{"fraction", "-g", "f", "1,5"},
+       "sumtext: --gender and --animate are those of a noun given by forms, and a fraction without one has none\n"},
       {{"--unit", "Сутки", "1"},
-       "sumtext: --unit: unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
+       "sumtext: --unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
       {{"--noun", "рубль,рубля", "5"},
        "sumtext: --noun: noun 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},
       {{"-c", "dat", "--noun", "рублю,рублям", "5"},
