@@ -59,7 +59,7 @@ std::string NotInTheDictionary(std::string_view name) {
       Closest(name, names.size(), [&](std::size_t i) { return std::span(&names[i], 1); });
   std::string why = "is not a noun of the dictionary; ";
   why += close.empty() ? "give" : "did you mean '" + std::string(close) + "'? Give";
-  why += " its forms with " + OptionName("forms") + "=nominative,genitive,genitive plural and " + OptionName("gender") +
+  why += " its forms with " + OptionName("forms") + "=nominative,genitive,genitive plural and a " + OptionName("gender") +
          ", or all twelve with " + OptionName("noun_forms");
   return why;
 }

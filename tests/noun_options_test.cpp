@@ -56,7 +56,7 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
        "sumtext: --animate: --unit 'студент' has its own animacy, so --animate cannot be given with it\n"},
       {{"--unit", "попугай", "1"},
        "sumtext: --unit 'попугай' is not a noun of the dictionary; give its forms with --forms=nominative,genitive,"
-       "genitive plural and --gender, or all twelve with --noun-forms\n"},
+       "genitive plural and a --gender, or all twelve with --noun-forms\n"},
       {{"--forms", "упаковка,упаковки,упаковок", "1"},
        "sumtext: --forms 'упаковка,упаковки,упаковок' need the noun's gender: give --gender as m, f or n with them\n"},
       {{"--trust-forms", "1"}, "sumtext: --trust-forms is for forms given by --forms or --noun-forms, and none are\n"},

@@ -2,8 +2,9 @@
 // row of the table of options, with its example and its default, over a few inputs, through
 // the C interface, the command as a process, and Python in a child process when the package
 // is installed (SUMTEXT_PYTHON names its interpreter). The cases come from the table alone,
-// so a new option is covered without a change here; a front answers with the same text, or
-// refuses with the same kind of error.
+// an example with the options it needs beside it (forms with the noun's gender), so a new
+// option is covered without a change here; a front answers with the same text, or refuses
+// with the same kind of error.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -40,12 +41,34 @@ std::ostream& operator<<(std::ostream& out, const Answer& a) {
   return a.text ? out << '"' << *a.text << '"' : out << "error of kind " << static_cast<int>(a.kind);
 }
 
-struct Case {
-  Conversion conversion;
-  std::string input;
+struct Setting {
   std::string name;
   std::string value;
 };
+
+struct Case {
+  Conversion conversion;
+  std::string input;
+  std::vector<Setting> settings;  // the option of the row first, then those its example needs
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+  out << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input;
+  for (const Setting& s : c.settings) out << " " << s.name << "=" << s.value;
+  return out;
+}
+
+// The row's option set to value, and with its example the options the example needs.
+std::vector<Setting> SettingsOf(const sumtext::OptionAbout& row, std::string_view value) {
+  std::vector<Setting> settings{{std::string(row.name), std::string(value)}};
+  if (value != row.example) return settings;
+  for (const std::string_view need : row.example_needs) {
+    if (need.empty()) continue;
+    const std::size_t equals = need.find('=');
+    settings.push_back({std::string(need.substr(0, equals)), std::string(need.substr(equals + 1))});
+  }
+  return settings;
+}
 
 // The inputs of each conversion: ordinary ones, and one below zero, where options decide
 // between words and a refusal.
@@ -69,7 +92,7 @@ std::vector<Case> Cases() {
       if (!row.default_value.empty()) values.push_back(row.default_value);
       for (const std::string_view value : values) {
         for (const std::string& input : InputsOf(conversion)) {
-          cases.push_back({conversion, input, std::string(row.name), std::string(value)});
+          cases.push_back({conversion, input, SettingsOf(row, value)});
         }
       }
     }
@@ -81,7 +104,7 @@ template <typename Options, typename Convert>
 Answer Core(const Case& c, Convert convert) {
   try {
     Options options;
-    sumtext::set_option(options, c.name, c.value);
+    for (const Setting& s : c.settings) sumtext::set_option(options, s.name, s.value);
     return {convert(options), {}};
   } catch (const sumtext::Error& e) {
     return {std::nullopt, e.kind()};
@@ -104,16 +127,19 @@ Answer OfCpp(const Case& c) {
 }
 
 Answer OfC(const Case& c) {
-  const sumtext_option option{c.name.c_str(), c.value.c_str()};
+  std::vector<sumtext_option> options;
+  for (const Setting& s : c.settings) options.push_back({s.name.c_str(), s.value.c_str()});
+  const sumtext_option* o = options.data();
+  const std::size_t count = options.size();
   char text[1024];
   ptrdiff_t n = 0;
   const char* in = c.input.c_str();
   switch (c.conversion) {
-    case Conversion::cardinal: n = sumtext_cardinal_with(std::stoll(c.input), &option, 1, text, sizeof text); break;
-    case Conversion::ordinal: n = sumtext_ordinal_with(std::stoll(c.input), &option, 1, text, sizeof text); break;
-    case Conversion::money: n = sumtext_money_with(in, &option, 1, text, sizeof text); break;
-    case Conversion::fraction: n = sumtext_fraction_with(in, &option, 1, text, sizeof text); break;
-    case Conversion::date: n = sumtext_date_with(in, &option, 1, text, sizeof text); break;
+    case Conversion::cardinal: n = sumtext_cardinal_with(std::stoll(c.input), o, count, text, sizeof text); break;
+    case Conversion::ordinal: n = sumtext_ordinal_with(std::stoll(c.input), o, count, text, sizeof text); break;
+    case Conversion::money: n = sumtext_money_with(in, o, count, text, sizeof text); break;
+    case Conversion::fraction: n = sumtext_fraction_with(in, o, count, text, sizeof text); break;
+    case Conversion::date: n = sumtext_date_with(in, o, count, text, sizeof text); break;
   }
   if (n >= 0) return {std::string(text, static_cast<std::size_t>(n)), {}};
   return {std::nullopt, n == SUMTEXT_EINVAL   ? ErrorKind::invalid_argument
@@ -121,11 +147,11 @@ Answer OfC(const Case& c) {
                                               : ErrorKind::out_of_range};
 }
 
-const sumtext::OptionAbout& RowOf(const Case& c) {
-  for (const auto& row : sumtext::options_of(c.conversion)) {
-    if (row.name == c.name) return row;
+const sumtext::OptionAbout& RowOf(Conversion conversion, const Setting& s) {
+  for (const auto& row : sumtext::options_of(conversion)) {
+    if (row.name == s.name) return row;
   }
-  throw std::logic_error("no row " + c.name);
+  throw std::logic_error("no row " + s.name);
 }
 
 bool IsSwitch(sumtext::ValueKind kind) {
@@ -134,12 +160,12 @@ bool IsSwitch(sumtext::ValueKind kind) {
 
 // The command's spelling of an option: --NAME with '-' for '_', a value after it; a switch
 // as the flag --NAME or --no-NAME, and nothing for an automatic one left "auto".
-std::vector<std::string> CommandOption(const Case& c) {
-  std::string flag = "--" + c.name;
+std::vector<std::string> CommandOption(Conversion conversion, const Setting& s) {
+  std::string flag = "--" + s.name;
   for (char& ch : flag) ch = ch == '_' ? '-' : ch;
-  if (!IsSwitch(RowOf(c).kind)) return {flag, c.value};
-  if (c.value == "auto") return {};
-  return {c.value == "true" ? flag : "--no-" + flag.substr(2)};
+  if (!IsSwitch(RowOf(conversion, s).kind)) return {flag, s.value};
+  if (s.value == "auto") return {};
+  return {s.value == "true" ? flag : "--no-" + flag.substr(2)};
 }
 
 std::string ShellQuoted(std::string_view text) {
@@ -174,7 +200,9 @@ Process RunShell(const std::string& command) {
 // write, so its refusals compare as invalid_argument or not.
 Answer OfCommand(const Case& c) {
   std::string command = SUMTEXT_CLI_PATH " " + std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]);
-  for (const std::string& arg : CommandOption(c)) command.append(" ").append(ShellQuoted(arg));
+  for (const Setting& s : c.settings) {
+    for (const std::string& arg : CommandOption(c.conversion, s)) command.append(" ").append(ShellQuoted(arg));
+  }
   command.append(" -- ").append(ShellQuoted(c.input)).append(" 2>/dev/null");
   const Process p = RunShell(command);
   if (p.status == 0 && !p.out.empty() && p.out.back() == '\n') return {p.out.substr(0, p.out.size() - 1), {}};
@@ -186,33 +214,46 @@ Answer AsTheCommandTells(Answer a) {
   return a;
 }
 
+// A parity of refusals alone proves little: every example, with the options it needs beside
+// it, writes a text for the first input of its conversion.
+TEST(Parity, EveryExampleWritesText) {
+  for (std::size_t c = 0; c < std::size(sumtext::kConversionNames); ++c) {
+    const auto conversion = static_cast<Conversion>(c);
+    for (const sumtext::OptionAbout& row : sumtext::options_of(conversion)) {
+      const Case example{conversion, InputsOf(conversion).front(), SettingsOf(row, row.example)};
+      EXPECT_TRUE(OfCpp(example).text.has_value()) << example;
+    }
+  }
+}
+
 TEST(Parity, TheCInterfaceGivesWhatCppGives) {
   for (const Case& c : Cases()) {
-    EXPECT_EQ(OfC(c), OfCpp(c)) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input
-                                << " " << c.name << "=" << c.value;
+    EXPECT_EQ(OfC(c), OfCpp(c)) << c;
   }
 }
 
 TEST(Parity, TheCommandGivesWhatCppGives) {
   for (const Case& c : Cases()) {
-    EXPECT_EQ(OfCommand(c), AsTheCommandTells(OfCpp(c)))
-        << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " " << c.name << "="
-        << c.value;
+    EXPECT_EQ(OfCommand(c), AsTheCommandTells(OfCpp(c))) << c;
   }
 }
 
-// The Python side of the cases: a script that converts each line "conversion\tinput\tname\t
-// value" with the keyword the option has in Python and prints the text or the error's class.
+// The Python side of the cases: a script that converts each line "conversion\tinput" and
+// then "\tname\tvalue\tswitch" for each option, with the keywords the options have in
+// Python, and prints the text or the error's class.
 constexpr std::string_view kPythonDriver = R"(
 import sys, sumtext
 SWITCHES = {"true": True, "false": False, "keep": True, "omit": False, "auto": None}
 for line in sys.stdin.read().splitlines():
-    conversion, given, name, value, switch = line.split("\t")
+    conversion, given, *settings = line.split("\t")
     function = getattr(sumtext, conversion)
     argument = int(given) if conversion in ("cardinal", "ordinal") else given
-    keyword = SWITCHES[value] if switch == "1" else value
+    keywords = {}
+    for i in range(0, len(settings), 3):
+        name, value, switch = settings[i:i + 3]
+        keywords[name] = SWITCHES[value] if switch == "1" else value
     try:
-        print("=" + function(argument, **{name: keyword}))
+        print("=" + function(argument, **keywords))
     except sumtext.Error:
         print("!")
 )";
@@ -225,9 +266,13 @@ TEST(Parity, PythonGivesWhatCppGives) {
   std::ofstream(dir + "parity_driver.py") << kPythonDriver;
   std::ofstream lines(dir + "parity_cases.txt");
   for (const Case& c : cases) {
-    const auto kind = RowOf(c).kind;
-    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
-          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
+    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input;
+    for (const Setting& s : c.settings) {
+      const auto kind = RowOf(c.conversion, s).kind;
+      lines << '\t' << s.name << '\t' << s.value << '\t'
+            << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0");
+    }
+    lines << '\n';
   }
   lines.close();
   const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
@@ -240,8 +285,7 @@ TEST(Parity, PythonGivesWhatCppGives) {
     const Answer want = OfCpp(c);
     // Python's refusals are all sumtext.Error; its text must be the same.
     const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
-    EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
-                         << c.name << "=" << c.value;
+    EXPECT_EQ(got, want) << c;
   }
 }
 
