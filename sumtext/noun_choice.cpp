@@ -49,13 +49,19 @@ void CheckOneWay(const NounChoice& choice) {
   }
 }
 
-// A noun made by the caller brings its gender and animacy, and its forms were checked as it was made.
+// A noun made by the caller brings its gender and animacy, and its forms were checked as it
+// was made.
 const svNumerals::TNoun& Made(const NounChoice& choice) {
   const std::string& name = choice.any_noun->paradigm().singular[0];
-  if (choice.gender) Refuse("any_noun", name, "has its own gender, so no " + OptionName("gender") + " can be given with it");
-  if (choice.animate) Refuse("any_noun", name, "has its own animacy, so " + OptionName("animate") + " cannot be given with it");
+  if (choice.gender) {
+    Refuse("any_noun", name, "has its own gender, so no " + OptionName("gender") + " can be given with it");
+  }
+  if (choice.animate) {
+    Refuse("any_noun", name, "has its own animacy, so " + OptionName("animate") + " cannot be given with it");
+  }
   if (choice.trusted) {
-    Refuse("any_noun", name, "was checked as it was made, so " + OptionName("trust_forms") + " cannot be given with it");
+    Refuse("any_noun", name,
+           "was checked as it was made, so " + OptionName("trust_forms") + " cannot be given with it");
   }
   return choice.any_noun->noun();
 }
@@ -68,7 +74,9 @@ std::string_view Trimmed(std::string_view text) noexcept {
 
 // The paradigm of "nominative,genitive,genitive plural" with the given gender and animacy.
 Paradigm Derived(const NounChoice& choice) {
-  if (!choice.gender) Refuse("forms", choice.forms, "need the noun's gender: give " + OptionName("gender") + " as m, f or n with them");
+  if (!choice.gender) {
+    Refuse("forms", choice.forms, "need the noun's gender: give " + OptionName("gender") + " as m, f or n with them");
+  }
   std::array<std::string_view, 3> parts;
   std::size_t count = 0;
   for (std::string_view rest = choice.forms;; ++count) {
