@@ -607,6 +607,41 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
   }
 }
 
+// A refusal names options as the table does; spelled() names them as a front spells its own,
+// and leaves the rest of the message, the quoted input above all, as it is.
+TEST(Utf8Api, RefusalsSpellTheOptionsTheyNameAsAFrontAsks) {
+  struct Row {
+    std::function<void()> call;
+    const char* what;
+    const char* command;  // spelled("--", '-')
+  };
+  const Row rows[] = {
+      {[] { sumtext::cardinal(1, {.unit = "попугай_"}); },
+       "unit 'попугай_' is not a noun of the dictionary; give its forms with forms=nominative,genitive,genitive plural "
+       "and a gender, or all twelve with noun_forms",
+       "--unit 'попугай_' is not a noun of the dictionary; give its forms with --forms=nominative,genitive,genitive "
+       "plural and a --gender, or all twelve with --noun-forms"},
+      {[] { sumtext::ordinal(1, {.trust_forms = true}); }, "trust_forms is for forms given by forms or noun_forms, and none are",
+       "--trust-forms is for forms given by --forms or --noun-forms, and none are"},
+  };
+  for (const Row& r : rows) {
+    try {
+      r.call();
+      ADD_FAILURE() << "no error for " << r.what;
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(std::string(e.what()), r.what);
+      EXPECT_EQ(e.spelled("--", '-'), r.command);
+      EXPECT_EQ(e.spelled("", '_'), r.what);
+    }
+  }
+  // A message that names no option is the same however it is spelled.
+  try {
+    sumtext::money("12a");
+  } catch (const sumtext::Error& e) {
+    EXPECT_EQ(e.spelled("--", '-'), e.what());
+  }
+}
+
 TEST(Quote, EscapesWhatATerminalWouldObeyAndBytesThatAreNotUtf8) {
   struct Row {
     std::string text;
