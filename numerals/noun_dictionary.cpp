@@ -420,7 +420,25 @@ constexpr std::array<TNoun, kCount> MakeNouns() {
 
 constexpr std::array<TNoun, kCount> kNouns = MakeNouns();
 
-// Every entry is complete: no form left empty, and no two nouns of one name.
+// A Windows-1251 letter as a name is looked up: in upper case, with Ё as Е.
+constexpr char LookedUp(char c) noexcept {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte == 0xB8 || byte == 0xA8) return '\xC5';  // ё Ё as Е
+  if (byte >= 0xE0) return static_cast<char>(byte - 0x20);
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  return c;
+}
+
+constexpr bool SameLookedUp(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LookedUp(a[i]) != LookedUp(b[i])) return false;
+  }
+  return true;
+}
+
+// Every entry is complete: no form left empty, and no two nouns of one name, in any letter
+// case and with ё read as е, as names are looked up.
 constexpr bool EntriesAreComplete() {
   for (const TNoun& noun : kNouns) {
     for (int c = 0; c < kCaseCount; ++c) {
@@ -429,7 +447,7 @@ constexpr bool EntriesAreComplete() {
   }
   for (std::size_t i = 0; i < kCount; ++i) {
     for (std::size_t j = i + 1; j < kCount; ++j) {
-      if (kNouns[i].Name() == kNouns[j].Name()) return false;
+      if (SameLookedUp(kNouns[i].Name(), kNouns[j].Name())) return false;
     }
   }
   return true;

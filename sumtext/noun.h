@@ -68,6 +68,12 @@ SUMTEXT_API Paradigm derive_noun(const DictionaryForms& forms);
 // wrong where.
 SUMTEXT_API Paradigm parse_paradigm(std::string_view text);
 
+// How invoices, waybills and tables abbreviate a unit of the dictionary after digits, the unit
+// named as CardinalOptions::unit names it: "шт." for "штука", "м²" for "квадратный метр"; empty
+// for a unit they write in full ("раз"). UTF-8 static text. A name the dictionary lacks raises
+// Error (invalid_argument) as a unit does.
+SUMTEXT_API std::string_view unit_abbreviation(std::string_view unit);
+
 // A paradigm in Windows-1251, owning its text, for the writers that count a TNoun.
 class SUMTEXT_API Cp1251Noun {
  public:

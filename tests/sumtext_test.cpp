@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 #include <string>
 
@@ -197,6 +198,20 @@ TEST(Utf8Api, NounsMadeOnceCountAfterEveryConversion) {
   EXPECT_EQ(sumtext::fraction("2", {.grammatical_case = Case::instrumental, .any_noun = &box}), "двумя упаковками");
   EXPECT_EQ(way.paradigm().singular[static_cast<int>(Case::accusative)], "путь");
   EXPECT_EQ(way.paradigm().plural[static_cast<int>(Case::dative)], "путям");
+}
+
+// The abbreviation after digits, for a unit named as a unit is: in any letter case, with ё.
+TEST(Utf8Api, UnitsHaveTheAbbreviationsOfDocuments) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"штука", "шт."},   {"КИЛОГРАММ", "кг"},      {"квадратный метр", "м²"}, {"кубический метр", "м³"},
+      {"литр", "л"},      {"тонна", "т"},           {"час", "ч"},              {"месяц", "мес."},
+      {"человек", "чел."}, {"рабочий день", "раб. дн."}, {"киловатт-час", "кВт·ч"}, {"раз", ""},
+      {"ребёнок", ""},
+  };
+  for (const auto& [unit, want] : rows) EXPECT_EQ(sumtext::unit_abbreviation(unit), want) << unit;
+  for (const char* unit : {"попугай", "сутки", ""}) {
+    EXPECT_THROW(sumtext::unit_abbreviation(unit), sumtext::Error) << unit;
+  }
 }
 
 // A caller converting many numbers gives the same forms over and over; a change of the forms,
