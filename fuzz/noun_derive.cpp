@@ -11,6 +11,8 @@
 //   whose message is UTF-8 and of bounded length. Nothing else is thrown.
 // - A derived paradigm keeps the given nominative singular as it is, and its gender and
 //   animacy are the ones given.
+// - The nominative as a unit's name has a short UTF-8 abbreviation (sumtext::unit_abbreviation),
+//   or is refused as a unit the dictionary lacks.
 // - A sumtext::Noun made of the same forms (three, or the paradigm's twelve in the grammar's
 //   order) holds the same paradigm, and counts after a cardinal through any_noun.
 #include <array>
@@ -63,6 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const bool animate = (flags & 4) != 0;
   const bool trusted = (flags & 8) != 0;
   const auto fields = in.Fields(3);
+  try {
+    const std::string_view abbreviation = sumtext::unit_abbreviation(fields[0]);
+    fuzz::Require(fuzz::IsUtf8(abbreviation) && abbreviation.size() < 32, "an abbreviation is short UTF-8", abbreviation);
+  } catch (const sumtext::Error& e) {
+    fuzz::Require(e.kind() == sumtext::ErrorKind::invalid_argument, "an unknown unit is invalid_argument", e.what());
+  }
   try {
     if ((flags & 16) != 0) {
       const sumtext::Paradigm p = sumtext::parse_paradigm(in.Rest());
