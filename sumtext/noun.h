@@ -13,6 +13,11 @@
 //   // accusative, instrumental, prepositional; the same in the plural; the gender; animacy.
 //   sumtext::parse_paradigm("путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m");
 //
+//   // A noun made once, counted by any conversion through its options:
+//   const auto doctor = sumtext::Noun::from_forms("врач", "врача", "врачей", sumtext::Gender::masculine, true);
+//   sumtext::cardinal(2, {.grammatical_case = sumtext::Case::accusative, .any_noun = &doctor});   // "двух врачей"
+//   sumtext::unit_abbreviation("килограмм");   // "кг": a unit of the dictionary after digits
+//
 //   // The Windows-1251 writers count it through a TNoun (numerals/cardinal.h):
 //   const sumtext::Cp1251Noun noun(box);
 //   svNumerals::Num2Word(21, svNumerals::wpT, noun.noun());   // "двадцатью одной упаковкой", Windows-1251
