@@ -52,7 +52,7 @@ class Batch {
     } catch (const sumtext::Error& e) {
       if (EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
       // The core's message quotes the number as it was given, escaped and cut.
-      return Fail(where, index, FromUtf8(encoding_, e.what()));
+      return Fail(where, index, FromUtf8(encoding_, e.spelled("--", '-')));
     }
     out_.EndLine();
   }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "cli/options.h"
@@ -32,9 +33,9 @@ class Filled {
       probe(options_);
     } catch (const sumtext::Error& e) {
       if (e.kind() != sumtext::ErrorKind::invalid_argument) return;
-      if (const Settings::Value* culprit = Culprit(probe)) settings_.Reject(*culprit, e.what());
+      if (const Settings::Value* culprit = Culprit(probe)) settings_.Reject(*culprit, Spelled(e));
       FirstRefused(probe);
-      throw UsageError(FromUtf8(settings_.GetEncoding(), e.what()));
+      throw UsageError(FromUtf8(settings_.GetEncoding(), Spelled(e)));
     }
   }
   Filled(const Filled&) = delete;
@@ -52,7 +53,7 @@ class Filled {
       try {
         sumtext::set_option(options, values[i].def->option, values[i].utf8);
       } catch (const sumtext::Error& e) {
-        settings_.Reject(values[i], e.what());
+        settings_.Reject(values[i], Spelled(e));
       }
     }
     return options;
@@ -81,10 +82,13 @@ class Filled {
       try {
         probe(Set(values.size(), count));
       } catch (const sumtext::Error& e) {
-        if (e.kind() == sumtext::ErrorKind::invalid_argument) settings_.Reject(values[count - 1], e.what());
+        if (e.kind() == sumtext::ErrorKind::invalid_argument) settings_.Reject(values[count - 1], Spelled(e));
       }
     }
   }
+
+  // The core's message with the options it names as the command spells them: "--noun-forms".
+  static std::string Spelled(const sumtext::Error& e) { return e.spelled("--", '-'); }
 
   Settings settings_;  // the text options view its values
   Options options_;

@@ -44,8 +44,11 @@ Settings::Settings(std::span<const GivenOption> given, Encoding encoding) : enco
   }
 }
 
+// A message that begins with the option to blame names it once: "--unit 'попугай' is not …".
 void Settings::Reject(const Value& value, std::string_view message) const {
-  throw UsageError(OptionName(value.def->longName) + ": " + FromUtf8(encoding_, message));
+  const std::string name = OptionName(value.def->longName);
+  const bool named = message.starts_with(name + " ");
+  throw UsageError((named ? std::string() : name + ": ") + FromUtf8(encoding_, message));
 }
 
 }  // namespace sumtext::cli

@@ -18,20 +18,22 @@ std::string_view GenderName(svNumerals::enumSex sex) {
   return "?";
 }
 
-// "рубль<TAB>m<TAB>inanimate": the name, the gender as -g spells it, and the animacy.
+// "рубль<TAB>m<TAB>inanimate<TAB>руб.": the name, the gender as -g spells it, the animacy and
+// the abbreviation after digits, empty where documents write the word.
 std::string ListUnits() {
-  platform::AnsiString out;
+  std::string out;
   for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
-    out.append(noun.Name()).append(1, '\t').append(GenderName(noun.gender)).append(1, '\t');
-    out.append(noun.animate ? "animate" : "inanimate").append(1, '\n');
+    out.append(platform::AnsiToUtf8(noun.Name())).append(1, '\t').append(GenderName(noun.gender)).append(1, '\t');
+    out.append(noun.animate ? "animate" : "inanimate").append(1, '\t');
+    out.append(svNumerals::AbbreviationOf(noun)).append(1, '\n');
   }
-  return platform::AnsiToUtf8(out);
+  return out;
 }
 
 }  // namespace
 
 const Mode& UnitsMode() {
-  static constexpr Mode kMode{.summary = "the unit nouns that --unit knows, with gender and animacy",
+  static constexpr Mode kMode{.summary = "the unit nouns that --unit knows, with gender, animacy and abbreviation",
                               .operand = "",
                               .options = {},
                               .make = nullptr,

@@ -5,7 +5,7 @@
 // value of --noun and the value of --unit, separated by a NUL byte; an empty value is not given.
 //
 // Properties:
-// - The converter is made, or UsageError names --noun or --unit, shortly and without a
+// - The converter is made, or UsageError names --noun or --unit first, shortly and without a
 //   control byte.
 // - A converter made converts 0, 1, 2, 5 and 21 without an error of its options, and its text
 //   holds no line break.
@@ -65,6 +65,8 @@ void CheckConverter(const Converter& converter, Encoding encoding, const std::st
   }
 }
 
+constexpr std::string_view kNamed[] = {"--noun: ", "--unit: ", "--noun '", "--unit '"};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -86,8 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckConverter(*converter, encoding, noun, !noun.empty() && unit.empty() && grammaticalCase == kCases[0]);
   } catch (const UsageError& e) {
     const std::string_view message = e.what();
-    fuzz::Require(message.starts_with("--noun: ") || message.starts_with("--unit: "), "the refusal names its option",
-                  message);
+    // "--unit: …", or once where the core's message begins with it: "--unit 'попугай' is not …".
+    const bool named = std::any_of(std::begin(kNamed), std::end(kNamed),
+                                   [&](std::string_view start) { return message.starts_with(start); });
+    fuzz::Require(named, "the refusal names its option", message);
     fuzz::Require(message.size() < 600, "a refusal is short", message);
     fuzz::Require(std::none_of(message.begin(), message.end(),
                                [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),

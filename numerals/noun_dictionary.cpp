@@ -1,6 +1,7 @@
 // The dictionary of units that documents count, each with the forms that counting needs.
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "numerals/nouns.h"
 #include "platform/errors.h"
@@ -419,7 +420,25 @@ constexpr std::array<TNoun, kCount> MakeNouns() {
 
 constexpr std::array<TNoun, kCount> kNouns = MakeNouns();
 
-// Every entry is complete: no form left empty, and no two nouns of one name.
+// A Windows-1251 letter as a name is looked up: in upper case, with Ё as Е.
+constexpr char LookedUp(char c) noexcept {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte == 0xB8 || byte == 0xA8) return '\xC5';  // ё Ё as Е
+  if (byte >= 0xE0) return static_cast<char>(byte - 0x20);
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  return c;
+}
+
+constexpr bool SameLookedUp(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LookedUp(a[i]) != LookedUp(b[i])) return false;
+  }
+  return true;
+}
+
+// Every entry is complete: no form left empty, and no two nouns of one name, in any letter
+// case and with ё read as е, as names are looked up.
 constexpr bool EntriesAreComplete() {
   for (const TNoun& noun : kNouns) {
     for (int c = 0; c < kCaseCount; ++c) {
@@ -428,12 +447,58 @@ constexpr bool EntriesAreComplete() {
   }
   for (std::size_t i = 0; i < kCount; ++i) {
     for (std::size_t j = i + 1; j < kCount; ++j) {
-      if (kNouns[i].Name() == kNouns[j].Name()) return false;
+      if (SameLookedUp(kNouns[i].Name(), kNouns[j].Name())) return false;
     }
   }
   return true;
 }
 static_assert(EntriesAreComplete());
+
+// How invoices, waybills and tables abbreviate a unit after digits («5 шт.», «12 м²»), by the
+// unit's nominative singular. UTF-8, unlike the forms: the code page has no ² or ³.
+struct Abbreviation {
+  Text name;
+  std::string_view written;
+};
+
+constexpr Abbreviation kAbbreviations[] = {
+    {"рубль", "руб."}, {"копейка", "коп."}, {"доллар", "долл."}, {"доллар США", "долл. США"},
+    // Counts.
+    {"штука", "шт."}, {"процент", "%"}, {"экземпляр", "экз."}, {"страница", "с."}, {"лист", "л."},
+    {"пара", "пар"}, {"комплект", "компл."}, {"упаковка", "упак."}, {"набор", "наб."}, {"рулон", "рул."},
+    {"коробка", "кор."}, {"ящик", "ящ."}, {"бутылка", "бут."}, {"мешок", "меш."}, {"пункт", "п."},
+    {"процентный пункт", "п. п."}, {"промилле", "‰"}, {"градус", "°"}, {"акция", "акц."}, {"позиция", "поз."},
+    {"статья", "ст."},
+    // Buildings and people.
+    {"дом", "д."}, {"этаж", "эт."}, {"комната", "комн."}, {"квартира", "кв."}, {"человек", "чел."},
+    // Time.
+    {"год", "г."}, {"месяц", "мес."}, {"неделя", "нед."}, {"день", "дн."}, {"рабочий день", "раб. дн."},
+    {"календарный день", "кал. дн."}, {"банковский день", "банк. дн."}, {"час", "ч"}, {"минута", "мин"},
+    {"секунда", "с"}, {"квартал", "кварт."}, {"человеко-час", "чел.-ч"}, {"машино-час", "маш.-ч"},
+    // Measures.
+    {"метр", "м"}, {"километр", "км"}, {"сантиметр", "см"}, {"миллиметр", "мм"}, {"квадратный метр", "м²"},
+    {"квадратный сантиметр", "см²"}, {"квадратный километр", "км²"}, {"гектар", "га"}, {"ар", "а"},
+    {"сотка", "сот."}, {"кубический метр", "м³"}, {"кубический сантиметр", "см³"}, {"литр", "л"},
+    {"миллилитр", "мл"}, {"килограмм", "кг"}, {"грамм", "г"}, {"центнер", "ц"}, {"тонна", "т"},
+    // Power and energy.
+    {"киловатт", "кВт"}, {"киловатт-час", "кВт·ч"}, {"мегаватт-час", "МВт·ч"}, {"гигакалория", "Гкал"},
+};
+
+// Every abbreviation is of a noun of the dictionary, and no two nouns or abbreviations share one.
+constexpr bool AbbreviationsAreOfNouns() {
+  for (std::size_t i = 0; i < std::size(kAbbreviations); ++i) {
+    const Abbreviation& a = kAbbreviations[i];
+    if (a.written.empty()) return false;
+    if (std::none_of(kNouns.begin(), kNouns.end(), [&](const TNoun& noun) { return noun.Name() == a.name.view(); })) {
+      return false;
+    }
+    for (std::size_t j = i + 1; j < std::size(kAbbreviations); ++j) {
+      if (kAbbreviations[j].name.view() == a.name.view() || kAbbreviations[j].written == a.written) return false;
+    }
+  }
+  return true;
+}
+static_assert(AbbreviationsAreOfNouns());
 
 // Nouns that have only a plural cannot follow every number ("двое суток", not "два сутки").
 constexpr platform::Word kPluralOnly[] = {"сутки", "ножницы", "брюки", "очки", "ворота", "сани", "весы", "щипцы"};
@@ -457,6 +522,12 @@ std::string_view WhyNoNoun(std::string_view name) noexcept {
   const bool pluralOnly = std::any_of(std::begin(kPluralOnly), std::end(kPluralOnly),
                                       [&](const platform::Word& word) { return SameName(word.view(), name); });
   return pluralOnly ? "has only plural forms and cannot be counted by a numeral" : "is not a noun of the dictionary";
+}
+
+std::string_view AbbreviationOf(const TNoun& noun) noexcept {
+  const auto it = std::find_if(std::begin(kAbbreviations), std::end(kAbbreviations),
+                               [&](const Abbreviation& a) { return a.name.view() == noun.Name(); });
+  return it == std::end(kAbbreviations) ? std::string_view() : it->written;
 }
 
 const TNoun& NounByName(std::string_view name) {

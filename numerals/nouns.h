@@ -112,5 +112,8 @@ SUMTEXT_API const TNoun& NounByName(std::string_view name);
 // a noun of the dictionary", or for a noun that has only plural forms ("сутки") "has only
 // plural forms and cannot be counted by a numeral". Empty when it has one.
 SUMTEXT_API std::string_view WhyNoNoun(std::string_view name) noexcept;
+// How documents abbreviate the noun after digits: "шт.", "кг", "м²". In UTF-8, as the code
+// page lacks ² and ³; empty for a noun they do not abbreviate.
+SUMTEXT_API std::string_view AbbreviationOf(const TNoun& noun) noexcept;
 
 }  // namespace svNumerals

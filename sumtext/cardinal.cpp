@@ -102,10 +102,11 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit =
-      options.unit.empty() && options.forms.empty() && options.noun_forms.empty() && !options.trust_forms
+      options.unit.empty() && options.forms.empty() && options.noun_forms.empty() && !options.trust_forms &&
+              options.any_noun == nullptr
           ? nullptr
           : detail::NounOf({options.unit, options.noun, options.forms, options.noun_forms, options.gender,
-                            options.animate, options.trust_forms});
+                            options.animate, options.trust_forms, options.any_noun});
   if (options.format == NumberFormat::contract) return AppendContract(out, value, options, unit);
   if (options.format != NumberFormat::words) {
     throw Error(ErrorKind::invalid_argument, std::to_string(static_cast<unsigned>(options.format)) + " is not a number format");

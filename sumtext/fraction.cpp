@@ -8,6 +8,7 @@
 #include "sumtext/internal/half.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/number_text.h"
+#include "sumtext/internal/option_name.h"
 #include "sumtext/internal/spelling.h"
 
 namespace sumtext {
@@ -67,12 +68,13 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
   const FractionOptions& options = number.mark.empty() ? given : WithPercent(given);
   const auto pad = detail::Pad(options.grammatical_case);
   if ((options.gender || options.animate) && options.forms.empty() && options.noun_forms.empty() &&
-      options.unit.empty()) {
+      options.unit.empty() && options.any_noun == nullptr) {
     throw Error(ErrorKind::invalid_argument,
-                "gender and animate are those of a noun given by forms, and a fraction without one has none");
+                detail::OptionName("gender") + " and " + detail::OptionName("animate") +
+                    " are those of a noun given by forms, and a fraction without one has none");
   }
   const detail::NounChoice choice{options.unit,   {},         options.forms,      options.noun_forms,
-                                  options.gender, options.animate, options.trust_forms};
+                                  options.gender, options.animate, options.trust_forms, options.any_noun};
   // Halves count a noun that has only plural forms («полутора суток»); other fractions do not.
   detail::CountedNoun pluralOnly;
   const bool halfOfPluralOnly = options.half && detail::FindPluralOnly(options.unit, pluralOnly) && !options.gender &&
@@ -115,7 +117,8 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
                  .yo = options.yo,
                  .nul = options.nul,
                  .format = options.format,
-                 .separator = options.separator});
+                 .separator = options.separator,
+                 .any_noun = options.any_noun});
     return out;
   }
   if (halfOfPluralOnly) {

@@ -13,6 +13,11 @@
 //   // accusative, instrumental, prepositional; the same in the plural; the gender; animacy.
 //   sumtext::parse_paradigm("путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m");
 //
+//   // A noun made once, counted by any conversion through its options:
+//   const auto doctor = sumtext::Noun::from_forms("врач", "врача", "врачей", sumtext::Gender::masculine, true);
+//   sumtext::cardinal(2, {.grammatical_case = sumtext::Case::accusative, .any_noun = &doctor});   // "двух врачей"
+//   sumtext::unit_abbreviation("килограмм");   // "кг": a unit of the dictionary after digits
+//
 //   // The Windows-1251 writers count it through sumtext::Cp1251Noun (sumtext/cp1251_noun.h).
 //
 // Forms given that do not look like the forms they are said to be raise sumtext::Error
@@ -20,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -64,5 +70,47 @@ SUMTEXT_API Paradigm derive_noun(const DictionaryForms& forms);
 // the forms do not count. Any other text raises Error (invalid_argument) saying what is
 // wrong where.
 SUMTEXT_API Paradigm parse_paradigm(std::string_view text);
+
+// How invoices, waybills and tables abbreviate a unit of the dictionary after digits, the unit
+// named as CardinalOptions::unit names it: "шт." for "штука", "м²" for "квадратный метр"; empty
+// for a unit they write in full ("раз"). UTF-8 static text. A name the dictionary lacks raises
+// Error (invalid_argument) as a unit does.
+SUMTEXT_API std::string_view unit_abbreviation(std::string_view unit);
+
+// The same noun in Windows-1251 (sumtext/cp1251_noun.h), for the writers of that API.
+class Cp1251Noun;
+
+// A noun of any paradigm, made once and counted by any number of conversions through the
+// any_noun member of their options. It holds its own text; the options view it.
+//
+//   const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", sumtext::Gender::feminine);
+//   sumtext::cardinal(21, {.grammatical_case = sumtext::Case::instrumental, .any_noun = &box});
+//                                            // "двадцатью одной упаковкой"
+//   const sumtext::Noun way({"путь", "пути", "пути", "путь", "путем", "пути"},
+//                           {"пути", "путей", "путям", "пути", "путями", "путях"}, sumtext::Gender::masculine);
+//   sumtext::ordinal(2, {.grammatical_case = sumtext::Case::instrumental, .any_noun = &way});   // "вторым путем"
+class SUMTEXT_API Noun {
+ public:
+  // The noun of derive_noun: from its nominative, genitive and genitive plural, with its
+  // gender and animacy. Error (invalid_argument) for forms derive_noun refuses.
+  static Noun from_forms(std::string_view nominative, std::string_view genitive, std::string_view genitive_plural,
+                         Gender gender, bool animate = false);
+  explicit Noun(const DictionaryForms& forms);
+  // All twelve forms, each number in the order of the Russian grammar: nominative, genitive,
+  // dative, accusative, instrumental, prepositional, as parse_paradigm reads them. Error
+  // (invalid_argument) for a form that is not Russian words.
+  Noun(const std::array<std::string_view, 6>& singular, const std::array<std::string_view, 6>& plural, Gender gender,
+       bool animate = false);
+
+  const Paradigm& paradigm() const noexcept { return paradigm_; }
+  // The noun as the Windows-1251 writers count it.
+  const Cp1251Noun& cp1251() const noexcept { return *cp1251_; }
+
+ private:
+  explicit Noun(Paradigm paradigm);
+
+  Paradigm paradigm_;
+  std::shared_ptr<const Cp1251Noun> cp1251_;
+};
 
 }  // namespace sumtext

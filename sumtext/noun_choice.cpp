@@ -7,28 +7,64 @@
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/cp1251_noun.h"
+#include "sumtext/internal/option_name.h"
+#include "sumtext/noun.h"
 
 namespace sumtext::detail {
 namespace {
 
+// An option's name, marked for the fronts to spell, but for any_noun, which none of them has.
+std::string Named(std::string_view option) {
+  return option == "any_noun" ? std::string(option) : OptionName(option);
+}
+
 [[noreturn]] void Refuse(std::string_view option, std::string_view value, std::string_view why) {
-  throw Error(ErrorKind::invalid_argument, std::string(option) + " " + Quoted(value, why));
+  throw Error(ErrorKind::invalid_argument, Named(option) + " " + Quoted(value, why));
+}
+
+// The options that name a noun in every front, "unit, noun, forms or noun_forms", each name
+// marked; any_noun is the C++ interface's alone.
+std::string Ways() {
+  return OptionName("unit") + ", " + OptionName("noun") + ", " + OptionName("forms") + " or " +
+         OptionName("noun_forms");
 }
 
 // Error when more than one of the options that name a noun is given.
 void CheckOneWay(const NounChoice& choice) {
-  const std::array<std::pair<std::string_view, std::string_view>, 4> ways = {{
-      {"a unit", choice.unit}, {"noun", choice.noun}, {"forms", choice.forms}, {"noun_forms", choice.noun_forms}}};
+  const std::string_view made = choice.any_noun != nullptr ? std::string_view(choice.any_noun->paradigm().singular[0])
+                                                           : std::string_view();
+  const std::array<std::pair<std::string_view, std::string_view>, 5> ways = {{{"unit", choice.unit},
+                                                                             {"noun", choice.noun},
+                                                                             {"forms", choice.forms},
+                                                                             {"noun_forms", choice.noun_forms},
+                                                                             {"any_noun", made}}};
   std::optional<std::size_t> given;
   for (std::size_t i = 0; i < ways.size(); ++i) {
     if (ways[i].second.empty()) continue;
     if (given) {
+      const std::string earlier = (*given == 0 ? "a " : "") + Named(ways[*given].first);
       Refuse(ways[i].first, ways[i].second,
-             "cannot be given with " + std::string(ways[*given].first) +
-                 ": one noun follows the number, named by unit, noun, forms or noun_forms");
+             "cannot be given with " + earlier + ": one noun follows the number, named by " + Ways());
     }
     given = i;
   }
+}
+
+// A noun made by the caller brings its gender and animacy, and its forms were checked as it
+// was made.
+const svNumerals::TNoun& Made(const NounChoice& choice) {
+  const std::string& name = choice.any_noun->paradigm().singular[0];
+  if (choice.gender) {
+    Refuse("any_noun", name, "has its own gender, so no " + OptionName("gender") + " can be given with it");
+  }
+  if (choice.animate) {
+    Refuse("any_noun", name, "has its own animacy, so " + OptionName("animate") + " cannot be given with it");
+  }
+  if (choice.trusted) {
+    Refuse("any_noun", name,
+           "was checked as it was made, so " + OptionName("trust_forms") + " cannot be given with it");
+  }
+  return choice.any_noun->cp1251().noun();
 }
 
 std::string_view Trimmed(std::string_view text) noexcept {
@@ -39,7 +75,9 @@ std::string_view Trimmed(std::string_view text) noexcept {
 
 // The paradigm of "nominative,genitive,genitive plural" with the given gender and animacy.
 Paradigm Derived(const NounChoice& choice) {
-  if (!choice.gender) Refuse("forms", choice.forms, "need the noun's gender: give gender as m, f or n with them");
+  if (!choice.gender) {
+    Refuse("forms", choice.forms, "need the noun's gender: give " + OptionName("gender") + " as m, f or n with them");
+  }
   std::array<std::string_view, 3> parts;
   std::size_t count = 0;
   for (std::string_view rest = choice.forms;; ++count) {
@@ -56,8 +94,13 @@ Paradigm Derived(const NounChoice& choice) {
 }
 
 Paradigm Written(const NounChoice& choice) {
-  if (choice.gender) Refuse("noun_forms", choice.noun_forms, "has its own gender, so no gender can be given with it");
-  if (choice.animate) Refuse("noun_forms", choice.noun_forms, "has its own animacy, so animate cannot be given with it");
+  if (choice.gender) {
+    Refuse("noun_forms", choice.noun_forms, "has its own gender, so no " + OptionName("gender") + " can be given with it");
+  }
+  if (choice.animate) {
+    Refuse("noun_forms", choice.noun_forms,
+           "has its own animacy, so " + OptionName("animate") + " cannot be given with it");
+  }
   return parse_paradigm(choice.noun_forms);
 }
 
@@ -94,9 +137,11 @@ const svNumerals::TNoun& Given(const NounChoice& choice) {
 
 const svNumerals::TNoun* NounOf(const NounChoice& choice) {
   CheckOneWay(choice);
+  if (choice.any_noun != nullptr) return &Made(choice);
   if (!choice.forms.empty() || !choice.noun_forms.empty()) return &Given(choice);
   if (choice.trusted) {
-    throw Error(ErrorKind::invalid_argument, "trust_forms is for forms given by forms or noun_forms, and none are");
+    throw Error(ErrorKind::invalid_argument, OptionName("trust_forms") + " is for forms given by " + OptionName("forms") +
+                                                 " or " + OptionName("noun_forms") + ", and none are");
   }
   return Unit(choice.unit, choice.gender, choice.animate);
 }

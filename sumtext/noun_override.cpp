@@ -1,4 +1,5 @@
 // A paradigm written out form by form, for the nouns the rules cannot give.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -38,15 +39,20 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // prepositional, as positions of Case.
 constexpr std::array<std::size_t, 6> kGrammarOrder = {0, 1, 3, 2, 4, 5};
 
-std::array<std::string, 6> Forms(std::string_view part, std::string_view number) {
+// The six forms of one number as they are given, in the grammar's order.
+std::array<std::string_view, 6> Six(std::string_view part, std::string_view number) {
   const std::vector<std::string_view> forms = Split(part, ',');
   if (forms.size() != 6) {
     Refuse(part, detail::Concat({"has ", std::to_string(forms.size()), " forms, not the six of the ", number}));
   }
+  std::array<std::string_view, 6> out;
+  std::copy(forms.begin(), forms.end(), out.begin());
+  return out;
+}
+
+std::array<std::string, 6> ByCase(const std::array<std::string_view, 6>& forms, std::string_view what) {
   std::array<std::string, 6> out;
-  for (std::size_t i = 0; i < 6; ++i) {
-    out[kGrammarOrder[i]] = detail::Joined(detail::Words(forms[i], detail::Concat({"form of the ", number})));
-  }
+  for (std::size_t i = 0; i < 6; ++i) out[kGrammarOrder[i]] = detail::Joined(detail::Words(forms[i], what));
   return out;
 }
 
@@ -62,16 +68,27 @@ Paradigm parse_paradigm(std::string_view text) {
   if (text.size() > std::size_t{16} * 4 * kMaxNounForm) Refuse(text, "is longer than any paradigm");
   const std::vector<std::string_view> parts = Split(text, ';');
   if (parts.size() != 3) Refuse(text, detail::Concat({"has ", std::to_string(parts.size()), " parts, not three"}));
-  Paradigm out;
-  out.singular = Forms(parts[0], "singular");
-  out.plural = Forms(parts[1], "plural");
+  const auto singular = Six(parts[0], "singular");
+  const auto plural = Six(parts[1], "plural");
   const std::vector<std::string_view> kind = Split(parts[2], ',');
   if (kind.size() > 2) Refuse(parts[2], "is more than a gender and animacy");
-  out.gender = parse_gender(kind[0]);
-  out.animate = kind.size() == 2 && Animacy(kind[1]);
+  const Gender gender = parse_gender(kind[0]);
+  return detail::WrittenOut(singular, plural, gender, kind.size() == 2 && Animacy(kind[1]));
+}
+
+namespace detail {
+
+Paradigm WrittenOut(const std::array<std::string_view, 6>& singular, const std::array<std::string_view, 6>& plural,
+                    Gender gender, bool animate) {
+  Paradigm out;
+  out.singular = ByCase(singular, "form of the singular");
+  out.plural = ByCase(plural, "form of the plural");
+  out.gender = gender;
+  out.animate = animate;
   out.few = out.singular[1];
   out.count_plural = out.plural[1];
   return out;
 }
 
+}  // namespace detail
 }  // namespace sumtext

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/names.h"
+#include "sumtext/internal/option_name.h"
 
 namespace sumtext::detail {
 namespace {
@@ -58,7 +59,8 @@ std::string NotInTheDictionary(std::string_view name) {
       Closest(name, names.size(), [&](std::size_t i) { return std::span(&names[i], 1); });
   std::string why = "is not a noun of the dictionary; ";
   why += close.empty() ? "give" : "did you mean '" + std::string(close) + "'? Give";
-  why += " its forms with forms=nominative,genitive,genitive plural and a gender, or all twelve with noun_forms";
+  why += " its forms with " + OptionName("forms") + "=nominative,genitive,genitive plural and a " + OptionName("gender") +
+         ", or all twelve with " + OptionName("noun_forms");
   return why;
 }
 
@@ -87,11 +89,11 @@ void RefuseBelowZero(int64_t value) {
 const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate) {
   if (name.empty()) return nullptr;
   const auto refuse = [&](std::string_view why) {
-    throw Error(ErrorKind::invalid_argument, "unit " + Quoted(name, why));
+    throw Error(ErrorKind::invalid_argument, OptionName("unit") + " " + Quoted(name, why));
   };
   // Every noun has its own gender and animacy, so these are refused whatever the name.
-  if (gender.has_value()) refuse("has its own gender, so no gender can be given with it");
-  if (animate) refuse("has its own animacy, so animate cannot be given with it");
+  if (gender.has_value()) refuse("has its own gender, so no " + OptionName("gender") + " can be given with it");
+  if (animate) refuse("has its own animacy, so " + OptionName("animate") + " cannot be given with it");
   if (name.size() >= kLongerThanAnyName) refuse("is not a noun of the dictionary");
   const svNumerals::TNoun* noun = SpelledAsInTheDictionary(name);
   if (noun == nullptr) {

@@ -47,6 +47,9 @@ struct OptionAbout {
   std::string_view default_value;  // as the option reads it; empty when there is none
   std::string_view example;        // a value it takes, as help and tests show it
   std::string_view help;           // UTF-8, one sentence without its full stop
+  // The other options the example needs beside it, each "name=value" (forms needs the noun's
+  // gender), so that the parity test shows it at work; empty where it needs none.
+  std::array<std::string_view, 2> example_needs = {};
 };
 
 // One option of Options: what it is, and the member it sets.
@@ -74,12 +77,14 @@ inline constexpr Option<CardinalOptions> kCardinal[] = {
     {{"mask", ValueKind::text, "", "%5d", "digits instead of words: a format string or an edit mask"},
      &CardinalOptions::mask},
     {{"forms", ValueKind::text, "", "упаковка,упаковки,упаковок",
-      "any noun after the number by its nominative, genitive and genitive plural, parted by commas, with its gender"},
+      "any noun after the number by its nominative, genitive and genitive plural, parted by commas, with its gender",
+      {"gender=f"}},
      &CardinalOptions::forms},
     {{"noun_forms", ValueKind::text, "", "путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m",
       "any noun after the number by its twelve forms, the singular and the plural in the order of the cases, and its gender"},
      &CardinalOptions::noun_forms},
-    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit"},
+    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit",
+      {"forms=путь,пути,путей", "gender=m"}},
      &CardinalOptions::trust_forms},
     {{"negative", ValueKind::negative, "minus", "refuse", "what a number below zero does: минус пять, or an error"},
      &CardinalOptions::negative},
@@ -109,12 +114,14 @@ inline constexpr Option<OrdinalOptions> kOrdinal[] = {
     {{"unit", ValueKind::text, "", "день", "a noun of the dictionary after the ordinal, in the singular of the case"},
      &OrdinalOptions::unit},
     {{"forms", ValueKind::text, "", "упаковка,упаковки,упаковок",
-      "any noun after the ordinal by its nominative, genitive and genitive plural, parted by commas, with its gender"},
+      "any noun after the ordinal by its nominative, genitive and genitive plural, parted by commas, with its gender",
+      {"gender=f"}},
      &OrdinalOptions::forms},
     {{"noun_forms", ValueKind::text, "", "путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m",
       "any noun after the ordinal by its twelve forms, the singular and the plural in the order of the cases, and its gender"},
      &OrdinalOptions::noun_forms},
-    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit"},
+    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit",
+      {"forms=путь,пути,путей", "gender=m"}},
      &OrdinalOptions::trust_forms},
     {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: четвёртый, трёхсотый"}, &OrdinalOptions::yo},
     {{"bare_thousand", ValueKind::boolean, "false", "true", "тысяча at the head without одна: тысяча первый"},
@@ -153,15 +160,19 @@ inline constexpr Option<FractionOptions> kFraction[] = {
     {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the fraction"}, &FractionOptions::grammatical_case},
     {{"unit", ValueKind::text, "", "процент", "a noun of the dictionary after the fraction"}, &FractionOptions::unit},
     {{"forms", ValueKind::text, "", "упаковка,упаковки,упаковок",
-      "any noun after the fraction by its nominative, genitive and genitive plural, parted by commas, with its gender"},
+      "any noun after the fraction by its nominative, genitive and genitive plural, parted by commas, with its gender",
+      {"gender=f"}},
      &FractionOptions::forms},
     {{"noun_forms", ValueKind::text, "", "путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m",
       "any noun after the fraction by its twelve forms, the singular and the plural in the order of the cases, and its gender"},
      &FractionOptions::noun_forms},
-    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit"},
+    {{"trust_forms", ValueKind::boolean, "false", "true", "take the forms as given, without checking that they fit",
+      {"forms=путь,пути,путей", "gender=m"}},
      &FractionOptions::trust_forms},
-    {{"gender", ValueKind::gender, "", "f", "the gender of a noun given by forms"}, &FractionOptions::gender},
-    {{"animate", ValueKind::boolean, "false", "true", "whether a noun given by forms names a living being"},
+    {{"gender", ValueKind::gender, "", "f", "the gender of a noun given by forms", {"forms=упаковка,упаковки,упаковок"}},
+     &FractionOptions::gender},
+    {{"animate", ValueKind::boolean, "false", "true", "whether a noun given by forms names a living being",
+      {"forms=врач,врача,врачей", "gender=m"}},
      &FractionOptions::animate},
     {{"negative", ValueKind::negative, "minus", "refuse", "what a fraction below zero does: минус две целых, or an error"},
      &FractionOptions::negative},

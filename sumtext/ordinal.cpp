@@ -13,7 +13,8 @@ std::string ordinal(int64_t value, const OrdinalOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit = detail::NounOf(
-      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
+      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms,
+       options.any_noun});
   if (value < 0) {
     throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no ordinal");
   }

@@ -50,6 +50,8 @@
 
 namespace sumtext {
 
+class Noun;  // a noun of any paradigm, made once: <sumtext/noun.h>
+
 // The grammatical case (падеж).
 enum class Case : unsigned char { nominative, genitive, accusative, dative, instrumental, prepositional };
 
@@ -69,10 +71,15 @@ class SUMTEXT_API Error : public std::exception {
   Error(ErrorKind kind, std::string message);
   const char* what() const noexcept override;
   ErrorKind kind() const noexcept { return kind_; }
+  // The message with every option it names spelled as a front spells its options: prefix
+  // before the name, and underscore for each '_'. what() names them as the table does,
+  // ("", '_'): "give its forms with forms=…"; the command's ("--", '-') gives "--forms=…".
+  std::string spelled(std::string_view prefix, char underscore) const;
 
  private:
   ErrorKind kind_;
   std::string message_;
+  std::string marked_;  // the message with the options' names marked, where it names any
 };
 
 // A unit is a noun of the dictionary by its nominative singular, in either letter case:
@@ -130,6 +137,9 @@ struct CardinalOptions {
   // «полтора» for one and a half of a hundred or of a scale word: 150 "полтораста", 1500
   // "полторы тысячи", 1500000 "полтора миллиона"; another number raises Error (out_of_range).
   bool half = false;
+  // A noun of any paradigm made once (sumtext::Noun, <sumtext/noun.h>), as forms or
+  // noun_forms give it, which it cannot stand with; it brings its own gender and animacy.
+  const Noun* any_noun = nullptr;
 };
 
 struct OrdinalOptions {
@@ -143,6 +153,7 @@ struct OrdinalOptions {
   bool trust_forms = false;
   bool yo = false;             // ё where it belongs: "четвёртый", "трёхсотый"
   bool bare_thousand = false;  // "тысяча первый", without "одна"
+  const Noun* any_noun = nullptr;  // a noun of any paradigm made once, as CardinalOptions takes it
 };
 
 // How an amount is written; 1234.56 in the nominative:
@@ -206,6 +217,7 @@ struct FractionOptions {
   // A whole number joined to its fraction by «и»: "1 1/2" "одна и одна вторая", not "одна
   // целая одна вторая".
   bool with_and = false;
+  const Noun* any_noun = nullptr;  // a noun of any paradigm made once, as CardinalOptions takes it
 };
 
 struct DateOptions {

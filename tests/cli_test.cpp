@@ -830,10 +830,12 @@ TEST_F(Cli, EveryOptionOfTheLibrarysTablesIsAnOptionOfItsMode) {
       const bool flag = row.kind == sumtext::ValueKind::boolean || row.kind == sumtext::ValueKind::automatic;
       std::vector<std::string> args{mode, flag ? name : name + "=" + std::string(row.example), "--", "1"};
       // Taken under its name: an option the core refuses alone (forms without the noun's
-      // gender) is refused for what it is, never as an unknown option.
+      // gender) is refused for what it is, naming it first, never as an unknown option.
       const Result r = Run(args);
       EXPECT_EQ(r.err.find("unknown option"), std::string::npos) << mode << " " << name << ": " << r.err;
-      EXPECT_TRUE(r.status != 2 || r.err.starts_with("sumtext: " + name + ": ")) << mode << " " << name << ": " << r.err;
+      EXPECT_TRUE(r.status != 2 || r.err.starts_with("sumtext: " + name + ": ") ||
+                  r.err.starts_with("sumtext: " + name + " "))
+          << mode << " " << name << ": " << r.err;
     }
   }
 }

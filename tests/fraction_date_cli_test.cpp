@@ -37,7 +37,7 @@ TEST_F(Modes, FractionTakesAUnitNounOfTheDictionary) {
   EXPECT_EQ(r.out, "двенадцати целых пяти десятых процента\nпяти процентов\nноля целых одной десятой процента\n");
   const Result bad = Run({"fraction", "--unit", "попугай", "1,5"});
   EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("--unit: unit 'попугай' is not a noun of the dictionary"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("--unit 'попугай' is not a noun of the dictionary"), std::string::npos) << bad.err;
 }
 
 TEST_F(Modes, DateWritesDatesAndYears) {

@@ -48,17 +48,25 @@ TEST_F(NounOptions, WriteTheNounInTheCaseGenderAndAnimacyItNeeds) {
 
 TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
   const Case cases[] = {
-      {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender: unit 'копейка' has its own gender, so no gender can be given with it\n"},
+      {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender: --unit 'копейка' has its own gender, so no --gender can be given with it\n"},
       {{"--unit", "рубль", "--noun", "рубль,рубля,рублей", "1"},
-       "sumtext: --noun: noun 'рубль,рубля,рублей' cannot be given with a unit: one noun follows the number, named by "
-       "unit, noun, forms or noun_forms\n"},
+       "sumtext: --noun 'рубль,рубля,рублей' cannot be given with a --unit: one noun follows the number, named by "
+       "--unit, --noun, --forms or --noun-forms\n"},
       {{"ordinal", "--unit", "студент", "--animate", "1"},
-       "sumtext: --animate: unit 'студент' has its own animacy, so animate cannot be given with it\n"},
+       "sumtext: --animate: --unit 'студент' has its own animacy, so --animate cannot be given with it\n"},
       {{"--unit", "попугай", "1"},
-       "sumtext: --unit: unit 'попугай' is not a noun of the dictionary; give its forms with forms=nominative,genitive,"
-       "genitive plural and a gender, or all twelve with noun_forms\n"},
+       "sumtext: --unit 'попугай' is not a noun of the dictionary; give its forms with --forms=nominative,genitive,"
+       "genitive plural and a --gender, or all twelve with --noun-forms\n"},
+      {{"--forms", "упаковка,упаковки,упаковок", "1"},
+       "sumtext: --forms 'упаковка,упаковки,упаковок' need the noun's gender: give --gender as m, f or n with them\n"},
+      {{"--trust-forms", "1"}, "sumtext: --trust-forms is for forms given by --forms or --noun-forms, and none are\n"},
+      {{"--noun-forms", "путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m", "-g", "m", "1"},
+       "sumtext: --gender: --noun-forms 'путь, пути, пути, путь, путем, пути; пут…' has its own gender, so no --gender can "
+       "be given with it\n"},
+      {{"fraction", "-g", "f", "1,5"},
+       "sumtext: --gender and --animate are those of a noun given by forms, and a fraction without one has none\n"},
       {{"ordinal", "--unit", "Сутки", "1"},
-       "sumtext: --unit: unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
+       "sumtext: --unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
       {{"--noun", "рубль,рубля", "5"},
        "sumtext: --noun: noun 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},
       {{"-c", "dat", "--noun", "рублю,рублям", "5"},
@@ -77,12 +85,16 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
   }
 }
 
-TEST_F(NounOptions, UnitsListsEveryNounWithItsGenderAndAnimacy) {
+TEST_F(NounOptions, UnitsListsEveryNounWithItsGenderAnimacyAndAbbreviation) {
   const Result r = Run({"units"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(r.out.starts_with("рубль\tm\tinanimate\nкопейка\tf\tinanimate\n")) << r.out;
-  for (const char* line : {"\nевро\tm\tinanimate\n", "\nчеловек\tm\tanimate\n", "\nстудентка\tf\tanimate\n",
-                           "\nрабочий день\tm\tinanimate\n"}) {
+  EXPECT_TRUE(r.out.starts_with("рубль\tm\tinanimate\tруб.\nкопейка\tf\tinanimate\tкоп.\n")) << r.out;
+  for (const char* line : {"\nевро\tm\tinanimate\t\n", "\nчеловек\tm\tanimate\tчел.\n", "\nстудентка\tf\tanimate\t\n",
+                           "\nрабочий день\tm\tinanimate\tраб. дн.\n", "\nштука\tf\tinanimate\tшт.\n",
+                           "\nкубический метр\tm\tinanimate\tм³\n", "\nквадратный метр\tm\tinanimate\tм²\n",
+                           "\nкилограмм\tm\tinanimate\tкг\n", "\nтонна\tf\tinanimate\tт\n", "\nлитр\tm\tinanimate\tл\n",
+                           "\nчас\tm\tinanimate\tч\n", "\nмесяц\tm\tinanimate\tмес.\n",
+                           "\nкиловатт-час\tm\tinanimate\tкВт·ч\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
   }
   // Every name it lists is one that --unit takes.

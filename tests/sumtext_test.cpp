@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "ordinals/date.h"
 #include "ordinals/ordinal.h"
 #include "platform/text.h"
+#include "sumtext/noun.h"
 #include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 
@@ -158,6 +160,58 @@ TEST(Utf8Api, OrdinalsAndFractionsTakeNounsGivenByForms) {
   EXPECT_EQ(sumtext::fraction("2", part), "две упаковки");
   EXPECT_EQ(sumtext::fraction("12,5", {.grammatical_case = Case::genitive, .noun_forms = kWay}),
             "двенадцати целых пяти десятых пути");
+}
+
+// A noun made once by sumtext::Noun, from three forms or all twelve, counts after cardinals,
+// ordinals and fractions as the same noun given by its forms does, and keeps its own text
+// however many nouns are made and counted between.
+TEST(Utf8Api, NounsMadeOnceCountAfterEveryConversion) {
+  const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", Gender::feminine);
+  const auto doctor = sumtext::Noun::from_forms("врач", "врача", "врачей", Gender::masculine, true);
+  const sumtext::Noun way({"путь", "пути", "пути", "путь", "путём", "пути"},
+                          {"пути", "путей", "путям", "пути", "путями", "путях"}, Gender::masculine);
+  const sumtext::Noun many = box;  // a copy counts on its own
+  struct Row {
+    int64_t value;
+    Case grammaticalCase;
+    const sumtext::Noun* noun;
+    const char* want;
+  };
+  const Row rows[] = {
+      {21, Case::instrumental, &box, "двадцатью одной упаковкой"},
+      {2, Case::nominative, &many, "две упаковки"},
+      {1000, Case::dative, &box, "одной тысяче упаковок"},
+      {2, Case::accusative, &doctor, "двух врачей"},
+      {1, Case::accusative, &doctor, "одного врача"},
+      {1, Case::instrumental, &way, "одним путём"},
+      {2, Case::dative, &way, "двум путям"},
+      {5, Case::nominative, &way, "пять путей"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(sumtext::cardinal(r.value, {.grammatical_case = r.grammaticalCase, .any_noun = r.noun}), r.want)
+        << r.value;
+  }
+  EXPECT_EQ(sumtext::ordinal(2, {.grammatical_case = Case::genitive, .any_noun = &box}), "второй упаковки");
+  EXPECT_EQ(sumtext::ordinal(21, {.grammatical_case = Case::accusative, .any_noun = &doctor}), "двадцать первого врача");
+  EXPECT_EQ(sumtext::ordinal(3, {.grammatical_case = Case::prepositional, .any_noun = &way}), "третьем пути");
+  EXPECT_EQ(sumtext::fraction("1,5", {.any_noun = &box}), "одна целая пять десятых упаковки");
+  EXPECT_EQ(sumtext::fraction("2", {.grammatical_case = Case::instrumental, .any_noun = &box}), "двумя упаковками");
+  EXPECT_EQ(way.paradigm().singular[static_cast<int>(Case::accusative)], "путь");
+  EXPECT_EQ(way.paradigm().plural[static_cast<int>(Case::dative)], "путям");
+}
+
+// The abbreviation after digits, for a unit named as a unit is: in any letter case, with ё.
+TEST(Utf8Api, UnitsHaveTheAbbreviationsOfDocuments) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"штука", "шт."},   {"КИЛОГРАММ", "кг"},      {"квадратный метр", "м²"}, {"кубический метр", "м³"},
+      {"литр", "л"},      {"тонна", "т"},           {"час", "ч"},              {"месяц", "мес."},
+      {"человек", "чел."}, {"рабочий день", "раб. дн."}, {"киловатт-час", "кВт·ч"}, {"раз", ""},
+      {"ребёнок", ""},
+  };
+  for (const auto& [unit, want] : rows) EXPECT_EQ(sumtext::unit_abbreviation(unit), want) << unit;
+  for (const char* unit : {"попугай", "сутки", ""}) {
+    EXPECT_THROW(sumtext::unit_abbreviation(unit), sumtext::Error) << unit;
+  }
 }
 
 // A caller converting many numbers gives the same forms over and over; a change of the forms,
@@ -522,6 +576,39 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
       {[] { sumtext::cardinal(2, {.gender = Gender::feminine, .forms = "упаковка,упаковок,упаковки"}); },
        ErrorKind::invalid_argument, "'упаковок' is not the genitive singular of 'упаковка'"},
       {[] { sumtext::fraction("1,5", {.noun_forms = "путь; m"}); }, ErrorKind::invalid_argument, "'путь; m'"},
+      {[] { sumtext::Noun::from_forms("упаковка", "упаковки", "упаковка", Gender::feminine); },
+       ErrorKind::invalid_argument, "'упаковка'"},
+      {[] { sumtext::Noun({"путь", "пути", "пути", "путь", "путём", ""}, {"пути", "путей", "путям", "пути", "путями", "путях"},
+                          Gender::masculine); },
+       ErrorKind::invalid_argument, "form of the singular"},
+      {[] { sumtext::Noun({"путь", "пути", "пути", "путь", "путём", "пути"}, {"пути", "путей", "путям", "пути", "путями", "пу7ях"},
+                          Gender::masculine); },
+       ErrorKind::invalid_argument, "'пу7ях'"},
+      {[] {
+         const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", Gender::feminine);
+         sumtext::cardinal(1, {.gender = Gender::feminine, .any_noun = &box});
+       },
+       ErrorKind::invalid_argument, "any_noun 'упаковка' has its own gender"},
+      {[] {
+         const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", Gender::feminine);
+         sumtext::ordinal(1, {.animate = true, .any_noun = &box});
+       },
+       ErrorKind::invalid_argument, "any_noun 'упаковка' has its own animacy"},
+      {[] {
+         const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", Gender::feminine);
+         sumtext::fraction("1,5", {.trust_forms = true, .any_noun = &box});
+       },
+       ErrorKind::invalid_argument, "any_noun 'упаковка' was checked as it was made"},
+      {[] {
+         const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", Gender::feminine);
+         sumtext::cardinal(1, {.unit = "штука", .any_noun = &box});
+       },
+       ErrorKind::invalid_argument, "any_noun 'упаковка' cannot be given with a unit"},
+      {[] {
+         const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", Gender::feminine);
+         sumtext::cardinal(1, {.noun = "шт.", .any_noun = &box});
+       },
+       ErrorKind::invalid_argument, "any_noun 'упаковка' cannot be given with noun"},
       {[] { sumtext::date("2026-02-30"); }, ErrorKind::invalid_input, "'2026-02-30' is not a valid date"},
       {[] { sumtext::date("2026-13-01"); }, ErrorKind::invalid_input, "there is no month 13"},
       {[] { sumtext::date("вчера"); }, ErrorKind::invalid_input, "'вчера' is not a valid date"},
@@ -535,6 +622,41 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
       EXPECT_EQ(e.kind(), r.kind) << e.what();
       EXPECT_NE(std::string(e.what()).find(r.message), std::string::npos) << e.what();
     }
+  }
+}
+
+// A refusal names options as the table does; spelled() names them as a front spells its own,
+// and leaves the rest of the message, the quoted input above all, as it is.
+TEST(Utf8Api, RefusalsSpellTheOptionsTheyNameAsAFrontAsks) {
+  struct Row {
+    std::function<void()> call;
+    const char* what;
+    const char* command;  // spelled("--", '-')
+  };
+  const Row rows[] = {
+      {[] { sumtext::cardinal(1, {.unit = "попугай_"}); },
+       "unit 'попугай_' is not a noun of the dictionary; give its forms with forms=nominative,genitive,genitive plural "
+       "and a gender, or all twelve with noun_forms",
+       "--unit 'попугай_' is not a noun of the dictionary; give its forms with --forms=nominative,genitive,genitive "
+       "plural and a --gender, or all twelve with --noun-forms"},
+      {[] { sumtext::ordinal(1, {.trust_forms = true}); }, "trust_forms is for forms given by forms or noun_forms, and none are",
+       "--trust-forms is for forms given by --forms or --noun-forms, and none are"},
+  };
+  for (const Row& r : rows) {
+    try {
+      r.call();
+      ADD_FAILURE() << "no error for " << r.what;
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(std::string(e.what()), r.what);
+      EXPECT_EQ(e.spelled("--", '-'), r.command);
+      EXPECT_EQ(e.spelled("", '_'), r.what);
+    }
+  }
+  // A message that names no option is the same however it is spelled.
+  try {
+    sumtext::money("12a");
+  } catch (const sumtext::Error& e) {
+    EXPECT_EQ(e.spelled("--", '-'), e.what());
   }
 }
 

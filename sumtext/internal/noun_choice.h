@@ -19,6 +19,7 @@ struct NounChoice {
   std::optional<Gender> gender;
   bool animate = false;
   bool trusted = false;
+  const Noun* any_noun = nullptr;
 };
 
 // The noun to count: nullptr when none is named, or when noun names it by four forms. A noun
@@ -26,6 +27,7 @@ struct NounChoice {
 // so that converting many numbers with the same forms derives them once. Error
 // (invalid_argument) for two ways of naming a noun at once, for forms without a gender, for
 // a gender or animate given with a noun that has its own, and for forms that are refused.
+// A sumtext::Noun given as any_noun is the caller's, counted as it is.
 const svNumerals::TNoun* NounOf(const NounChoice& choice);
 
 }  // namespace sumtext::detail

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sumtext/noun.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
@@ -77,5 +78,11 @@ std::string Concat(std::initializer_list<std::string_view> parts);
 
 // Error (invalid_argument): "'form' " and why.
 [[noreturn]] void RefuseForm(const Word& form, std::string_view why);
+
+// A paradigm from its twelve forms, each number in the grammar's order (nominative, genitive,
+// dative, accusative, instrumental, prepositional); Error (invalid_argument) for a form that
+// is not Russian words.
+Paradigm WrittenOut(const std::array<std::string_view, 6>& singular, const std::array<std::string_view, 6>& plural,
+                    Gender gender, bool animate);
 
 }  // namespace sumtext::detail
