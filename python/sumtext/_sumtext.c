@@ -22,13 +22,64 @@ enum {
   WRITTEN_DIGITS = 3900 /* 3914 digits, within Python's own limit on the digits it writes */
 };
 
+/* The code point of the UTF-8 sequence of one to three bytes at text[*at], moving *at past it;
+ * -1 for anything else (four bytes, or not UTF-8), which str_of leaves to CPython's decoder. */
+static long code_point(const unsigned char* text, Py_ssize_t length, Py_ssize_t* at) {
+  const Py_ssize_t i = *at;
+  const unsigned b = text[i];
+  unsigned long cp;
+  if (b < 0x80) {
+    *at = i + 1;
+    return (long)b;
+  }
+  if (b >= 0xC2 && b < 0xE0 && i + 1 < length && (text[i + 1] & 0xC0) == 0x80) {
+    *at = i + 2;
+    return (long)(((b & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu));
+  }
+  if (b < 0xE0 || b >= 0xF0 || i + 2 >= length || (text[i + 1] & 0xC0) != 0x80 || (text[i + 2] & 0xC0) != 0x80) {
+    return -1;
+  }
+  cp = ((b & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
+  if (cp < 0x800 || (cp >= 0xD800 && cp < 0xE000)) return -1;
+  *at = i + 3;
+  return (long)cp;
+}
+
+/* The str of a text of the library, made in the smallest kind that holds it straight from its
+ * UTF-8: the words are Cyrillic, so mostly UCS-2, written once without CPython's decoder. A
+ * text with a character beyond U+FFFF, or longer than ROOM, goes through the decoder. */
+static PyObject* str_of(const char* text, Py_ssize_t length) {
+  Py_UCS2 units[ROOM];
+  const unsigned char* bytes = (const unsigned char*)text;
+  Py_ssize_t at = 0, count = 0, i;
+  unsigned long seen = 0; /* every code point or-ed: below 0x80 or 0x100 exactly when the largest is */
+  PyObject* str;
+  if (length > ROOM) return PyUnicode_DecodeUTF8(text, length, "strict");
+  while (at < length) {
+    const long cp = code_point(bytes, length, &at);
+    if (cp < 0) return PyUnicode_DecodeUTF8(text, length, "strict");
+    seen |= (unsigned long)cp;
+    units[count++] = (Py_UCS2)cp;
+  }
+  str = PyUnicode_New(count, seen < 0x80 ? 0x7F : seen < 0x100 ? 0xFF : 0xFFFF);
+  if (str == NULL) return NULL;
+  if (seen < 0x80) {
+    memcpy(PyUnicode_1BYTE_DATA(str), text, (size_t)length);
+  } else if (seen < 0x100) {
+    for (i = 0; i < count; ++i) PyUnicode_1BYTE_DATA(str)[i] = (Py_UCS1)units[i];
+  } else {
+    memcpy(PyUnicode_2BYTE_DATA(str), units, (size_t)count * sizeof units[0]);
+  }
+  return str;
+}
+
 /* The Python text of a result: the buffer's text, or sumtext.Error for a negative result. */
 static PyObject* text_of(ptrdiff_t length, const char* buffer) {
   if (length < 0) {
     PyErr_SetString(error_type, sumtext_last_error());
     return NULL;
   }
-  return PyUnicode_DecodeUTF8(buffer, length, "strict");
+  return str_of(buffer, length);
 }
 
 /* The quote every message makes of length bytes of text, as a str; NULL with an exception
