@@ -8,6 +8,7 @@
 #include "sumtext/internal/forms.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/spelling.h"
+#include "sumtext/internal/words_alone.h"
 
 namespace sumtext {
 
@@ -67,13 +68,6 @@ void AppendSpelled(std::string& out, int64_t value, svNumerals::enumPad pad, svN
   if (options.yo && !options.unit.empty()) detail::Respell(out, numeralEnd, {.yo = true});
 }
 
-// Options that ask for the words of a case and gender alone, and nothing more; a new option
-// that changes the words of a number above zero belongs here too.
-bool AsksForWordsAlone(const CardinalOptions& o) noexcept {
-  return !o.animate && o.unit.empty() && o.noun.empty() && o.mask.empty() && o.forms.empty() && o.noun_forms.empty() &&
-         !o.trust_forms && o.negative == Negative::minus && !o.yo && !o.bare_thousand && !o.nul;
-}
-
 void AppendWithOptions(std::string& out, int64_t value, const CardinalOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
@@ -92,10 +86,24 @@ void AppendWithOptions(std::string& out, int64_t value, const CardinalOptions& o
 
 }  // namespace
 
+// A new option that changes the words of a number above zero belongs here too.
+bool detail::AsksForWordsAlone(const CardinalOptions& o) noexcept {
+  return !o.animate && o.unit.empty() && o.noun.empty() && o.mask.empty() && o.forms.empty() && o.noun_forms.empty() &&
+         !o.trust_forms && o.negative == Negative::minus && !o.yo && !o.bare_thousand && !o.nul;
+}
+
+static_assert(detail::kWordsAloneRoom == nd::kUtf8WordsRoom);
+
+char* detail::WriteWordsAlone(char* out, int64_t value, const CardinalOptions& options) {
+  if (value <= 0 || !AsksForWordsAlone(options)) return nullptr;
+  return nd::WriteWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), Pad(options.grammatical_case),
+                                    Sex(options.gender.value_or(Gender::masculine)));
+}
+
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
   // The usual call: a number from zero up, no options beyond its case and gender. Zero has no
   // group, so it goes the way of agreement.
-  if (value > 0 && AsksForWordsAlone(options)) {
+  if (value > 0 && detail::AsksForWordsAlone(options)) {
     return nd::AppendWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), detail::Pad(options.grammatical_case),
                                        detail::Sex(options.gender.value_or(Gender::masculine)));
   }

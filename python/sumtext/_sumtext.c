@@ -15,7 +15,7 @@
 static PyObject* error_type; /* sumtext.Error, a ValueError */
 
 enum {
-  ROOM = 1024,
+  ROOM = 2 * SUMTEXT_WORDS_ROOM, /* a cardinal's words are written straight into the stack buffer */
   QUOTE_ROOM = 512,     /* more than the longest quote: 40 characters of two escaped bytes each */
   WHOLE_ROOM = 24,      /* the digits of any int64, its sign and a NUL */
   WRITTEN_BITS = 13000, /* an int of at most so many bits is written out to be quoted: under */
