@@ -91,6 +91,8 @@ _OPTIONS = {c: _table(c) for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext
 def _settings(conversion: int, function: str, given: Tuple[object, ...], keywords: Dict[str, object]) -> Tuple[Tuple[str, str], ...]:
     """The (name, value) pairs of the options given, positionally in the table's order or by
     keyword, that differ from "not given"."""
+    if not given and not keywords:
+        return ()
     table = _OPTIONS[conversion]
     if len(given) > len(table):
         raise TypeError(f"{function}() takes at most {len(table) + 1} positional arguments ({len(given) + 1} given)")

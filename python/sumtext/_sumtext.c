@@ -8,6 +8,7 @@
 
 #include <limits.h>
 #include <stdio.h>
+#include <stdint.h>
 #include <string.h>
 
 #include "sumtext/sumtext_c.h"
@@ -22,45 +23,75 @@ enum {
   WRITTEN_DIGITS = 3900 /* 3914 digits, within Python's own limit on the digits it writes */
 };
 
-/* The code point of the UTF-8 sequence of one to three bytes at text[*at], moving *at past it;
- * -1 for anything else (four bytes, or not UTF-8), which str_of leaves to CPython's decoder. */
-static long code_point(const unsigned char* text, Py_ssize_t length, Py_ssize_t* at) {
-  const Py_ssize_t i = *at;
-  const unsigned b = text[i];
-  unsigned long cp;
-  if (b < 0x80) {
-    *at = i + 1;
-    return (long)b;
-  }
-  if (b >= 0xC2 && b < 0xE0 && i + 1 < length && (text[i + 1] & 0xC0) == 0x80) {
-    *at = i + 2;
-    return (long)(((b & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu));
-  }
-  if (b < 0xE0 || b >= 0xF0 || i + 2 >= length || (text[i + 1] & 0xC0) != 0x80 || (text[i + 2] & 0xC0) != 0x80) {
-    return -1;
-  }
-  cp = ((b & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
-  if (cp < 0x800 || (cp >= 0xD800 && cp < 0xE000)) return -1;
-  *at = i + 3;
-  return (long)cp;
+#if PY_LITTLE_ENDIAN
+/* The four UCS-2 code units of eight bytes that are four two-byte sequences, as four Cyrillic
+ * letters are, in 16-bit lanes in the order of the text; 0 for any other eight bytes. An
+ * overlong sequence gives a unit below U+0080, which the caller looks for. */
+static uint64_t two_byte_letters(uint64_t bytes) {
+  if ((bytes & UINT64_C(0xC0E0C0E0C0E0C0E0)) != UINT64_C(0x80C080C080C080C0)) return 0;
+  return (bytes & UINT64_C(0x001F001F001F001F)) << 6 | (bytes >> 8 & UINT64_C(0x003F003F003F003F));
 }
+#endif
 
 /* The str of a text of the library, made in the smallest kind that holds it straight from its
- * UTF-8: the words are Cyrillic, so mostly UCS-2, written once without CPython's decoder. A
- * text with a character beyond U+FFFF, or longer than ROOM, goes through the decoder. */
+ * UTF-8: the words are Cyrillic, so mostly UCS-2, written once without CPython's decoder,
+ * which would first write them as Latin-1 and widen them at the first Cyrillic letter. The
+ * text is followed by its NUL. Each sequence is decoded by its first byte and checked after
+ * the loop, all at once: a text with bytes that are not UTF-8 or a character beyond U+FFFF,
+ * which the library never writes, and a text longer than ROOM go through the decoder. */
 static PyObject* str_of(const char* text, Py_ssize_t length) {
   Py_UCS2 units[ROOM];
-  const unsigned char* bytes = (const unsigned char*)text;
-  Py_ssize_t at = 0, count = 0, i;
-  unsigned long seen = 0; /* every code point or-ed: below 0x80 or 0x100 exactly when the largest is */
+  const unsigned char* at = (const unsigned char*)text;
+  const unsigned char* const end = at + length;
+  Py_UCS2* out = units;
+  unsigned seen = 0; /* every code point or-ed: below 0x80 or 0x100 exactly when the largest is */
+  unsigned bad = 0;  /* not 0 when a continuation byte is not one, or a sequence is overlong */
+  uint64_t fours = 0; /* the units of every four letters decoded at once, or-ed */
+  Py_ssize_t count, i;
   PyObject* str;
   if (length > ROOM) return PyUnicode_DecodeUTF8(text, length, "strict");
-  while (at < length) {
-    const long cp = code_point(bytes, length, &at);
-    if (cp < 0) return PyUnicode_DecodeUTF8(text, length, "strict");
-    seen |= (unsigned long)cp;
-    units[count++] = (Py_UCS2)cp;
+  while (at < end) {
+    const unsigned b = at[0];
+    unsigned cp;
+#if PY_LITTLE_ENDIAN
+    if (end - at >= 8) {
+      uint64_t bytes, four;
+      memcpy(&bytes, at, sizeof bytes);
+      four = two_byte_letters(bytes);
+      if (four != 0) {
+        memcpy(out, &four, sizeof four);
+        fours |= four;
+        /* bit 15 of a lane stays clear for a unit below U+0080: an overlong sequence */
+        bad |= (unsigned)((~(four + UINT64_C(0x7F807F807F807F80)) & UINT64_C(0x8000800080008000)) != 0);
+        at += 8;
+        out += 4;
+        continue;
+      }
+    }
+#endif
+    if (b >= 0xC2 && b < 0xE0) { /* two bytes: a Cyrillic letter, a no-break space */
+      const unsigned c = at[1];
+      bad |= (c & 0xC0u) ^ 0x80u;
+      cp = ((b & 0x1Fu) << 6) | (c & 0x3Fu);
+      at += 2;
+    } else if (b < 0x80) {
+      cp = b;
+      at += 1;
+    } else if (b >= 0xE0 && b < 0xF0 && end - at >= 3) { /* three bytes: «№», «€» */
+      bad |= ((at[1] & 0xC0u) ^ 0x80u) | ((at[2] & 0xC0u) ^ 0x80u);
+      cp = ((b & 0x0Fu) << 12) | ((at[1] & 0x3Fu) << 6) | (at[2] & 0x3Fu);
+      bad |= cp < 0x800 || (cp >= 0xD800 && cp < 0xE000);
+      at += 3;
+    } else {
+      return PyUnicode_DecodeUTF8(text, length, "strict");
+    }
+    seen |= cp;
+    *out++ = (Py_UCS2)cp;
   }
+  /* A last lead byte read the NUL after the text as its continuation, so it is bad too. */
+  if (bad != 0 || at != end) return PyUnicode_DecodeUTF8(text, length, "strict");
+  seen |= (unsigned)((fours | fours >> 16 | fours >> 32 | fours >> 48) & 0xFFFF);
+  count = out - units;
   str = PyUnicode_New(count, seen < 0x80 ? 0x7F : seen < 0x100 ? 0xFF : 0xFFFF);
   if (str == NULL) return NULL;
   if (seen < 0x80) {
