@@ -197,6 +197,13 @@ template <typename Encoding>
 char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
   const CaseSlots<Encoding>& words = *kSlots<Encoding>[pad];
   if (value < 1000) return WriteGroup(words.groups[sex], static_cast<unsigned>(value), out);
+  if (value < 1'000'000) {  // thousands and units: two groups from one 32-bit division
+    const auto v = static_cast<uint32_t>(value);
+    const unsigned thousands = v / 1000, units = v % 1000;
+    out = WriteGroupOf(words, pad, ScaleGender(2), thousands, out);
+    out = WriteSlot(words.scales[2][kScaleForms[thousands]], out);
+    return units == 0 ? out - 1 : WriteGroupOf(words, pad, sex, units, out);
+  }
   std::array<unsigned, 7> groups;
   const int count = SplitGroups(value, groups);
   // Each group above the units ends with its scale word between two spaces; the highest is

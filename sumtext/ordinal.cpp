@@ -12,8 +12,11 @@ void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) 
   namespace nd = svNumerals::detail;
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
-  const svNumerals::TNoun* unit = detail::NounOf(
-      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms});
+  const svNumerals::TNoun* unit =
+      options.unit.empty() && options.forms.empty() && options.noun_forms.empty() && !options.trust_forms
+          ? nullptr
+          : detail::NounOf({options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate,
+                            options.trust_forms});
   if (value < 0) {
     throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no ordinal");
   }
