@@ -77,19 +77,24 @@ char* WriteScaleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, boo
 // What the last word of a number's cardinal stands for, the number being 0 or having a units
 // group that is not zero: the teen or the tens and units of «двадцать один» are one word each,
 // «сто» stands for its hundreds only when nothing follows it.
-uint64_t LastWordPart(uint64_t value) noexcept {
-  const auto group = static_cast<unsigned>(value % 1000);
+constexpr unsigned LastWordPart(unsigned group) noexcept {
   const unsigned lastTwo = group % 100;
   if (lastTwo >= 10 && lastTwo <= 19) return lastTwo;
   if (lastTwo % 10 != 0) return lastTwo % 10;
   return lastTwo != 0 ? lastTwo : group;
 }
 
+constexpr std::array<uint16_t, 1000> kLastWordParts = [] {
+  std::array<uint16_t, 1000> parts{};
+  for (unsigned group = 0; group < 1000; ++group) parts[group] = static_cast<uint16_t>(LastWordPart(group));
+  return parts;
+}();
+
 // The cardinal with its last word replaced by that word's ordinal: the cardinal of what comes
 // before the last word, then the ordinal.
 template <typename Encoding>
 char* WriteSimpleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, bool life) noexcept {
-  const uint64_t head = value - LastWordPart(value);
+  const uint64_t head = value - kLastWordParts[value % 1000];
   if (head != 0) {
     out = detail::WriteWordsAs<Encoding>(out, head, wpI, wsMan);
     *out++ = ' ';
