@@ -6,6 +6,7 @@
 
 #include "reference_writer.h"
 #include "sumtext/sumtext.h"
+#include "sumtext/sumtext_c.h"
 
 namespace bench {
 namespace {
@@ -62,6 +63,21 @@ void AddAgainstReference(Registry& r) {
   for (const Length& length : Lengths()) {
     for (const Case c : {Case::nominative, Case::genitive}) AddCardinal(r, length, c);
   }
+  // The C interface writes into the caller's buffer; set against cardinal_to, what it adds.
+  r.AddPeer({"c_cardinal_18digits", "sumtext_cardinal, 18 digits, vs cardinal_to", 0, "cardinal_to"},
+            [](benchmark::State& state) {
+              Measure(state, EighteenDigits(), [](int64_t v) {
+                char buffer[SUMTEXT_WORDS_ROOM];
+                return sumtext_cardinal(v, nullptr, buffer, sizeof buffer);
+              });
+            },
+            [](benchmark::State& state) {
+              Measure(state, EighteenDigits(), [out = std::string()](int64_t v) mutable {
+                out.clear();
+                sumtext::cardinal_to(out, v);
+                return out.size();
+              });
+            });
   r.Add({"ordinal_to_below20000", "ordinal_to, below 20 000, nominative", 12},
         [](benchmark::State& state) {
           Measure(state, BelowTwentyThousand(), [out = std::string()](int64_t v) mutable {
