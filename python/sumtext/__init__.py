@@ -85,6 +85,9 @@ def _table(conversion: int) -> Dict[str, _Option]:
     return {row[0]: _Option(row[0], row[1], row[2]) for row in _sumtext.options(conversion)}
 
 
+_convert = _sumtext.convert
+_CARDINAL = _sumtext.CARDINAL
+
 _OPTIONS = {c: _table(c) for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext.MONEY, _sumtext.FRACTION, _sumtext.DATE)}
 
 
@@ -188,6 +191,8 @@ def cardinal(value: int, *options: object, **keywords: object) -> str:
     ...
     sumtext.Error: -1 is below zero; a negative number has no words
     """
+    if not options and not keywords:  # the usual call, without reading any option
+        return _convert(_CARDINAL, value, ())
     return _sumtext.convert(_sumtext.CARDINAL, value, _settings(_sumtext.CARDINAL, "cardinal", options, keywords))
 
 
