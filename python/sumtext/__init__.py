@@ -87,6 +87,7 @@ def _table(conversion: int) -> Dict[str, _Option]:
 
 _convert = _sumtext.convert
 _CARDINAL = _sumtext.CARDINAL
+_MONEY = _sumtext.MONEY
 
 _OPTIONS = {c: _table(c) for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext.MONEY, _sumtext.FRACTION, _sumtext.DATE)}
 
@@ -240,6 +241,8 @@ def money(amount: Amount, *options: object, **keywords: object) -> str:
     ...
     sumtext.Error: '12a' is not a valid amount
     """
+    if not options and not keywords and type(amount) is str:  # the usual call, without reading any option
+        return _convert(_MONEY, str.encode(amount, "utf-8", "surrogatepass"), ())
     settings = _settings(_sumtext.MONEY, "money", options, keywords)
     return _sumtext.convert(_sumtext.MONEY, _decimal_text(amount, "amount"), settings)
 
