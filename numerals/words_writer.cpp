@@ -140,9 +140,34 @@ constexpr WholeGroups MakeWholeGroups() {
 template <enumPad Pad, enumSex Sex>
 constexpr WholeGroups kWholeGroups = MakeWholeGroups<Pad, Sex>();
 
+// Whether two genders or cases have the same words for every group.
+constexpr bool SameGroups(const GroupSlots<Utf8>& a, const GroupSlots<Utf8>& b) {
+  for (unsigned h = 0; h < 10; ++h) {
+    if (a.hundreds[h].view() != b.hundreds[h].view()) return false;
+  }
+  for (unsigned v = 0; v < 100; ++v) {
+    if (a.lastTwo[v].view() != b.lastTwo[v].view()) return false;
+  }
+  return true;
+}
+
+// The table of a case and gender, shared where the words are the same: the neuter of the
+// oblique cases is the masculine, the accusative without animacy the nominative, so twelve
+// tables serve the eighteen.
+template <enumPad Pad, enumSex Sex>
+constexpr const WholeGroups* WholeGroupsFor() {
+  if constexpr (Sex == wsNone && SameGroups(kCaseSlots<Utf8, Pad>.groups[wsMan], kCaseSlots<Utf8, Pad>.groups[wsNone])) {
+    return WholeGroupsFor<Pad, wsMan>();
+  } else if constexpr (Pad == wpV && SameGroups(kCaseSlots<Utf8, wpI>.groups[Sex], kCaseSlots<Utf8, wpV>.groups[Sex])) {
+    return WholeGroupsFor<wpI, Sex>();
+  } else {
+    return &kWholeGroups<Pad, Sex>;
+  }
+}
+
 template <enumPad Pad>
 constexpr std::array<const WholeGroups*, kGenderCount> kWholeGroupsOfCase = {
-    &kWholeGroups<Pad, wsMan>, &kWholeGroups<Pad, wsWoman>, &kWholeGroups<Pad, wsNone>};
+    WholeGroupsFor<Pad, wsMan>(), WholeGroupsFor<Pad, wsWoman>(), WholeGroupsFor<Pad, wsNone>()};
 
 constexpr std::array<std::array<const WholeGroups*, kGenderCount>, kCaseCount> kWholeGroupsOf = {
     kWholeGroupsOfCase<wpI>, kWholeGroupsOfCase<wpR>, kWholeGroupsOfCase<wpV>,
@@ -196,7 +221,7 @@ char* WriteGroupOf(const CaseSlots<Encoding>& words, enumPad pad, enumSex sex, u
 template <typename Encoding>
 char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
   const CaseSlots<Encoding>& words = *kSlots<Encoding>[pad];
-  if (value < 1000) return WriteGroup(words.groups[sex], static_cast<unsigned>(value), out);
+  if (value < 1000) return WriteGroupOf(words, pad, sex, static_cast<unsigned>(value), out);
   if (value < 1'000'000) {  // thousands and units: two groups from one 32-bit division
     const auto v = static_cast<uint32_t>(value);
     const unsigned thousands = v / 1000, units = v % 1000;

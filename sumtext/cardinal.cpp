@@ -101,7 +101,7 @@ char* detail::WriteWordsAlone(char* out, int64_t value, const CardinalOptions& o
 }
 
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
-  // The usual call: a number from zero up, no options beyond its case and gender. Zero has no
+  // The usual call: a number above zero, no option beyond its case and gender. Zero has no
   // group, so it goes the way of agreement.
   if (value > 0 && detail::AsksForWordsAlone(options)) {
     return nd::AppendWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), detail::Pad(options.grammatical_case),
