@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "measure.h"
+#include "reference_cases.h"
 #include "utf8_cases.h"
 #include "money/money.h"
 #include "numerals/fraction.h"
@@ -18,6 +19,7 @@
 #include "ordinals/date.h"
 #include "ordinals/ordinals.h"
 #include "platform/text.h"
+#include "sumtext/sumtext.h"
 
 namespace bench {
 namespace {
@@ -155,6 +157,12 @@ void AddFractionsAndDates(Registry& r) {
   r.Add({"Date2Word_nominative", "Date2Word, years 1000-2999, nominative"}, [](benchmark::State& state) {
     Measure(state, Dates(), [](const std::string& v) { return Date2Word(v, wpI); });
   });
+  r.Add({"fraction_genitive", "fraction, 12 + 1-6 digits, genitive"}, [](benchmark::State& state) {
+    Measure(state, Fractions(), [](const std::string& v) { return sumtext::fraction(v, {.grammatical_case = sumtext::Case::genitive}); });
+  });
+  r.Add({"date_nominative", "date, years 1000-2999, nominative"}, [](benchmark::State& state) {
+    Measure(state, Dates(), [](const std::string& v) { return sumtext::date(v); });
+  });
 }
 
 }  // namespace
@@ -166,6 +174,7 @@ std::vector<Comparison> RegisterBenchmarks() {
   AddMoney(r);
   AddFractionsAndDates(r);
   AddUtf8(r);
+  AddAgainstReference(r);
   return r.Take();
 }
 

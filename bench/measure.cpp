@@ -48,6 +48,13 @@ void Registry::Add(const Comparison& c, Benchmark ours, const std::vector<int64_
   comparisons_.push_back(c);
 }
 
+void Registry::AddWithReference(Comparison c, Benchmark ours, Benchmark reference,
+                                const std::vector<int64_t>* icuInputs, const char* icuRuleSet) {
+  c.reference = true;
+  benchmark::RegisterBenchmark((c.name + "/Reference").c_str(), std::move(reference))->Unit(benchmark::kNanosecond);
+  Add(c, std::move(ours), icuInputs, icuRuleSet);
+}
+
 void Registry::AddPeer(const Comparison& c, Benchmark ours, Benchmark peer) {
   benchmark::RegisterBenchmark((c.name + "/Sumtext").c_str(), std::move(ours))->Unit(benchmark::kNanosecond);
   benchmark::RegisterBenchmark((c.name + "/" + c.peer).c_str(), std::move(peer))->Unit(benchmark::kNanosecond);

@@ -53,6 +53,9 @@ class Registry {
   // Registers name/Sumtext, and name/ICU when an ICU rule set is given.
   void Add(const Comparison& c, Benchmark ours, const std::vector<int64_t>* icuInputs = nullptr,
            const char* icuRuleSet = nullptr);
+  // Registers name/Sumtext, name/Reference and, when an ICU rule set is given, name/ICU.
+  void AddWithReference(Comparison c, Benchmark ours, Benchmark reference, const std::vector<int64_t>* icuInputs,
+                        const char* icuRuleSet);
   // Registers name/Sumtext and name/<c.peer>.
   void AddPeer(const Comparison& c, Benchmark ours, Benchmark peer);
 

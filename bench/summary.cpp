@@ -19,11 +19,15 @@ std::string Fixed(double value, const char* format) {
 }
 
 // One line of the table, the columns padded to a fixed width.
-std::string Row(const std::string& title, const std::string& ours, const std::string& icu, const std::string& ratio,
-                const std::string& target, const std::string& allocs) {
-  char line[256];
-  std::snprintf(line, sizeof line, "%-40s %11s %9s %12s  %-15s %s\n", title.c_str(), ours.c_str(), icu.c_str(),
-                ratio.c_str(), target.c_str(), allocs.c_str());
+struct Columns {
+  std::string title, ours, reference = "-", overReference = "-", peer = "-", ratio = "-", target = "-", allocs = "";
+};
+
+std::string Row(const Columns& c) {
+  char line[320];
+  std::snprintf(line, sizeof line, "%-44s %10s %8s %11s %9s %12s  %-15s %s\n", c.title.c_str(), c.ours.c_str(),
+                c.reference.c_str(), c.overReference.c_str(), c.peer.c_str(), c.ratio.c_str(), c.target.c_str(),
+                c.allocs.c_str());
   return line;
 }
 
@@ -48,21 +52,28 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
 void SummaryReporter::Finalize() {
   std::ostream& out = GetOutputStream();
   out << '\n'
-      << Row("Conversion", "Sumtext ns", "peer ns", "peer/Sumtext", "target", "allocs/op Sumtext / peer");
+      << Row({"Conversion", "Sumtext ns", "ref ns", "Sumtext/ref", "peer ns", "peer/Sumtext", "target",
+              "allocs/op Sumtext / peer"});
   for (const Comparison& c : comparisons_) {
     const auto ours = measured_.find(c.name + "/Sumtext");
     if (ours == measured_.end()) continue;
+    Columns row{.title = c.title, .ours = Fixed(ours->second.ns, "%.1f")};
+    row.target = c.target > 0 ? Fixed(c.target, ">= %.0fx") : "-";
+    row.allocs = Fixed(ours->second.allocs, "%.2f");
+    const auto reference = measured_.find(c.name + "/Reference");
+    if (c.reference && reference != measured_.end()) {
+      row.reference = Fixed(reference->second.ns, "%.1f");
+      row.overReference = Fixed(ours->second.ns / reference->second.ns, "%.2fx");
+    }
     const auto peer = measured_.find(c.name + "/" + c.peer);
-    std::string icuNs = "-", ratio = "-", target = c.target > 0 ? Fixed(c.target, ">= %.0fx") : "-";
-    std::string allocs = Fixed(ours->second.allocs, "%.2f");
     if (peer != measured_.end()) {
       const double r = peer->second.ns / ours->second.ns;
-      icuNs = Fixed(peer->second.ns, "%.1f");
-      ratio = Fixed(r, "%.1fx");
-      if (c.target > 0) target += r >= c.target ? " met" : " MISSED";
-      allocs += " / " + Fixed(peer->second.allocs, "%.2f");
+      row.peer = Fixed(peer->second.ns, "%.1f");
+      row.ratio = Fixed(r, "%.1fx");
+      if (c.target > 0) row.target += r >= c.target ? " met" : " MISSED";
+      row.allocs += " / " + Fixed(peer->second.allocs, "%.2f");
     }
-    out << Row(c.title, Fixed(ours->second.ns, "%.1f"), icuNs, ratio, target, allocs);
+    out << Row(row);
   }
   ConsoleReporter::Finalize();
 }

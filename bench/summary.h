@@ -4,8 +4,8 @@
 //   bench::SummaryReporter reporter(bench::RegisterBenchmarks());
 //   benchmark::RunSpecifiedBenchmarks(&reporter);
 //   // ... the usual lines, then:
-//   // Conversion                     Sumtext ns  peer ns  peer/Sumtext  target      allocs/op Sumtext / peer
-//   // Num2Word, 18 digits, genitive        97.0   6448.4         66.5x  >= 40x met  1.00 / 6.89
+//   // Conversion                  Sumtext ns  ref ns  Sumtext/ref  peer ns  peer/Sumtext  target      allocs/op
+//   // cardinal_to, 18 digits, gen.      52.0    34.1        1.52x   6448.4        124.0x  >= 140x ...  0.00 / 6.89
 //
 // Times are CPU nanoseconds per conversion, the least over repetitions, so that other load on
 // the machine weighs as little as it can.
@@ -26,6 +26,7 @@ struct Comparison {
   std::string title;
   double target = 0;  // the least peer/Sumtext ratio wanted; 0 for none
   std::string peer = "ICU";
+  bool reference = false;  // also `name`/Reference: the reference writer on the same inputs
 };
 
 class SummaryReporter : public benchmark::ConsoleReporter {

@@ -8,7 +8,8 @@
 // the unit or name, the currency and the separator.
 //
 // Every call returns either the length of a text, which is then in the buffer exactly when it
-// fits, valid UTF-8 without a NUL, and the same when asked again into a buffer of its size;
+// fits, valid UTF-8 without a NUL, and the same when asked again into a buffer of its size
+// (and, for a cardinal, into a buffer of SUMTEXT_WORDS_ROOM and more);
 // or one of the four error codes, with a message in the thread's last error that is valid
 // UTF-8, not empty and short, however long the input. A quote of the input (sumtext_quote) is
 // the input's first characters between single quotes, valid UTF-8 with no control byte, and
@@ -177,5 +178,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(text.find('\0') == std::string_view::npos && IsUtf8(text), "the text is valid UTF-8", text);
   // A check gives nothing when the words say the amount.
   fuzz::Require(!text.empty() || c.function == 14, "a conversion gives words", text);
+  if (c.function == 0 || c.function == 5) {
+    // A buffer with the room of the writer itself has the words written straight into it.
+    std::vector<char> large(SUMTEXT_WORDS_ROOM + bufferSize, '\x7f');
+    fuzz::Require(Run(c, large.data(), large.size()) == result && large[length] == '\0' &&
+                      std::string_view(large.data(), length) == text,
+                  "a buffer with the writer's room gets the same text", text);
+  }
   return 0;
 }

@@ -8,6 +8,7 @@
 // Properties:
 // - Every text a writer returns (amounts it refuses are skipped) parses back, strictly, to the value it was written from.
 // - The case it was written in is among the cases the reader reports.
+// - cardinal_to and ordinal_to append the same text to what a string holds, and leave that as it was.
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -22,6 +23,10 @@ constexpr const char* kUnits[] = {"", "рубль", "копейка", "студ�
 constexpr const char* kCurrencies[] = {"RUB", "USD", "EUR", "CNY", "GBP", "CHF", "JPY",
                                        "KZT", "BYN", "UAH", "TRY", "INR", "AED"};
 
+// What a string holds before a conversion is appended to it: words the spelling switches
+// would change, were they applied to it.
+const std::string kBefore = "одна тысяча четырех: ";
+
 void CheckCardinal(int64_t value, sumtext::Case c, uint8_t flags, const char* unit) {
   sumtext::CardinalOptions options{.grammatical_case = c, .unit = unit};
   if (*unit == '\0') {
@@ -29,14 +34,21 @@ void CheckCardinal(int64_t value, sumtext::Case c, uint8_t flags, const char* un
     options.animate = (flags & 4) != 0;
   }
   const std::string text = sumtext::cardinal(value, options);
+  std::string appended = kBefore;
+  sumtext::cardinal_to(appended, value, options);
+  fuzz::Require(appended == kBefore + text, "cardinal_to appends the cardinal to what is there", appended);
   const auto parsed = sumtext::parse_cardinal(text, {.strict = true});
   fuzz::Require(parsed.value == value, "a cardinal reads back to its value", text);
   fuzz::Require(parsed.cases.contains(c), "a cardinal reads back in its case", text);
 }
 
 void CheckOrdinal(int64_t value, sumtext::Case c, uint8_t flags) {
-  const std::string text = sumtext::ordinal(
-      value, {.grammatical_case = c, .gender = static_cast<sumtext::Gender>(flags % 3), .animate = (flags & 4) != 0});
+  const sumtext::OrdinalOptions options{
+      .grammatical_case = c, .gender = static_cast<sumtext::Gender>(flags % 3), .animate = (flags & 4) != 0};
+  const std::string text = sumtext::ordinal(value, options);
+  std::string appended = kBefore;
+  sumtext::ordinal_to(appended, value, options);
+  fuzz::Require(appended == kBefore + text, "ordinal_to appends the ordinal to what is there", appended);
   const auto parsed = sumtext::parse_ordinal(text, {.strict = true});
   fuzz::Require(parsed.value == value, "an ordinal reads back to its value", text);
   fuzz::Require(parsed.cases.contains(c), "an ordinal reads back in its case", text);

@@ -3,6 +3,7 @@
 // the tables as they are, and the same words transcoded to UTF-8 at compile time.
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "numerals/internal/word_tables.h"
 #include "numerals/internal/writers.h"
@@ -110,6 +111,69 @@ constexpr std::array<uint8_t, 1000> kScaleForms = [] {
   return forms;
 }();
 
+// Every group 1..999 of one case and gender in a slot of its own, so that writing a group is one
+// fixed-size copy; a group's words are at most a hundreds slot, a space and the slot of the
+// last two digits. UTF-8 only: the 80 KB of a table pay where the words are many.
+struct WholeGroups {
+  std::array<Slot<Utf8, sizeof(WordSlot<Utf8>) + Utf8::kSlotText>, 1000> groups;
+};
+
+template <enumPad Pad, enumSex Sex>
+constexpr WholeGroups MakeWholeGroups() {
+  WholeGroups whole{};
+  const GroupSlots<Utf8>& w = kCaseSlots<Utf8, Pad>.groups[Sex];
+  for (unsigned group = 1; group < 1000; ++group) {
+    const unsigned hundreds = group / 100, lastTwo = group % 100;
+    const std::string_view h = w.hundreds[hundreds].view(), t = w.lastTwo[lastTwo].view();
+    auto& slot = whole.groups[group];
+    std::size_t n = 0;
+    for (const char c : h) slot.text[n++] = c;
+    if (!h.empty() && !t.empty()) slot.text[n++] = ' ';
+    for (const char c : t) slot.text[n++] = c;
+    slot.size = static_cast<uint8_t>(n);
+  }
+  return whole;
+}
+
+// One constant for each case and gender, so that no single one makes the compiler evaluate
+// too much.
+template <enumPad Pad, enumSex Sex>
+constexpr WholeGroups kWholeGroups = MakeWholeGroups<Pad, Sex>();
+
+// Whether two genders or cases have the same words for every group.
+constexpr bool SameGroups(const GroupSlots<Utf8>& a, const GroupSlots<Utf8>& b) {
+  for (unsigned h = 0; h < 10; ++h) {
+    if (a.hundreds[h].view() != b.hundreds[h].view()) return false;
+  }
+  for (unsigned v = 0; v < 100; ++v) {
+    if (a.lastTwo[v].view() != b.lastTwo[v].view()) return false;
+  }
+  return true;
+}
+
+// The table of a case and gender, shared where the words are the same: the neuter of the
+// oblique cases is the masculine, the accusative without animacy the nominative, so twelve
+// tables serve the eighteen.
+template <enumPad Pad, enumSex Sex>
+constexpr const WholeGroups* WholeGroupsFor() {
+  if constexpr (Sex == wsNone && SameGroups(kCaseSlots<Utf8, Pad>.groups[wsMan], kCaseSlots<Utf8, Pad>.groups[wsNone])) {
+    return WholeGroupsFor<Pad, wsMan>();
+  } else if constexpr (Pad == wpV && SameGroups(kCaseSlots<Utf8, wpI>.groups[Sex], kCaseSlots<Utf8, wpV>.groups[Sex])) {
+    return WholeGroupsFor<wpI, Sex>();
+  } else {
+    return &kWholeGroups<Pad, Sex>;
+  }
+}
+
+template <enumPad Pad>
+constexpr std::array<const WholeGroups*, kGenderCount> kWholeGroupsOfCase = {
+    WholeGroupsFor<Pad, wsMan>(), WholeGroupsFor<Pad, wsWoman>(), WholeGroupsFor<Pad, wsNone>()};
+
+constexpr std::array<std::array<const WholeGroups*, kGenderCount>, kCaseCount> kWholeGroupsOf = {
+    kWholeGroupsOfCase<wpI>, kWholeGroupsOfCase<wpR>, kWholeGroupsOfCase<wpV>,
+    kWholeGroupsOfCase<wpD>, kWholeGroupsOfCase<wpT>, kWholeGroupsOfCase<wpP>,
+};
+
 // Writes the words of a slot at out and returns their end; the whole slot is written.
 template <typename Encoding, std::size_t Capacity>
 char* WriteSlot(const Slot<Encoding, Capacity>& slot, char* out) noexcept {
@@ -142,10 +206,29 @@ int SplitGroups(uint64_t value, std::array<unsigned, 7>& groups) noexcept {
   return count;
 }
 
+// Writes one group 1..999 of the gender: in UTF-8 its whole slot, in Windows-1251 the slots of
+// its hundreds and its last two digits.
+template <typename Encoding>
+char* WriteGroupOf(const CaseSlots<Encoding>& words, enumPad pad, enumSex sex, unsigned group, char* out) noexcept {
+  if constexpr (std::is_same_v<Encoding, Utf8>) {
+    return WriteSlot(kWholeGroupsOf[pad][sex]->groups[group], out);
+  } else {
+    (void)pad;
+    return WriteGroup(words.groups[sex], group, out);
+  }
+}
+
 template <typename Encoding>
 char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
   const CaseSlots<Encoding>& words = *kSlots<Encoding>[pad];
-  if (value < 1000) return WriteGroup(words.groups[sex], static_cast<unsigned>(value), out);
+  if (value < 1000) return WriteGroupOf(words, pad, sex, static_cast<unsigned>(value), out);
+  if (value < 1'000'000) {  // thousands and units: two groups from one 32-bit division
+    const auto v = static_cast<uint32_t>(value);
+    const unsigned thousands = v / 1000, units = v % 1000;
+    out = WriteGroupOf(words, pad, ScaleGender(2), thousands, out);
+    out = WriteSlot(words.scales[2][kScaleForms[thousands]], out);
+    return units == 0 ? out - 1 : WriteGroupOf(words, pad, sex, units, out);
+  }
   std::array<unsigned, 7> groups;
   const int count = SplitGroups(value, groups);
   // Each group above the units ends with its scale word between two spaces; the highest is
@@ -153,11 +236,11 @@ char* WriteWordsIn(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept
   for (int i = count - 1; i >= 1; --i) {
     const unsigned group = groups[i];
     if (group == 0) continue;
-    out = WriteGroup(words.groups[ScaleGender(i + 1)], group, out);
+    out = WriteGroupOf(words, pad, ScaleGender(i + 1), group, out);
     out = WriteSlot(words.scales[i + 1][kScaleForms[group]], out);
   }
   if (groups[0] == 0) return out - 1;  // no units: the space after the last scale word goes
-  return WriteGroup(words.groups[sex], groups[0], out);
+  return WriteGroupOf(words, pad, sex, groups[0], out);
 }
 
 }  // namespace
@@ -173,6 +256,44 @@ char* WriteWordsAs(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept
 
 template char* WriteWordsAs<Cp1251>(char*, uint64_t, enumPad, enumSex) noexcept;
 template char* WriteWordsAs<Utf8>(char*, uint64_t, enumPad, enumSex) noexcept;
+
+namespace {
+
+// A group's words: a hundreds slot, a space and the slot of the last two digits.
+template <typename Encoding>
+constexpr std::size_t kGroupRoom = sizeof(WordSlot<Encoding>) + 1 + sizeof(Slot<Encoding>);
+
+template <typename Encoding>
+void AppendGroup(std::string& out, unsigned group, enumPad pad, enumSex sex) {
+  if constexpr (std::is_same_v<Encoding, Utf8>) {
+    const auto& slot = kWholeGroupsOf[pad][sex]->groups[group];
+    out.append(slot.text.data(), slot.size);
+  } else {
+    std::array<char, kGroupRoom<Encoding>> text;
+    const char* end = WriteGroup(kSlots<Encoding>[pad]->groups[sex], group, text.data());
+    out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+  }
+}
+
+// Kept out of AppendWordsAs, so that the short path of one group does not pay for the frame
+// of the long one.
+template <typename Encoding>
+[[gnu::noinline]] void AppendLong(std::string& out, uint64_t value, enumPad pad, enumSex sex) {
+  std::array<char, kWordsRoomIn<Encoding>> text;
+  const char* end = WriteWordsIn<Encoding>(text.data(), value, pad, sex);
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+}
+
+}  // namespace
+
+template <typename Encoding>
+void AppendWordsAs(std::string& out, uint64_t value, enumPad pad, enumSex sex) {
+  if (value < 1000) return AppendGroup<Encoding>(out, static_cast<unsigned>(value), pad, sex);
+  AppendLong<Encoding>(out, value, pad, sex);
+}
+
+template void AppendWordsAs<Cp1251>(std::string&, uint64_t, enumPad, enumSex);
+template void AppendWordsAs<Utf8>(std::string&, uint64_t, enumPad, enumSex);
 
 template <typename Encoding>
 char* WriteNumeralAs(char* out, uint64_t value, const TAgreement& agreement, enumSex sex) noexcept {

@@ -74,16 +74,32 @@ char* WriteScaleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, boo
   return detail::WriteOrdinalAs<Encoding>(out, detail::OrdinalScaleRow(group), pad, sex, life);
 }
 
-// The cardinal with its last word replaced by that word's ordinal.
+// What the last word of a number's cardinal stands for, the number being 0 or having a units
+// group that is not zero: the teen or the tens and units of «двадцать один» are one word each,
+// «сто» stands for its hundreds only when nothing follows it.
+constexpr unsigned LastWordPart(unsigned group) noexcept {
+  const unsigned lastTwo = group % 100;
+  if (lastTwo >= 10 && lastTwo <= 19) return lastTwo;
+  if (lastTwo % 10 != 0) return lastTwo % 10;
+  return lastTwo != 0 ? lastTwo : group;
+}
+
+constexpr std::array<uint16_t, 1000> kLastWordParts = [] {
+  std::array<uint16_t, 1000> parts{};
+  for (unsigned group = 0; group < 1000; ++group) parts[group] = static_cast<uint16_t>(LastWordPart(group));
+  return parts;
+}();
+
+// The cardinal with its last word replaced by that word's ordinal: the cardinal of what comes
+// before the last word, then the ordinal.
 template <typename Encoding>
 char* WriteSimpleOrdinal(char* out, uint64_t value, enumPad pad, enumSex sex, bool life) noexcept {
-  char* last = out;
-  if (value != 0) {
-    char* end = detail::WriteWordsAs<Encoding>(out, value, wpI, wsMan);
-    while (end != out && end[-1] != ' ') --end;  // back to the start of the last word
-    last = end;
+  const uint64_t head = value - kLastWordParts[value % 1000];
+  if (head != 0) {
+    out = detail::WriteWordsAs<Encoding>(out, head, wpI, wsMan);
+    *out++ = ' ';
   }
-  return detail::WriteOrdinalAs<Encoding>(last, detail::OrdinalRowOfNumber(value), pad, sex, life);
+  return detail::WriteOrdinalAs<Encoding>(out, detail::OrdinalRowOfNumber(value), pad, sex, life);
 }
 
 }  // namespace

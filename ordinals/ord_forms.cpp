@@ -146,15 +146,21 @@ int OrdinalRow(std::string_view cardinal) noexcept {
   return -1;
 }
 
-int OrdinalRowOfNumber(uint64_t value) noexcept {
-  if (value == 0) return 0;
-  const unsigned group = value % 1000;
-  const unsigned lastTwo = group % 100;
-  if (lastTwo >= 10 && lastTwo <= 19) return static_cast<int>(lastTwo);
-  if (lastTwo % 10 != 0) return static_cast<int>(lastTwo % 10);
-  if (lastTwo != 0) return kFirstTen + static_cast<int>(lastTwo / 10) - 2;
-  return kFirstHundred + static_cast<int>(group / 100) - 1;
-}
+// The row of the last word of each group 1..999, looked up rather than worked out on every call.
+constexpr std::array<uint8_t, 1000> kRowOfGroup = [] {
+  std::array<uint8_t, 1000> rows{};
+  for (unsigned group = 1; group < 1000; ++group) {
+    const unsigned lastTwo = group % 100;
+    const unsigned row = lastTwo >= 10 && lastTwo <= 19 ? lastTwo
+                         : lastTwo % 10 != 0            ? lastTwo % 10
+                         : lastTwo != 0                 ? kFirstTen + lastTwo / 10 - 2
+                                                        : kFirstHundred + group / 100 - 1;
+    rows[group] = static_cast<uint8_t>(row);
+  }
+  return rows;
+}();
+
+int OrdinalRowOfNumber(uint64_t value) noexcept { return value == 0 ? 0 : kRowOfGroup[value % 1000]; }
 
 int OrdinalScaleRow(int group) noexcept { return static_cast<int>(std::size(kRows)) + group - 2; }
 

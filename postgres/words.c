@@ -4,9 +4,11 @@
 #include "failure.h"
 #include "mb/pg_wchar.h"
 #include "miscadmin.h"
+#include "sumtext/sumtext_c.h"
 
-/* Enough for nearly every text, so that one call usually does. */
-#define kFirstCapacity 384
+/* Enough for nearly every text, so that one call usually does, and the room in which the words
+ * of a cardinal are written straight into the value with no copy. */
+#define kFirstCapacity SUMTEXT_WORDS_ROOM
 
 /* Runs the conversion into a text value of capacity bytes; its length, which is capacity or
  * more when the text did not fit. */

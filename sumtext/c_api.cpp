@@ -16,8 +16,10 @@
 #include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 #include "sumtext/sumtext_c.h"
+#include "sumtext/internal/words_alone.h"
 
 static_assert(SUMTEXT_MAX_TEXT == sumtext::kMaxText);
+static_assert(SUMTEXT_WORDS_ROOM == sumtext::detail::kWordsAloneRoom + 1);
 static_assert(SUMTEXT_VALUE_CASE == static_cast<int>(sumtext::ValueKind::grammatical_case) &&
               SUMTEXT_VALUE_CURRENCY == static_cast<int>(sumtext::ValueKind::currency) &&
               SUMTEXT_VALUE_KEEP_OMIT == static_cast<int>(sumtext::ValueKind::keep_omit) &&
@@ -74,12 +76,13 @@ ptrdiff_t Deliver(const std::string& text, char* buffer, size_t size) noexcept {
   return static_cast<ptrdiff_t>(text.size());
 }
 
-// Runs a conversion and delivers its text, turning every exception into a code and a message.
-template <typename Convert>
-ptrdiff_t Run(Convert&& convert, char* buffer, size_t size) noexcept {
+// Runs a conversion that delivers its own text and gives its length, turning every exception
+// into a code and a message.
+template <typename Write>
+ptrdiff_t RunWriting(Write&& write, char* buffer, size_t size) noexcept {
   if (buffer == nullptr && size != 0) return Fail(SUMTEXT_EINVAL, "the buffer is NULL but its size is not 0");
   try {
-    return Deliver(convert(), buffer, size);
+    return write();
   } catch (const sumtext::Error& e) {
     return Fail(Code(e.kind()), e.what());
   } catch (const std::bad_alloc&) {
@@ -89,6 +92,36 @@ ptrdiff_t Run(Convert&& convert, char* buffer, size_t size) noexcept {
   } catch (...) {
     return Fail(SUMTEXT_EINVAL, "unknown error");
   }
+}
+
+// Runs a conversion and delivers its text.
+template <typename Convert>
+ptrdiff_t Run(Convert&& convert, char* buffer, size_t size) noexcept {
+  return RunWriting([&] { return Deliver(convert(), buffer, size); }, buffer, size);
+}
+
+// A cardinal written into the caller's buffer itself when it has the writer's room and the
+// words alone are asked for, so the text is copied nowhere; otherwise through one string per
+// thread, which soon needs no more allocations.
+ptrdiff_t DeliverCardinal(int64_t value, const sumtext::CardinalOptions& options, char* buffer, size_t size) {
+  if (size >= SUMTEXT_WORDS_ROOM) {
+    if (char* end = sumtext::detail::WriteWordsAlone(buffer, value, options)) {
+      *end = '\0';
+      return end - buffer;
+    }
+  }
+  thread_local std::string words;
+  words.clear();
+  sumtext::cardinal_to(words, value, options);
+  return Deliver(words, buffer, size);
+}
+
+// An ordinal through one string per thread.
+ptrdiff_t DeliverOrdinal(int64_t value, const sumtext::OrdinalOptions& options, char* buffer, size_t size) {
+  thread_local std::string words;
+  words.clear();
+  sumtext::ordinal_to(words, value, options);
+  return Deliver(words, buffer, size);
 }
 
 // A C option as a member of the C++ enumeration, refusing values outside 0 .. count-1.
@@ -241,25 +274,21 @@ extern "C" {
 
 ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_options* options, char* buffer, size_t size) {
   const sumtext_cardinal_options o = options != nullptr ? *options : sumtext_cardinal_options{};
-  return Run([&]() -> const std::string& {
-    // The words go through one string per thread, which soon needs no more allocations.
-    thread_local std::string words;
-    words.clear();
-    sumtext::cardinal_to(words, value, {.grammatical_case = CaseOf(o.grammatical_case),
-                                        .gender = GenderOf(o.gender),
-                                        .animate = o.animate != 0,
-                                        .unit = TextOf(o.unit)});
-    return words;
+  return RunWriting([&] {
+    return DeliverCardinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
+                                   .gender = GenderOf(o.gender),
+                                   .animate = o.animate != 0,
+                                   .unit = TextOf(o.unit)}, buffer, size);
   }, buffer, size);
 }
 
 ptrdiff_t sumtext_ordinal(int64_t value, const sumtext_ordinal_options* options, char* buffer, size_t size) {
   const sumtext_ordinal_options o = options != nullptr ? *options : sumtext_ordinal_options{};
-  return Run([&] {
-    return sumtext::ordinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
-                                    .gender = GenderOf(o.gender),
-                                    .animate = o.animate != 0,
-                                    .unit = TextOf(o.unit)});
+  return RunWriting([&] {
+    return DeliverOrdinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
+                                  .gender = GenderOf(o.gender),
+                                  .animate = o.animate != 0,
+                                  .unit = TextOf(o.unit)}, buffer, size);
   }, buffer, size);
 }
 
@@ -295,17 +324,15 @@ ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, c
 
 ptrdiff_t sumtext_cardinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer,
                                 size_t size) {
-  return Run([&]() -> const std::string& {
-    thread_local std::string words;
-    const auto o = OptionsOf<sumtext::CardinalOptions>(options, count);
-    words.clear();
-    sumtext::cardinal_to(words, value, o);
-    return words;
+  return RunWriting([&] {
+    return DeliverCardinal(value, OptionsOf<sumtext::CardinalOptions>(options, count), buffer, size);
   }, buffer, size);
 }
 
 ptrdiff_t sumtext_ordinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer, size_t size) {
-  return Run([&] { return sumtext::ordinal(value, OptionsOf<sumtext::OrdinalOptions>(options, count)); }, buffer, size);
+  return RunWriting([&] {
+    return DeliverOrdinal(value, OptionsOf<sumtext::OrdinalOptions>(options, count), buffer, size);
+  }, buffer, size);
 }
 
 ptrdiff_t sumtext_money_with(const char* amount, const sumtext_option* options, size_t count, char* buffer,
@@ -356,17 +383,15 @@ int sumtext_prepare(int conversion, const sumtext_option* options, size_t count,
 void sumtext_prepared_free(sumtext_prepared* prepared) { delete prepared; }
 
 ptrdiff_t sumtext_cardinal_prepared(int64_t value, const sumtext_prepared* options, char* buffer, size_t size) {
-  return Run([&]() -> const std::string& {
-    thread_local std::string words;
-    const auto& o = PreparedFor<sumtext::CardinalOptions>(options);
-    words.clear();
-    sumtext::cardinal_to(words, value, o);
-    return words;
+  return RunWriting([&] {
+    return DeliverCardinal(value, PreparedFor<sumtext::CardinalOptions>(options), buffer, size);
   }, buffer, size);
 }
 
 ptrdiff_t sumtext_ordinal_prepared(int64_t value, const sumtext_prepared* options, char* buffer, size_t size) {
-  return Run([&] { return sumtext::ordinal(value, PreparedFor<sumtext::OrdinalOptions>(options)); }, buffer, size);
+  return RunWriting([&] {
+    return DeliverOrdinal(value, PreparedFor<sumtext::OrdinalOptions>(options), buffer, size);
+  }, buffer, size);
 }
 
 ptrdiff_t sumtext_money_prepared(const char* amount, size_t length, const sumtext_prepared* options, char* buffer,

@@ -10,11 +10,13 @@
 #include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/spelling.h"
+#include "sumtext/internal/words_alone.h"
 
 namespace sumtext {
-namespace {
 
 namespace nd = svNumerals::detail;
+
+namespace {
 
 // The words of the case as they are, with no agreement to look up.
 void AppendPlain(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex) {
@@ -95,9 +97,7 @@ void AppendContract(std::string& out, int64_t value, const CardinalOptions& opti
   out.append(" (").append(numeral).append(")").append(noun);
 }
 
-}  // namespace
-
-void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
+void AppendWithOptions(std::string& out, int64_t value, const CardinalOptions& options) {
   if (detail::IsConstruction(options)) return detail::AppendConstruction(out, value, options);
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
@@ -116,16 +116,35 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
   if (value < 0 || options.yo || options.nul || options.bare_thousand) {
     return AppendSpelled(out, value, pad, sex, unit, options);
   }
-  const auto magnitude = static_cast<uint64_t>(value);
-  if (!IsPlain(magnitude, pad, unit, options.animate)) {
-    AppendWords(out, magnitude, pad, sex, unit, options.animate);
-    return;
+  AppendWords(out, static_cast<uint64_t>(value), pad, sex, unit, options.animate);
+}
+
+}  // namespace
+
+// A new option that changes the words of a number above zero belongs here too.
+bool detail::AsksForWordsAlone(const CardinalOptions& o) noexcept {
+  return !o.animate && o.unit.empty() && o.noun.empty() && o.mask.empty() && o.forms.empty() && o.noun_forms.empty() &&
+         !o.trust_forms && o.negative == Negative::minus && !o.yo && !o.bare_thousand && !o.nul &&
+         o.format == NumberFormat::words && o.separator.empty() && !o.collective && !o.both && !o.half &&
+         o.any_noun == nullptr;
+}
+
+static_assert(detail::kWordsAloneRoom == nd::kUtf8WordsRoom);
+
+char* detail::WriteWordsAlone(char* out, int64_t value, const CardinalOptions& options) {
+  if (value <= 0 || !AsksForWordsAlone(options)) return nullptr;
+  return nd::WriteWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), Pad(options.grammatical_case),
+                                    Sex(options.gender.value_or(Gender::masculine)));
+}
+
+void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
+  // The usual call: a number above zero, no option beyond its case and gender. Zero has no
+  // group, so it goes the way of agreement.
+  if (value > 0 && detail::AsksForWordsAlone(options)) {
+    return nd::AppendWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), detail::Pad(options.grammatical_case),
+                                       detail::Sex(options.gender.value_or(Gender::masculine)));
   }
-  // The usual call, written here rather than through AppendWords so that it stays one call
-  // to the writer.
-  std::array<char, nd::kUtf8WordsRoom> text;
-  const char* end = nd::WriteWordsAs<nd::Utf8>(text.data(), magnitude, pad, sex);
-  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+  AppendWithOptions(out, value, options);
 }
 
 std::string cardinal(int64_t value, const CardinalOptions& options) {

@@ -8,13 +8,16 @@
 
 namespace sumtext {
 
-std::string ordinal(int64_t value, const OrdinalOptions& options) {
+void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) {
   namespace nd = svNumerals::detail;
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
-  const svNumerals::TNoun* unit = detail::NounOf(
-      {options.unit, {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms,
-       options.any_noun});
+  const svNumerals::TNoun* unit = options.unit.empty() && options.forms.empty() && options.noun_forms.empty() &&
+                                           !options.trust_forms && options.any_noun == nullptr
+                                       ? nullptr
+                                       : detail::NounOf({options.unit, {}, options.forms, options.noun_forms,
+                                                         options.gender, options.animate, options.trust_forms,
+                                                         options.any_noun});
   if (value < 0) {
     throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no ordinal");
   }
@@ -22,18 +25,26 @@ std::string ordinal(int64_t value, const OrdinalOptions& options) {
   char* end = nd::WriteOrdinalNumberAs<nd::Utf8>(text.data(), static_cast<uint64_t>(value), pad,
                                                        unit != nullptr ? unit->gender : sex,
                                                        unit != nullptr ? unit->animate : options.animate);
-  std::string out(text.data(), static_cast<std::size_t>(end - text.data()));
-  if (options.yo || options.bare_thousand) detail::Respell(out, 0, {.yo = options.yo, .bare_thousand = options.bare_thousand});
+  const std::size_t start = out.size();
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+  if (options.yo || options.bare_thousand) {
+    detail::Respell(out, start, {.yo = options.yo, .bare_thousand = options.bare_thousand});
+  }
   // An ordinal is an adjective: its noun stands in the singular of the case, the locative
   // for the prepositional.
   const std::string_view noun =
       unit == nullptr ? std::string_view() : pad == svNumerals::wpP ? unit->Locative() : unit->singular[pad];
-  if (noun.empty()) return out;
-  const std::size_t start = out.size();
+  if (noun.empty()) return;
+  const std::size_t nounStart = out.size();
   out += ' ';
   platform::AppendAnsiAsUtf8(out, noun);
   // Forms the caller gave are written as given.
-  if (options.yo && !options.unit.empty()) detail::Respell(out, start, {.yo = true});
+  if (options.yo && !options.unit.empty()) detail::Respell(out, nounStart, {.yo = true});
+}
+
+std::string ordinal(int64_t value, const OrdinalOptions& options) {
+  std::string out;
+  ordinal_to(out, value, options);
   return out;
 }
 

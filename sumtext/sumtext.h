@@ -34,6 +34,7 @@
 //
 //   std::string out;
 //   sumtext::cardinal_to(out, 21, sumtext::Case::genitive, sumtext::Gender::masculine);  // appends
+//   sumtext::ordinal_to(out, 3, sumtext::Case::nominative, sumtext::Gender::feminine);    // appends
 //
 // Every text, given and returned, is UTF-8. A bad argument raises sumtext::Error, whose what()
 // says what was wrong with which input; no function returns a wrong text instead.
@@ -256,6 +257,13 @@ inline void cardinal_to(std::string& out, int64_t value, Case grammatical_case, 
 SUMTEXT_API std::string ordinal(int64_t value, const OrdinalOptions& options = {});
 inline std::string ordinal(int64_t value, Case grammatical_case, Gender gender = Gender::masculine) {
   return ordinal(value, OrdinalOptions{.grammatical_case = grammatical_case, .gender = gender});
+}
+
+// The same words appended to out; with a string that has room, no allocation. When it throws,
+// out is as it was.
+SUMTEXT_API void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options = {});
+inline void ordinal_to(std::string& out, int64_t value, Case grammatical_case, Gender gender = Gender::masculine) {
+  ordinal_to(out, value, OrdinalOptions{.grammatical_case = grammatical_case, .gender = gender});
 }
 
 // An amount given as decimal text, exactly as written: "1234.56", "1234,56", "1 234 567,89"

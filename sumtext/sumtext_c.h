@@ -326,6 +326,11 @@ SUMTEXT_API const char* sumtext_parse_currency(const char* name);
  * one is SUMTEXT_EINPUT before any of it is read. */
 #define SUMTEXT_MAX_TEXT 65536
 
+/* A buffer of at least this many bytes takes the words of a cardinal written straight into it,
+ * with no copy, when no option but the case and the gender is given; the bytes after the NUL
+ * are then scratch. Any buffer that holds the text gets the same text. */
+#define SUMTEXT_WORDS_ROOM 1153
+
 /* The text of length bytes (NULs included; text may be NULL when length is 0) as every
  * message quotes it: between single quotes, with control characters and bytes that are not
  * UTF-8 written as escapes (\t \n \r, \xNN), cut after 40 characters with "…". Only as much

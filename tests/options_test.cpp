@@ -205,6 +205,34 @@ TEST(OptionTable, DefaultsAreTheStructsAndExamplesAreValues) {
                             [](std::string_view a, const auto& o) { return sumtext::date(a, o); });
 }
 
+// The text of a cardinal, or the message it is refused with.
+std::string CardinalOrRefusal(int64_t value, const sumtext::CardinalOptions& options) {
+  try {
+    return sumtext::cardinal(value, options);
+  } catch (const sumtext::Error& e) {
+    return e.what();
+  }
+}
+
+// The words of a number above zero take a way of their own when no option asks for more than
+// the case and gender; every option of the table, its example given, must still be heard
+// there. Only «negative» and «nul» have nothing to say above zero, and «separator» says it
+// in the contract format alone.
+TEST(OptionTable, EveryCardinalOptionIsHeardAboveZero) {
+  constexpr int64_t kValues[] = {1, 2, 4, 21, 1000, 2'000'000};
+  for (const auto& row : sumtext::options::kCardinal) {
+    if (row.about.name == "negative" || row.about.name == "nul" || row.about.name == "separator") continue;
+    bool heard = false;
+    for (int c = 0; c < 6 && !heard; ++c) {
+      sumtext::CardinalOptions plain{.grammatical_case = static_cast<sumtext::Case>(c)};
+      sumtext::CardinalOptions with = plain;
+      sumtext::set_option(with, row.about.name, row.about.example);
+      for (const int64_t v : kValues) heard = heard || CardinalOrRefusal(v, with) != CardinalOrRefusal(v, plain);
+    }
+    EXPECT_TRUE(heard) << row.about.name << " = " << row.about.example << " changes no number above zero";
+  }
+}
+
 TEST(OptionTable, EveryConversionListsItsRowsByName) {
   const auto money = sumtext::options_of(sumtext::Conversion::money);
   ASSERT_EQ(money.size(), std::size(sumtext::options::kMoney));

@@ -446,12 +446,44 @@ static void errors_per_thread(void) {
   CHECK(strstr(sumtext_last_error(), "'bad' is not a valid amount") != NULL);
 }
 
+/* A buffer with room for any cardinal takes its words straight; the text, its NUL and the
+ * refusals are those of a buffer without that room. */
+static void large_buffers(void) {
+  static char large[2048];
+  const sumtext_option by_name[][2] = {
+      {{"case", "ins"}, {"gender", "n"}},
+      {{"case", "acc"}, {"animate", "true"}},
+      {{"case", "gen"}, {"yo", "true"}},
+      {{"bare_thousand", "true"}, {"gender", "f"}},
+  };
+  const int64_t values[] = {1, 4, 21, 1000, 2001, 9223372036854775807, 0, -4};
+  size_t o, v;
+  sumtext_cardinal_options wrong_case = {.grammatical_case = 6};
+  for (o = 0; o < sizeof by_name / sizeof by_name[0]; ++o) {
+    sumtext_prepared* prepared = NULL;
+    CHECK(sumtext_prepare(SUMTEXT_CONVERSION_CARDINAL, by_name[o], 2, &prepared) == 0);
+    for (v = 0; v < sizeof values / sizeof values[0]; ++v) {
+      /* The text of a buffer without the room is the one wanted; expect_text reads it. */
+      const ptrdiff_t want = sumtext_cardinal_with(values[v], by_name[o], 2, text, sizeof text);
+      memset(large, 'x', sizeof large);
+      EXPECT_TEXT(sumtext_cardinal_with(values[v], by_name[o], 2, large, sizeof large) == want ? want : -1, large);
+      memset(large, 'x', sizeof large);
+      EXPECT_TEXT(sumtext_cardinal_prepared(values[v], prepared, large, sizeof large) == want ? want : -1, large);
+    }
+    sumtext_prepared_free(prepared);
+  }
+  memset(large, 'x', sizeof large);
+  expect_text(sumtext_cardinal(1001001, NULL, large, sizeof large), large, "один миллион одна тысяча один", __LINE__);
+  EXPECT_ERROR(sumtext_cardinal(5, &wrong_case, large, sizeof large), SUMTEXT_EINVAL, "6 is not a case");
+}
+
 int main(void) {
   CHECK(strcmp(sumtext_last_error(), "") == 0);
   conversions();
   options_by_name();
   prepared_options();
   buffer_protocol();
+  large_buffers();
   names();
   errors();
   quotes();

@@ -45,6 +45,8 @@ TEST(Utf8Api, ExamplesOfTheHeader) {
   std::string out;
   sumtext::cardinal_to(out, 21, Case::genitive, Gender::masculine);
   EXPECT_EQ(out, "двадцати одного");
+  sumtext::ordinal_to(out, 3, Case::nominative, Gender::feminine);
+  EXPECT_EQ(out, "двадцати одноготретья");
 }
 
 TEST(Utf8Api, CardinalsInEveryCaseGenderAndAnimacy) {
@@ -440,6 +442,31 @@ TEST(Utf8Api, CardinalToAppendsAndLeavesTheStringAloneOnError) {
   EXPECT_THROW(sumtext::cardinal_to(out, -1, {.negative = sumtext::Negative::refuse}), sumtext::Error);
   EXPECT_THROW(sumtext::cardinal_to(out, 1, {.unit = "рупь"}), sumtext::Error);
   EXPECT_EQ(out, "сумма: двадцати одного рубля");
+}
+
+// What a string held before stays as it was, even words the options would respell.
+TEST(Utf8Api, OrdinalToAppendsAndLeavesTheStringAloneOnError) {
+  struct Row {
+    const char* before;
+    int64_t value;
+    sumtext::OrdinalOptions options;
+    const char* want;
+  };
+  const Row rows[] = {
+      {"", 21, {.grammatical_case = Case::genitive, .unit = "день"}, "двадцать первого дня"},
+      {"четырех: ", 4, {.yo = true}, "четырех: четвёртый"},
+      {"одна тысяча ", 1005, {.gender = Gender::feminine, .bare_thousand = true}, "одна тысяча тысяча пятая"},
+      {"в ", 2000, {.grammatical_case = Case::prepositional, .unit = "год"}, "в двухтысячном году"},
+  };
+  for (const Row& r : rows) {
+    std::string out = r.before;
+    sumtext::ordinal_to(out, r.value, r.options);
+    EXPECT_EQ(out, r.want) << r.value;
+  }
+  std::string out = "номер ";
+  EXPECT_THROW(sumtext::ordinal_to(out, -1), sumtext::Error);
+  EXPECT_THROW(sumtext::ordinal_to(out, 1, {.unit = "рупь"}), sumtext::Error);
+  EXPECT_EQ(out, "номер ");
 }
 
 TEST(Utf8Api, MoneyOptions) {

@@ -112,6 +112,12 @@ inline constexpr std::size_t kWordsRoomIn = std::is_same_v<Encoding, Utf8> ? kUt
 template <typename Encoding>
 char* WriteWordsAs(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept;
 
+// Appends the words of a positive number in the case and gender, as WriteWordsAs writes them,
+// to out: a number below 1000 from a buffer of one group, a longer one from one of
+// kWordsRoomIn<Encoding>, each copied into out once.
+template <typename Encoding>
+void AppendWordsAs(std::string& out, uint64_t value, enumPad pad, enumSex sex);
+
 // Writes the numeral of a number 0 .. 2^64-1 as the agreement asks for it, in the encoding,
 // to out (room for kWordsRoomIn<Encoding>): zero, or the words as WriteWords joins them in
 // the numeral's case, with a final "один" as "одного" for the animate accusative. Case and

@@ -100,6 +100,10 @@ def _table(conversion: int) -> Dict[str, _Option]:
     return {row[0]: _Option(row[0], row[1], row[2]) for row in _sumtext.options(conversion)}
 
 
+_convert = _sumtext.convert
+_CARDINAL = _sumtext.CARDINAL
+_MONEY = _sumtext.MONEY
+
 _OPTIONS = {
     c: _table(c)
     for c in (_sumtext.CARDINAL, _sumtext.ORDINAL, _sumtext.MONEY, _sumtext.FRACTION, _sumtext.DATE, _sumtext.TIME, _sumtext.PARSE)
@@ -109,6 +113,8 @@ _OPTIONS = {
 def _settings(conversion: int, function: str, given: Tuple[object, ...], keywords: Dict[str, object]) -> Tuple[Tuple[str, str], ...]:
     """The (name, value) pairs of the options given, positionally in the table's order or by
     keyword, that differ from "not given"."""
+    if not given and not keywords:
+        return ()
     table = _OPTIONS[conversion]
     if len(given) > len(table):
         raise TypeError(f"{function}() takes at most {len(table) + 1} positional arguments ({len(given) + 1} given)")
@@ -205,6 +211,8 @@ def cardinal(value: int, *options: object, **keywords: object) -> str:
     ...
     sumtext.Error: -1 is below zero; a negative number has no words
     """
+    if not options and not keywords:  # the usual call, without reading any option
+        return _convert(_CARDINAL, value, ())
     return _sumtext.convert(_sumtext.CARDINAL, value, _settings(_sumtext.CARDINAL, "cardinal", options, keywords))
 
 
@@ -252,6 +260,8 @@ def money(amount: Amount, *options: object, **keywords: object) -> str:
     ...
     sumtext.Error: '12a' is not a valid amount
     """
+    if not options and not keywords and type(amount) is str:  # the usual call, without reading any option
+        return _convert(_MONEY, str.encode(amount, "utf-8", "surrogatepass"), ())
     settings = _settings(_sumtext.MONEY, "money", options, keywords)
     return _sumtext.convert(_sumtext.MONEY, _decimal_text(amount, "amount"), settings)
 

@@ -9,6 +9,7 @@
 
 #include <limits.h>
 #include <stdio.h>
+#include <stdint.h>
 #include <string.h>
 
 #include "sumtext/sumtext_c.h"
@@ -16,12 +17,93 @@
 static PyObject* error_type; /* sumtext.Error, a ValueError */
 
 enum {
-  ROOM = 1024,
+  ROOM = 2 * SUMTEXT_WORDS_ROOM, /* a cardinal's words are written straight into the stack buffer */
   QUOTE_ROOM = 512,     /* more than the longest quote: 40 characters of two escaped bytes each */
   WHOLE_ROOM = 24,      /* the digits of any int64, its sign and a NUL */
   WRITTEN_BITS = 13000, /* an int of at most so many bits is written out to be quoted: under */
   WRITTEN_DIGITS = 3900 /* 3914 digits, within Python's own limit on the digits it writes */
 };
+
+#if PY_LITTLE_ENDIAN
+/* The four UCS-2 code units of eight bytes that are four two-byte sequences, as four Cyrillic
+ * letters are, in 16-bit lanes in the order of the text; 0 for any other eight bytes. An
+ * overlong sequence gives a unit below U+0080, which the caller looks for. */
+static uint64_t two_byte_letters(uint64_t bytes) {
+  if ((bytes & UINT64_C(0xC0E0C0E0C0E0C0E0)) != UINT64_C(0x80C080C080C080C0)) return 0;
+  return (bytes & UINT64_C(0x001F001F001F001F)) << 6 | (bytes >> 8 & UINT64_C(0x003F003F003F003F));
+}
+#endif
+
+/* The str of a text of the library, made in the smallest kind that holds it straight from its
+ * UTF-8: the words are Cyrillic, so mostly UCS-2, written once without CPython's decoder,
+ * which would first write them as Latin-1 and widen them at the first Cyrillic letter. The
+ * text is followed by its NUL. Each sequence is decoded by its first byte and checked after
+ * the loop, all at once: a text with bytes that are not UTF-8 or a character beyond U+FFFF,
+ * which the library never writes, and a text longer than ROOM go through the decoder. */
+static PyObject* str_of(const char* text, Py_ssize_t length) {
+  Py_UCS2 units[ROOM];
+  const unsigned char* at = (const unsigned char*)text;
+  const unsigned char* const end = at + length;
+  Py_UCS2* out = units;
+  unsigned seen = 0; /* every code point or-ed: below 0x80 or 0x100 exactly when the largest is */
+  unsigned bad = 0;  /* not 0 when a continuation byte is not one, or a sequence is overlong */
+  uint64_t fours = 0; /* the units of every four letters decoded at once, or-ed */
+  Py_ssize_t count, i;
+  PyObject* str;
+  if (length > ROOM) return PyUnicode_DecodeUTF8(text, length, "strict");
+  while (at < end) {
+    const unsigned b = at[0];
+    unsigned cp;
+#if PY_LITTLE_ENDIAN
+    if (end - at >= 8) {
+      uint64_t bytes, four;
+      memcpy(&bytes, at, sizeof bytes);
+      four = two_byte_letters(bytes);
+      if (four != 0) {
+        memcpy(out, &four, sizeof four);
+        fours |= four;
+        /* bit 15 of a lane stays clear for a unit below U+0080: an overlong sequence */
+        bad |= (unsigned)((~(four + UINT64_C(0x7F807F807F807F80)) & UINT64_C(0x8000800080008000)) != 0);
+        at += 8;
+        out += 4;
+        continue;
+      }
+    }
+#endif
+    if (b >= 0xC2 && b < 0xE0) { /* two bytes: a Cyrillic letter, a no-break space */
+      const unsigned c = at[1];
+      bad |= (c & 0xC0u) ^ 0x80u;
+      cp = ((b & 0x1Fu) << 6) | (c & 0x3Fu);
+      at += 2;
+    } else if (b < 0x80) {
+      cp = b;
+      at += 1;
+    } else if (b >= 0xE0 && b < 0xF0 && end - at >= 3) { /* three bytes: «№», «€» */
+      bad |= ((at[1] & 0xC0u) ^ 0x80u) | ((at[2] & 0xC0u) ^ 0x80u);
+      cp = ((b & 0x0Fu) << 12) | ((at[1] & 0x3Fu) << 6) | (at[2] & 0x3Fu);
+      bad |= cp < 0x800 || (cp >= 0xD800 && cp < 0xE000);
+      at += 3;
+    } else {
+      return PyUnicode_DecodeUTF8(text, length, "strict");
+    }
+    seen |= cp;
+    *out++ = (Py_UCS2)cp;
+  }
+  /* A last lead byte read the NUL after the text as its continuation, so it is bad too. */
+  if (bad != 0 || at != end) return PyUnicode_DecodeUTF8(text, length, "strict");
+  seen |= (unsigned)((fours | fours >> 16 | fours >> 32 | fours >> 48) & 0xFFFF);
+  count = out - units;
+  str = PyUnicode_New(count, seen < 0x80 ? 0x7F : seen < 0x100 ? 0xFF : 0xFFFF);
+  if (str == NULL) return NULL;
+  if (seen < 0x80) {
+    memcpy(PyUnicode_1BYTE_DATA(str), text, (size_t)length);
+  } else if (seen < 0x100) {
+    for (i = 0; i < count; ++i) PyUnicode_1BYTE_DATA(str)[i] = (Py_UCS1)units[i];
+  } else {
+    memcpy(PyUnicode_2BYTE_DATA(str), units, (size_t)count * sizeof units[0]);
+  }
+  return str;
+}
 
 /* The Python text of a result: the buffer's text, or sumtext.Error for a negative result. */
 static PyObject* text_of(ptrdiff_t length, const char* buffer) {
@@ -29,7 +111,7 @@ static PyObject* text_of(ptrdiff_t length, const char* buffer) {
     PyErr_SetString(error_type, sumtext_last_error());
     return NULL;
   }
-  return PyUnicode_DecodeUTF8(buffer, length, "strict");
+  return str_of(buffer, length);
 }
 
 /* The quote every message makes of length bytes of text, as a str; NULL with an exception

@@ -82,6 +82,25 @@ def test_texts(call, want):
 
 
 @pytest.mark.parametrize(
+    "call, want",
+    [
+        (lambda: sumtext.cardinal(5, mask="%d"), "5"),
+        (lambda: sumtext.cardinal(5, mask="\u00a7%d"), "\u00a75"),
+        (lambda: sumtext.cardinal(5, mask="\u2116%d"), "\u21165"),
+        (lambda: sumtext.cardinal(5, noun="\u20ac,\u20ac,\u20ac"), "пять \u20ac"),
+        (lambda: sumtext.money("85000", format="contract"), "85\u00a0000 (восемьдесят пять тысяч) рублей 00 копеек"),
+        (lambda: sumtext.cardinal(10**18, case="ins"), "одним квинтиллионом"),
+    ],
+)
+def test_a_text_is_the_same_str_in_whatever_characters_it_holds(call, want):
+    # A str of the wrong width would hold the same characters and still compare unequal.
+    got = call()
+    assert got == want
+    assert hash(got) == hash(want)
+    assert got.isascii() == want.isascii()
+
+
+@pytest.mark.parametrize(
     "run",
     [
         lambda: doctest.testmod(sumtext, optionflags=doctest.ELLIPSIS),
