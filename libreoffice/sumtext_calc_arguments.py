@@ -58,6 +58,34 @@ def date_text(null_date, value):
         raise Refusal(f"{value!r} is no date of the years 1 to 9999") from None
 
 
+def cell_number(text):
+    """The number of the library's text of a value ("21", "-0.05", "1234.56 RUB": its first
+    word) as a cell's double, which Calc shows to 15 significant digits; a value the cell would
+    show otherwise is refused rather than changed."""
+    value = Decimal(text.partition(" ")[0])
+    number = float(value)
+    if shown(number) != value:
+        raise Refusal(f"{text} has more digits than a cell holds")
+    return number
+
+
+def date_serial(null_date, text):
+    """The date serial of the library's text of a date ("2026-12-21"), counted from the null
+    date; a year alone ("2026") is no day, so it is refused."""
+    try:
+        day = datetime.date.fromisoformat(text)
+    except ValueError:
+        raise Refusal(f"{text} is a year, not a date") from None
+    return float((day - null_date()).days)
+
+
+def words_text(words, what):
+    """Words to read: text, never a number."""
+    if not isinstance(words, str):
+        raise Refusal(f"{what} are text")
+    return words
+
+
 def option_value(name, value):
     """A text argument for option name; a left-out argument or an empty text is not given."""
     if value is None or value == "":
