@@ -38,17 +38,26 @@ def document(lo):
     doc.close(True)
 
 
-def calculated(document, formulas, cells=()):
-    """The text and error code of each formula, put in column A and recalculated; cells are
-    (column, row, text) put in first for the formulas to refer to."""
+def formula_cells(document, formulas, cells=()):
+    """The cells of the formulas, put in column A and recalculated; cells are (column, row,
+    text) put in first for the formulas to refer to."""
     sheet = document.Sheets.getByIndex(0)
     for column, row, text in cells:
         sheet.getCellByPosition(column, row).setString(text)
     for row, formula in enumerate(formulas):
         sheet.getCellByPosition(0, row).setFormula("=" + formula)
     document.calculateAll()
-    return [(sheet.getCellByPosition(0, row).getString(), sheet.getCellByPosition(0, row).getError())
-            for row in range(len(formulas))]
+    return [sheet.getCellByPosition(0, row) for row in range(len(formulas))]
+
+
+def calculated(document, formulas, cells=()):
+    """The text and error code of each formula."""
+    return [(cell.getString(), cell.getError()) for cell in formula_cells(document, formulas, cells)]
+
+
+def values(document, formulas):
+    """The number and error code of each formula."""
+    return [(cell.getValue(), cell.getError()) for cell in formula_cells(document, formulas)]
 
 
 # Each formula and the library's answer for the same arguments.
@@ -145,16 +154,6 @@ def test_a_date_serial_counts_from_the_documents_null_date(document):
     sheet.getCellByPosition(1, 0).setValue(0)
     assert calculated(document, ['SUMTEXT.DATE(B1)', 'SUMTEXT.DATE(DATE(2026; 12; 21))']) == [
         (sumtext.date("1904-01-01"), 0), (sumtext.date("2026-12-21"), 0)]
-
-
-def values(document, formulas):
-    """The number and error code of each formula, put in column A and recalculated."""
-    sheet = document.Sheets.getByIndex(0)
-    for row, formula in enumerate(formulas):
-        sheet.getCellByPosition(0, row).setFormula("=" + formula)
-    document.calculateAll()
-    return [(sheet.getCellByPosition(0, row).getValue(), sheet.getCellByPosition(0, row).getError())
-            for row in range(len(formulas))]
 
 
 # Words read back into a cell, and the number typed from the grammar, or the Calc expression
