@@ -1,10 +1,15 @@
 """The Calc add-in: SUMTEXT.MONEY, SUMTEXT.CARDINAL, SUMTEXT.ORDINAL, SUMTEXT.FRACTION and
-SUMTEXT.DATE over the sumtext Python module the extension carries.
+SUMTEXT.DATE over the sumtext Python module the extension carries, and SUMTEXT.PARSE and
+SUMTEXT.CHECK, which read Russian words back.
 
     =SUMTEXT.MONEY(1234.56)                      Одна тысяча двести тридцать четыре рубля 56 копеек.
     =SUMTEXT.MONEY(1234.56; "gen"; "USD")        Одной тысячи двухсот тридцати четырех долларов США 56 центов.
     =SUMTEXT.MONEY(45; ; ; ; "zero_minor=omit; period=false")     Сорок пять рублей
     =SUMTEXT.CARDINAL(21; "dat"; ; "рубль")      двадцати одному рублю
+    =SUMTEXT.PARSE("двадцати одного рубля")      21
+    =SUMTEXT.PARSE("Сорок пять рублей 05 копеек."; "money")       45.05
+    =SUMTEXT.CHECK(45.05; "Сорок пять рублей 05 копеек.")         (an empty text: they say it)
+    =SUMTEXT.CHECK(45.05; "Сорок пять рублей 50 копеек.")         the minor units differ: ...
 
 Every option is a row of the library's table of options, by its name and with its values as
 text, exactly as the C interface takes them: the arguments after the input name the options
@@ -30,10 +35,17 @@ if _HERE not in sys.path:
 
 import sumtext  # noqa: E402
 from sumtext import _sumtext  # noqa: E402
-from sumtext_calc_arguments import Refusal, date_text, decimal_text, settings, whole_number  # noqa: E402
+from sumtext_calc_arguments import (  # noqa: E402
+    Refusal, cell_number, date_serial, date_text, decimal_text, option_value, settings, whole_number, words_text)
 
 IMPLEMENTATION = "org.sumtext.calc.SumtextAddIn"
 SERVICES = ("com.sun.star.sheet.AddIn",)
+
+# What PARSE reads, by the sumtext module's own names: each of its readers parse_<kind>, with the
+# module's number of that conversion.
+KINDS = {name.removeprefix("parse_"): getattr(_sumtext, name.removeprefix("parse_").upper())
+         for name in sumtext.__all__ if name.startswith("parse_")}
+DEFAULT_KIND = "cardinal"
 
 
 class TwoDecimals:
@@ -65,6 +77,15 @@ def convert(conversion, value, given, options):
     return _sumtext.convert(conversion, value, settings(given, options, sumtext._quote))
 
 
+def kind_of(kind):
+    """The conversion whose words PARSE reads; cardinal when the kind is left out."""
+    name = option_value("kind", kind) or DEFAULT_KIND
+    conversion = KINDS.get(name.casefold())
+    if conversion is None:
+        raise Refusal(f"{sumtext._quote(name)} is not a kind; the kinds: {' '.join(KINDS)}")
+    return conversion
+
+
 def null_date_of(document):
     """The day a date serial of the document counts from."""
     def null_date():
@@ -81,9 +102,7 @@ class SumtextAddIn(unohelper.Base, XSumtext, XServiceName, XServiceInfo):
         self.two_decimals = None
 
     def money(self, amount, grammatical_case, currency, format, options):
-        if self.two_decimals is None:
-            self.two_decimals = TwoDecimals(self.context)
-        return self._call(lambda: convert(_sumtext.MONEY, self.two_decimals.amount_text(amount), (
+        return self._call(lambda: convert(_sumtext.MONEY, self._amount_text(amount), (
             ("case", grammatical_case), ("currency", currency), ("format", format)), options))
 
     def cardinal(self, number, grammatical_case, gender, unit, options):
@@ -101,6 +120,26 @@ class SumtextAddIn(unohelper.Base, XSumtext, XServiceName, XServiceInfo):
     def date(self, document, value, grammatical_case):
         return self._call(lambda: convert(_sumtext.DATE, date_text(null_date_of(document), value), (
             ("case", grammatical_case),), None))
+
+    def parse(self, document, words, kind, options):
+        def value():
+            conversion = kind_of(kind)
+            text = _sumtext.read_back(conversion, words_text(words, "the words"), settings((), options, sumtext._quote))
+            if conversion == _sumtext.DATE:
+                return date_serial(null_date_of(document), text)
+            return cell_number(text)
+        return self._call(value)
+
+    def check(self, amount, words, grammatical_case, currency, options):
+        return self._call(lambda: _sumtext.check(
+            self._amount_text(amount), words_text(words, "the words"),
+            settings((("case", grammatical_case), ("currency", currency)), options, sumtext._quote)))
+
+    def _amount_text(self, amount):
+        """An amount as money reads it, by the number formatter made on the first call."""
+        if self.two_decimals is None:
+            self.two_decimals = TwoDecimals(self.context)
+        return self.two_decimals.amount_text(amount)
 
     def _call(self, conversion):
         try:

@@ -45,6 +45,19 @@ def whole_number(number):
         raise Refusal(f"{number!r} is not a whole number") from None
 
 
+# Calc shows the days before this one in the Julian calendar, while the library's dates are
+# Gregorian throughout: the serial of an earlier day would be another day than the cell shows.
+FIRST_GREGORIAN_DAY = datetime.date(1582, 10, 15)
+
+
+def gregorian(day):
+    """The day, when Calc shows it in the Gregorian calendar."""
+    if day < FIRST_GREGORIAN_DAY:
+        raise Refusal(f"{day.isoformat()} is before {FIRST_GREGORIAN_DAY.isoformat()}, "
+                      "which Calc shows in the Julian calendar")
+    return day
+
+
 def date_text(null_date, value):
     """A date serial counted from the null date (its time of day left out), or the text as
     typed; null_date gives the date only when a serial needs it."""
@@ -53,9 +66,37 @@ def date_text(null_date, value):
     if not isinstance(value, float) or not math.isfinite(value):
         raise Refusal("a date is a date serial or its text")
     try:
-        return (null_date() + datetime.timedelta(days=math.floor(value))).isoformat()
+        return gregorian(null_date() + datetime.timedelta(days=math.floor(value))).isoformat()
     except OverflowError:
         raise Refusal(f"{value!r} is no date of the years 1 to 9999") from None
+
+
+def cell_number(text):
+    """The number of the library's text of a value ("21", "-0.05", "1234.56 RUB": its first
+    word) as a cell's double, which Calc shows to 15 significant digits; a value the cell would
+    show otherwise is refused rather than changed."""
+    value = Decimal(text.partition(" ")[0])
+    number = float(value)
+    if shown(number) != value:
+        raise Refusal(f"{text} has more digits than a cell holds")
+    return number
+
+
+def date_serial(null_date, text):
+    """The date serial of the library's text of a date ("2026-12-21"), counted from the null
+    date; a year alone ("2026") is no day, so it is refused."""
+    try:
+        day = datetime.date.fromisoformat(text)
+    except ValueError:
+        raise Refusal(f"{text} is a year, not a date") from None
+    return float((gregorian(day) - null_date()).days)
+
+
+def words_text(words, what):
+    """Words to read: text, never a number."""
+    if not isinstance(words, str):
+        raise Refusal(f"{what} are text")
+    return words
 
 
 def option_value(name, value):

@@ -19,7 +19,8 @@ from hypothesis import settings as hypothesis_settings
 from hypothesis import strategies as st
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from sumtext_calc_arguments import Refusal, date_text, decimal_text, settings, split_items, whole_number  # noqa: E402
+from sumtext_calc_arguments import (  # noqa: E402
+    Refusal, cell_number, date_serial, date_text, decimal_text, settings, split_items, whole_number)
 
 # Examples are drawn afresh each run, and nothing is written into the source tree.
 _HOME = tempfile.mkdtemp(prefix="sumtext-hypothesis-")
@@ -80,6 +81,45 @@ def test_a_date_serial_is_a_day_or_a_refusal(serial):
     assert (day - NULL_DATE).days == math.floor(serial)
 
 
+@given(st.integers(min_value=-(2**63), max_value=2**63 - 1), st.integers(min_value=0, max_value=6))
+def test_a_value_read_back_is_the_cells_number_or_a_refusal(units, decimals):
+    value = Decimal(units).scaleb(-decimals)
+    try:
+        number = cell_number(f"{value} RUB")
+    except Refusal:
+        assert len(value.normalize().as_tuple().digits) > 15
+        return
+    assert Decimal(format(number, ".15g")) == value
+
+
+@given(st.floats(min_value=-115_000, max_value=2_900_000))
+def test_a_date_read_back_is_the_serial_it_was_written_from(serial):
+    try:
+        text = date_text(lambda: NULL_DATE, serial)
+    except Refusal:
+        assert NULL_DATE + datetime.timedelta(days=math.floor(serial)) < datetime.date(1582, 10, 15)
+        return
+    assert date_serial(lambda: NULL_DATE, text) == math.floor(serial)
+
+
+@pytest.mark.parametrize("text, want", [("21", 21.0), ("-0.05", -0.05), ("1234.56 RUB", 1234.56), ("1002 JPY", 1002.0),
+                                        ("999999999999999", 999999999999999.0), ("9000000000000000000", 9e18)])
+def test_values_read_back_into_a_cell(text, want):
+    assert cell_number(text) == want
+
+
+@pytest.mark.parametrize("reader, text", [
+    (cell_number, "9000000000000007"),
+    (cell_number, "9223372036854775807"),
+    (cell_number, "123456789012345.6"),
+    (date_serial, "2026"),
+    (date_serial, "1582-10-14"),
+])
+def test_values_a_cell_cannot_hold_as_they_are_refused(reader, text):
+    with pytest.raises(Refusal):
+        reader(text) if reader is cell_number else reader(lambda: NULL_DATE, text)
+
+
 @pytest.mark.parametrize("options, want", [
     ("zero_minor=omit; period=false", (("zero_minor", "omit"), ("period", "false"))),
     ("mask=0 000;0;_; noun=рубль,рубля,рублей", (("mask", "0 000;0;_"), ("noun", "рубль,рубля,рублей"))),
@@ -116,6 +156,6 @@ def test_numbers_with_a_fraction_are_refused_as_whole_numbers(number):
 
 
 @pytest.mark.parametrize("serial, want", [(46377.0, "2026-12-21"), (46377.99, "2026-12-21"), (-1.5, "1899-12-28"),
-                                          (0.0, "1899-12-30")])
+                                          (0.0, "1899-12-30"), (-115858.0, "1582-10-15")])
 def test_date_serials(serial, want):
     assert date_text(lambda: NULL_DATE, serial) == want

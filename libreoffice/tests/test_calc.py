@@ -38,17 +38,26 @@ def document(lo):
     doc.close(True)
 
 
-def calculated(document, formulas, cells=()):
-    """The text and error code of each formula, put in column A and recalculated; cells are
-    (column, row, text) put in first for the formulas to refer to."""
+def formula_cells(document, formulas, cells=()):
+    """The cells of the formulas, put in column A and recalculated; cells are (column, row,
+    text) put in first for the formulas to refer to."""
     sheet = document.Sheets.getByIndex(0)
     for column, row, text in cells:
         sheet.getCellByPosition(column, row).setString(text)
     for row, formula in enumerate(formulas):
         sheet.getCellByPosition(0, row).setFormula("=" + formula)
     document.calculateAll()
-    return [(sheet.getCellByPosition(0, row).getString(), sheet.getCellByPosition(0, row).getError())
-            for row in range(len(formulas))]
+    return [sheet.getCellByPosition(0, row) for row in range(len(formulas))]
+
+
+def calculated(document, formulas, cells=()):
+    """The text and error code of each formula."""
+    return [(cell.getString(), cell.getError()) for cell in formula_cells(document, formulas, cells)]
+
+
+def values(document, formulas):
+    """The number and error code of each formula."""
+    return [(cell.getValue(), cell.getError()) for cell in formula_cells(document, formulas)]
 
 
 # Each formula and the library's answer for the same arguments.
@@ -147,6 +156,87 @@ def test_a_date_serial_counts_from_the_documents_null_date(document):
         (sumtext.date("1904-01-01"), 0), (sumtext.date("2026-12-21"), 0)]
 
 
+# Words read back into a cell, and the number typed from the grammar, or the Calc expression
+# that gives the same number.
+PARSED = [
+    ('SUMTEXT.PARSE("двадцати одного рубля")', "21"),
+    ('SUMTEXT.PARSE("минус пяти"; ""; "")', "-5"),
+    ('SUMTEXT.PARSE("два тысячи")', "2000"),
+    ('SUMTEXT.PARSE("девять квинтиллионов")', "9E18"),
+    ('SUMTEXT.PARSE("девятьсот девяносто девять триллионов девятьсот девяносто девять миллиардов девятьсот '
+     'девяносто девять миллионов девятьсот девяносто девять тысяч девятьсот девяносто девять")', "999999999999999"),
+    ('SUMTEXT.PARSE("двадцать первого"; "ordinal")', "21"),
+    ('SUMTEXT.PARSE("двухтысячного"; "Ordinal")', "2000"),
+    ('SUMTEXT.PARSE("тысяча девятьсот девяносто девятом году"; "ordinal")', "1999"),
+    ('SUMTEXT.PARSE("Одна тысяча двести тридцать четыре рубля 56 копеек."; "money")', "1234.56"),
+    ('SUMTEXT.PARSE("1 234 (одна тысяча двести тридцать четыре) доллара США 05 центов"; "money")', "1234.05"),
+    ('SUMTEXT.PARSE("Одна тысяча две иены."; "money")', "1002"),
+    ('SUMTEXT.PARSE("Минус сорок пять рублей 00 копеек."; "money")', "-45"),
+    ('SUMTEXT.PARSE("двенадцать целых пять десятых процента"; "fraction")', "12.5"),
+    ('SUMTEXT.PARSE("минус пять сотых"; "fraction")', "-0.05"),
+    ('SUMTEXT.PARSE("двадцать первого декабря две тысячи двадцать шестого года"; "date")', "DATE(2026; 12; 21)"),
+    ('SUMTEXT.PARSE("пятнадцатое октября тысяча пятьсот восемьдесят второго года"; "date")', "DATE(1582; 10; 15)"),
+    ('SUMTEXT.PARSE("двадцать девятое февраля две тысячи двадцать четвёртого года"; "date")', "DATE(2024; 2; 29)"),
+]
+
+# Every writer's words read back by PARSE give the number written.
+WRITTEN_BACK = [
+    ('SUMTEXT.PARSE(SUMTEXT.CARDINAL(1234567; "ins"; "f"))', "1234567"),
+    ('SUMTEXT.PARSE(SUMTEXT.CARDINAL(-21; "dat"; ; "студент"))', "-21"),
+    ('SUMTEXT.PARSE(SUMTEXT.ORDINAL(2026; "pre"; ; "год"); "ordinal")', "2026"),
+    ('SUMTEXT.PARSE(SUMTEXT.MONEY(1234.56; "gen"); "money")', "1234.56"),
+    ('SUMTEXT.PARSE(SUMTEXT.MONEY(0.1 + 0.2; "dat"; "EUR"; "words"); "money")', "0.3"),
+    ('SUMTEXT.PARSE(SUMTEXT.MONEY(85000.07; ; "USD"; "contract"); "money")', "85000.07"),
+    ('SUMTEXT.PARSE(SUMTEXT.FRACTION(3.14159; "ins"; "процент"); "fraction")', "3.14159"),
+    ('SUMTEXT.PARSE(SUMTEXT.DATE(DATE(1945; 5; 9); "gen"); "date")', "DATE(1945; 5; 9)"),
+]
+
+
+@pytest.mark.parametrize("table", [PARSED, WRITTEN_BACK], ids=["typed", "written"])
+def test_words_read_back_into_the_number_they_say(document, table):
+    got = values(document, [formula for formula, _ in table] + [want for _, want in table])
+    for (formula, want), read, expected in zip(table, got, got[len(table):]):
+        assert read == expected and read[1] == 0, f"{formula}: want {want}"
+
+
+def test_a_date_read_back_counts_from_the_documents_null_date(document):
+    null = document.NullDate
+    null.Year, null.Month, null.Day = 1904, 1, 1
+    document.NullDate = null
+    assert values(document, ['SUMTEXT.PARSE("первое января тысяча девятьсот четвёртого года"; "date")',
+                             'SUMTEXT.PARSE("второе января тысяча девятьсот четвёртого года"; "date")']) == [
+        (0, 0), (1, 0)]
+
+
+# An amount checked against its words: an empty text when they say it, else what differs and
+# the right words, typed from the grammar.
+CHECKED = [
+    ('SUMTEXT.CHECK(1234.56; "Одна тысяча двести тридцать четыре рубля 56 копеек.")', ""),
+    ('SUMTEXT.CHECK(0.1 + 0.2; "Ноль рублей 30 копеек.")', ""),
+    ('SUMTEXT.CHECK(75/1000*3; "Ноль рублей 22 копейки.")', ""),
+    ('SUMTEXT.CHECK("1 234,56"; "Одна тысяча двести тридцать четыре рубля 56 копеек.")', ""),
+    ('SUMTEXT.CHECK(21; "Двадцати одного рубля 00 копеек."; "gen")', ""),
+    ('SUMTEXT.CHECK(2.01; "Два доллара США 01 цент."; ; "USD")', ""),
+    ('SUMTEXT.CHECK("2.01 USD"; "Два доллара США 01 цент.")', ""),
+    ('SUMTEXT.CHECK(1500.5; "Одна тысяча пятьсот одна иена."; ; "JPY")', ""),
+    ('SUMTEXT.CHECK(45; "Сорок пять рублей"; ; ; "zero_minor=omit")', ""),
+    ('SUMTEXT.CHECK(-5; "Минус пять рублей 00 копеек."; ; ; "negative=minus")', ""),
+    ('SUMTEXT.CHECK(1234.56; "Одна тысяча двести тридцать четыре рубля 65 копеек.")',
+     "the minor units differ: the words say 65, the amount has 56; "
+     "in words: Одна тысяча двести тридцать четыре рубля 56 копеек."),
+    ('SUMTEXT.CHECK(21; "Двадцати одного рубля 00 копеек.")',
+     "the words are not in the nominative case; in words: Двадцать один рубль 00 копеек."),
+    ('SUMTEXT.CHECK(5; "пять кошек")',
+     "'пять кошек': 'кошек' is not the unit of a currency; in words: Пять рублей 00 копеек."),
+]
+
+
+def test_an_amount_is_checked_against_its_words(document):
+    got = calculated(document, [formula for formula, _ in CHECKED])
+    for (formula, want), (text, error) in zip(CHECKED, got):
+        assert (text, error) == (want, 0), formula
+
+
 # Arguments the add-in or the library refuses: each cell an error value, never a text.
 REFUSED = [
     'SUMTEXT.MONEY()',
@@ -180,6 +270,32 @@ REFUSED = [
     'SUMTEXT.DATE("2026-13-01")',
     'SUMTEXT.DATE("завтра")',
     'SUMTEXT.DATE(DATE(2026; 1; 1); "x")',
+    'SUMTEXT.DATE(DATE(1582; 10; 15) - 1)',
+    'SUMTEXT.PARSE()',
+    'SUMTEXT.PARSE(21)',
+    'SUMTEXT.PARSE(B1)',
+    'SUMTEXT.PARSE("двадцать одного два")',
+    'SUMTEXT.PARSE("пять"; "money")',
+    'SUMTEXT.PARSE("пять"; "kardinal")',
+    'SUMTEXT.PARSE("пять"; 1)',
+    'SUMTEXT.PARSE("два тысячи"; ; "strict=true")',
+    'SUMTEXT.PARSE("пять"; ; "strikt=true")',
+    'SUMTEXT.PARSE("пять"; ; "strict=perhaps")',
+    'SUMTEXT.PARSE("девять квадриллионов семь")',
+    'SUMTEXT.PARSE("девять квинтиллионов триста квадриллионов")',
+    'SUMTEXT.PARSE("девять квадриллионов рублей 01 копейка"; "money")',
+    'SUMTEXT.PARSE("двенадцать целых пять десятых"; "cardinal")',
+    'SUMTEXT.PARSE("тысяча девятьсот девяносто девятом году"; "date")',
+    'SUMTEXT.PARSE("тридцатого февраля две тысячи двадцать шестого года"; "date")',
+    'SUMTEXT.PARSE("четырнадцатое октября тысяча пятьсот восемьдесят второго года"; "date")',
+    'SUMTEXT.CHECK()',
+    'SUMTEXT.CHECK(5)',
+    'SUMTEXT.CHECK(5; 5)',
+    'SUMTEXT.CHECK("12a"; "Пять рублей")',
+    'SUMTEXT.CHECK(-5; "Минус пять рублей 00 копеек.")',
+    'SUMTEXT.CHECK(5; "Пять рублей"; ; "XXX")',
+    'SUMTEXT.CHECK(5; "Пять рублей"; "genitiv")',
+    'SUMTEXT.CHECK(5; "Пять рублей"; ; ; "size=2")',
 ]
 
 
@@ -212,12 +328,16 @@ WIZARD = {
               "SUMTEXT.CARDINAL": ["number", "case", "gender", "unit", "options"],
               "SUMTEXT.ORDINAL": ["number", "case", "gender", "unit", "options"],
               "SUMTEXT.FRACTION": ["number", "case", "unit", "options"],
-              "SUMTEXT.DATE": ["date", "case"]},
+              "SUMTEXT.DATE": ["date", "case"],
+              "SUMTEXT.PARSE": ["words", "kind", "options"],
+              "SUMTEXT.CHECK": ["amount", "words", "case", "currency", "options"]},
     "ru-RU": {"СУММАПРОПИСЬЮ": ["сумма", "падеж", "валюта", "вид", "параметры"],
               "ЧИСЛОПРОПИСЬЮ": ["число", "падеж", "род", "единица", "параметры"],
               "ПОРЯДКОВЫЙПРОПИСЬЮ": ["число", "падеж", "род", "единица", "параметры"],
               "ДРОБЬПРОПИСЬЮ": ["число", "падеж", "единица", "параметры"],
-              "ДАТАПРОПИСЬЮ": ["дата", "падеж"]},
+              "ДАТАПРОПИСЬЮ": ["дата", "падеж"],
+              "ЧИСЛОИЗПРОПИСИ": ["слова", "вид", "параметры"],
+              "ПРОВЕРКАПРОПИСИ": ["сумма", "слова", "падеж", "валюта", "параметры"]},
 }
 
 
@@ -242,6 +362,8 @@ RUSSIAN_FORMULAS = [
     ('=ПОРЯДКОВЫЙПРОПИСЬЮ(3;;"ж")', lambda: sumtext.ordinal(3, gender="f")),
     ('=ДРОБЬПРОПИСЬЮ(12,5;;"процент")', lambda: sumtext.fraction("12.5", unit="процент")),
     ('=ДАТАПРОПИСЬЮ(ДАТА(2026;12;21);"род")', lambda: sumtext.date("2026-12-21", case="gen")),
+    ('=ЧИСЛОИЗПРОПИСИ("двенадцать целых пять десятых";"fraction")', lambda: "12,5"),
+    ('=ПРОВЕРКАПРОПИСИ(1234,56;"Одна тысяча двести тридцать четыре рубля 56 копеек.")', lambda: ""),
 ]
 
 
