@@ -10,7 +10,9 @@ const folder = process.argv[2];
 const { load } = await import(pathToFileURL(join(folder, 'loader.js')).href);
 const wasm = await load();
 
-const conversions = ['Cardinal', 'Ordinal', 'Money', 'Fraction', 'Date'];
+// The options' interfaces by the C interface's numbers: the conversions', then reading's
+// (SUMTEXT_PARSE_OPTIONS).
+const conversions = ['Cardinal', 'Ordinal', 'Money', 'Fraction', 'Date', 'Parse'];
 
 // The JavaScript type of each kind of value (SUMTEXT_VALUE_… in sumtext/sumtext_c.h): a
 // switch is a boolean, and keeps the names it reads as text.
@@ -63,6 +65,27 @@ export function money(amount: Decimal, options?: MoneyOptions | null): string;
 export function fraction(value: Decimal, options?: FractionOptions | null): string;
 /** A date "2026-12-21", "21.12.2026", a year alone "2026", or a Date by its local day. */
 export function date(value: string | Date, options?: DateOptions | null): string;
+
+/** The whole number words say: a number when it is a safe integer, a BigInt beyond. */
+export type ParsedWhole = number | bigint;
+/** An amount read back: its decimal text, as many decimals as the currency's minor unit, and its code. */
+export interface ParsedMoney {
+  amount: string;
+  currency: string;
+}
+
+/** The number Russian words say, in any case and gender: \`parseCardinal('двадцати одного рубля')\` is 21. */
+export function parseCardinal(words: string, options?: ParseOptions | null): ParsedWhole;
+/** The number an ordinal says: \`parseOrdinal('двухтысячного')\` is 2000. */
+export function parseOrdinal(words: string, options?: ParseOptions | null): ParsedWhole;
+/** The amount words of money say: \`parseMoney('Сорок пять рублей.')\` is {amount: '45.00', currency: 'RUB'}. */
+export function parseMoney(words: string, options?: ParseOptions | null): ParsedMoney;
+/** The decimal fraction words say, as text: \`parseFraction('минус пять сотых')\` is '-0.05'. */
+export function parseFraction(words: string, options?: ParseOptions | null): string;
+/** The date words say as "2026-12-21", or a year alone as "2026". */
+export function parseDate(words: string, options?: ParseOptions | null): string;
+/** null when the words say the amount, in the currency and case of the options; else what differs and the correct words. */
+export function check(amount: Decimal, words: string, options?: MoneyOptions | null): string | null;
 `;
 
 const body = conversions.map((_, index) => optionsOf(index)).join('\n');
