@@ -66,36 +66,42 @@ function entriesOf(options) {
 
 const firstRoom = 512;
 
+// The address and the length in bytes of each text of the input that layOut placed, in turn.
+const places = new Uint32Array(4);
+
 // Lays the options (a sumtext_option for each pair, then their texts), the texts of the input
-// and room bytes for the answer into the arena. places holds each text's address and length
-// in bytes, in turn.
-function layOut(entries, texts, room) {
+// (none, first, or first and second) and room bytes for the answer into the arena.
+function layOut(entries, first, second, room) {
   let size = 4 * entries.length + room;
   for (const text of entries) size += roomOf(text);
-  for (const text of texts) size += roomOf(text);
+  if (first !== undefined) size += roomOf(first);
+  if (second !== undefined) size += roomOf(second);
   const table = memory.reserve(size);
   let at = table + 4 * entries.length;
   for (let i = 0; i < entries.length; ++i) {
     memory.putAddress(table + 4 * i, at);
     at += memory.put(entries[i], at) + 1;
   }
-  const places = [];
-  for (const text of texts) {
-    const length = memory.put(text, at);
-    places.push(at, length);
-    at += length + 1;
-  }
-  return { table, places, answer: at };
+  if (first !== undefined) at = place(first, at, 0);
+  if (second !== undefined) at = place(second, at, 2);
+  return { table, answer: at };
 }
 
-// Calls a function of the C interface that writes text, as call(table, places, answer, room)
-// with the options and the texts laid out, and gives its text or throws its error; an answer
-// longer than the room is asked for again.
-function written(entries, texts, call) {
+function place(text, at, index) {
+  const length = memory.put(text, at);
+  places[index] = at;
+  places[index + 1] = length;
+  return at + length + 1;
+}
+
+// Calls a function of the C interface that writes text, as call(table, answer, room) with the
+// options and the texts laid out (their addresses in places), and gives its text or throws its
+// error; an answer longer than the room is asked for again.
+function written(entries, first, second, call) {
   try {
     for (let room = firstRoom; ;) {
-      const { table, places, answer } = layOut(entries, texts, room);
-      const n = call(table, places, answer, room);
+      const { table, answer } = layOut(entries, first, second, room);
+      const n = call(table, answer, room);
       if (n < 0) throw lastError(n);
       if (n < room) return memory.readText(answer, n);
       room = n + 1;
@@ -116,9 +122,10 @@ function convert(call, input, options) {
   const entries = entriesOf(options);
   const count = entries.length / 2;
   if (typeof input !== 'string') {
-    return written(entries, [], (table, _, answer, room) => call(input, table, count, answer, room));
+    return written(entries, undefined, undefined, (table, answer, room) => call(input, table, count, answer, room));
   }
-  return written(entries, [withoutNul(input)], (table, [at], answer, room) => call(at, table, count, answer, room));
+  return written(entries, withoutNul(input), undefined,
+    (table, answer, room) => call(places[0], table, count, answer, room));
 }
 
 const kInt64Min = -(2n ** 63n);
@@ -196,8 +203,8 @@ function wordsOf(words) {
 function readBack(conversion, words, options) {
   const entries = entriesOf(options);
   const count = entries.length / 2;
-  return written(entries, [wordsOf(words)], (table, [at, length], answer, room) =>
-    wasm.sumtext_parse(conversion, at, length, table, count, answer, room));
+  return written(entries, wordsOf(words), undefined, (table, answer, room) =>
+    wasm.sumtext_parse(conversion, places[0], places[1], table, count, answer, room));
 }
 
 const kMaxSafe = BigInt(Number.MAX_SAFE_INTEGER);
@@ -232,10 +239,11 @@ export function parseDate(words, options) {
 // null when the words say the amount in the currency and case of the money options; otherwise
 // what differs and the correct words.
 export function check(amount, words, options) {
-  const texts = [withoutNul(decimal(amount)), withoutNul(wordsOf(words))];
+  const text = withoutNul(decimal(amount));
+  const wordsText = withoutNul(wordsOf(words));
   const entries = entriesOf(options);
   const count = entries.length / 2;
-  const report = written(entries, texts, (table, [at, , wordsAt], answer, room) =>
-    wasm.sumtext_check_money(at, wordsAt, table, count, answer, room));
+  const report = written(entries, text, wordsText, (table, answer, room) =>
+    wasm.sumtext_check_money(places[0], places[2], table, count, answer, room));
   return report === '' ? null : report;
 }
