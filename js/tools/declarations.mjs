@@ -10,9 +10,12 @@ const folder = process.argv[2];
 const { load } = await import(pathToFileURL(join(folder, 'loader.js')).href);
 const wasm = await load();
 
-// The options' interfaces by the C interface's numbers: the conversions', then reading's
-// (SUMTEXT_PARSE_OPTIONS).
-const conversions = ['Cardinal', 'Ordinal', 'Money', 'Fraction', 'Date', 'Parse'];
+const conversions = ['Cardinal', 'Ordinal', 'Money', 'Fraction', 'Date'];
+
+// The options of reading words back are the last table, after those of the conversions
+// (SUMTEXT_PARSE_OPTIONS): the one beyond which sumtext_option_count finds no rows.
+let parseTable = conversions.length;
+while (wasm.sumtext_option_count(parseTable + 1) > 0) ++parseTable;
 
 // The JavaScript type of each kind of value (SUMTEXT_VALUE_… in sumtext/sumtext_c.h): a
 // switch is a boolean, and keeps the names it reads as text.
@@ -24,7 +27,7 @@ function text(at) {
   return new TextDecoder().decode(memory.subarray(at, memory.indexOf(0, at)));
 }
 
-function optionsOf(index) {
+function optionsOf(index, name) {
   const rows = [];
   for (let i = 0; i < wasm.sumtext_option_count(index); ++i) {
     const [name, kind, fallback, example, help] = new Uint32Array(wasm.memory.buffer, wasm.sumtext_option_at(index, i), 5);
@@ -33,7 +36,7 @@ function optionsOf(index) {
     about.push(`Example: \`${text(example)}\`.`);
     rows.push(`  /** ${about.join(' ')} */\n  ${text(name)}?: ${typeOfKind[kind]} | null;`);
   }
-  return `export interface ${conversions[index]}Options {\n${rows.join('\n')}\n}\n`;
+  return `export interface ${name}Options {\n${rows.join('\n')}\n}\n`;
 }
 
 const header = `// The declarations of the sumtext module, made from the library's table of options.
@@ -88,5 +91,5 @@ export function parseDate(words: string, options?: ParseOptions | null): string;
 export function check(amount: Decimal, words: string, options?: MoneyOptions | null): string | null;
 `;
 
-const body = conversions.map((_, index) => optionsOf(index)).join('\n');
+const body = [...conversions.map((name, index) => optionsOf(index, name)), optionsOf(parseTable, 'Parse')].join('\n');
 await writeFile(join(folder, 'index.d.ts'), header + body + functions);
