@@ -87,6 +87,8 @@ function layOut(entries, first, second, room) {
   return { table, answer: at };
 }
 
+// Writes text at address at, notes where it went as places[index] and its length after it,
+// and gives the address after its NUL.
 function place(text, at, index) {
   const length = memory.put(text, at);
   places[index] = at;
