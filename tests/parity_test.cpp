@@ -202,7 +202,7 @@ Answer AsTheCommandTells(Answer a) {
 }
 
 // Reading words back is held to the same: every row of the options of reading, over the
-// words the writers give for those inputs, in C, the command and Python.
+// words the writers give for those inputs, in C, the command, Python and JavaScript.
 
 // Words to read back: what the writers give for the inputs of each conversion, and words that
 // mix genders, which only lenient reading takes.
@@ -265,21 +265,38 @@ TEST(Parity, EveryFrontReadsWordsBackAsCppDoes) {
   }
 }
 
-// What the driver prints for each line of input, run by the interpreter SUMTEXT_PYTHON names;
-// nullopt when none is named.
-std::optional<std::vector<std::string>> PythonLines(std::string_view driver, const std::string& input) {
-  const char* python = std::getenv("SUMTEXT_PYTHON");
-  if (python == nullptr || *python == '\0') return std::nullopt;
+// What a driver script prints for each line of input, run by interpreter with argument after it.
+std::vector<std::string> ScriptLines(const std::string& interpreter, std::string_view script,
+                                     const std::string& script_name, const std::string& argument,
+                                     const std::string& input) {
   const std::string dir = ::testing::TempDir();
-  std::ofstream(dir + "parity_driver.py") << driver;
+  std::ofstream(dir + script_name) << script;
   std::ofstream(dir + "parity_cases.txt") << input;
-  const Process p = RunShell(ShellQuoted(python) + " " + ShellQuoted(dir + "parity_driver.py") + " < " +
-                        ShellQuoted(dir + "parity_cases.txt"));
+  const Process p = RunShell(ShellQuoted(interpreter) + " " + ShellQuoted(dir + script_name) + " " + argument + " < " +
+                             ShellQuoted(dir + "parity_cases.txt"));
   EXPECT_EQ(p.status, 0) << p.out;
   std::vector<std::string> lines;
   std::istringstream out(p.out);
   for (std::string line; std::getline(out, line);) lines.push_back(line);
   return lines;
+}
+
+// The lines a reading driver reads: "conversion\twords\tname\tvalue".
+std::string ReadingInput(const std::vector<Case>& cases) {
+  std::ostringstream input;
+  for (const Case& c : cases) {
+    input << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
+          << c.value << '\n';
+  }
+  return input.str();
+}
+
+// What the driver prints for each line of input, run by the interpreter SUMTEXT_PYTHON names;
+// nullopt when none is named.
+std::optional<std::vector<std::string>> PythonLines(std::string_view driver, const std::string& input) {
+  const char* python = std::getenv("SUMTEXT_PYTHON");
+  if (python == nullptr || *python == '\0') return std::nullopt;
+  return ScriptLines(python, driver, "parity_driver.py", "", input);
 }
 
 // Python's answer of a driver's line: "=text", or "!" for sumtext.Error, whose kind Python does
@@ -305,12 +322,7 @@ for line in sys.stdin.read().splitlines():
 
 TEST(Parity, PythonReadsWordsBackAsCppDoes) {
   const std::vector<Case> cases = ReadingCases();
-  std::ostringstream input;
-  for (const Case& c : cases) {
-    input << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
-          << c.value << '\n';
-  }
-  const auto lines = PythonLines(kPythonReadingDriver, input.str());
+  const auto lines = PythonLines(kPythonReadingDriver, ReadingInput(cases));
   if (!lines) GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
   ASSERT_EQ(lines->size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -432,6 +444,39 @@ TEST(Parity, JavaScriptGivesWhatCppGives) {
     const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, KindNamed(line.substr(1))};
     EXPECT_EQ(got, OfCpp(c)) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
                              << c.name << "=" << c.value;
+  }
+}
+
+// JavaScript gives each reader's value in its own type; the driver writes it as the library
+// does, and a refusal as the kind of its SumtextError.
+constexpr std::string_view kJavaScriptReadingDriver = R"(
+const sumtext = await import(process.argv[2]);
+let input = '';
+for await (const chunk of process.stdin) input += chunk;
+for (const line of input.split('\n').filter((l) => l !== '')) {
+  const [conversion, words, name, value] = line.split('\t');
+  const read = sumtext['parse' + conversion[0].toUpperCase() + conversion.slice(1)];
+  try {
+    const got = read(words, { [name]: value === 'true' });
+    console.log('=' + (typeof got === 'object' ? `${got.amount} ${got.currency}` : String(got)));
+  } catch (e) {
+    if (!(e instanceof sumtext.SumtextError)) throw e;
+    console.log('!' + e.kind);
+  }
+}
+)";
+
+TEST(Parity, JavaScriptReadsWordsBackAsCppDoes) {
+  const char* module = std::getenv("SUMTEXT_JS_MODULE");
+  if (module == nullptr || *module == '\0') GTEST_SKIP() << "SUMTEXT_JS_MODULE names no installed sumtext/index.js";
+  const std::vector<Case> cases = ReadingCases();
+  const std::vector<std::string> lines = ScriptLines("node", kJavaScriptReadingDriver, "parity_driver.mjs",
+                                                     ShellQuoted(std::string("file://") + module), ReadingInput(cases));
+  ASSERT_EQ(lines.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string& line = lines[i];
+    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, KindNamed(line.substr(1))};
+    EXPECT_EQ(got, ReadInCpp(cases[i])) << Described(cases[i]);
   }
 }
 

@@ -1,6 +1,6 @@
 // sumtext — numbers in Russian words, in every case, from JavaScript.
 //
-//   import { cardinal, ordinal, money, fraction, date, SumtextError } from 'sumtext';
+//   import { cardinal, ordinal, money, fraction, date, time, parseCardinal, parseMoney, check, SumtextError } from 'sumtext';
 //   cardinal(21, { case: 'gen', unit: 'рубль' });          // 'двадцати одного рубля'
 //   ordinal(3, { gender: 'f' });                            // 'третья'
 //   money('1234.56');               // 'Одна тысяча двести тридцать четыре рубля 56 копеек.'
@@ -8,7 +8,12 @@
 //   fraction('12,5', { unit: 'процент' });                 // 'двенадцать целых пять десятых процента'
 //   date('2026-12-21', { case: 'gen' });
 //                        // 'двадцать первого декабря две тысячи двадцать шестого года'
+//   time('17:30');                                         // 'семнадцать часов тридцать минут'
 //   try { cardinal(1, { case: 'genitiv' }); } catch (e) { e.kind; }   // 'invalid_argument'
+//   parseCardinal('двадцати одного рубля');                 // 21
+//   parseMoney('Сорок пять рублей.');                      // { amount: '45.00', currency: 'RUB' }
+//   parseCardinal('два тысячи', { strict: true });         // throws: 'два' does not agree in gender
+//   check('1234.56', 'Одна тысяча двести тридцать четыре рубля 56 копеек.');   // null
 //
 // The library's C interface, built as WebAssembly, does the work: each option's key and value
 // go to it as they are given (a boolean as 'true' or 'false'; null and undefined leave the
@@ -62,37 +67,44 @@ function entriesOf(options) {
 
 const firstRoom = 512;
 
-// Lays the options (a sumtext_option for each pair, then their texts), the input when it is
-// text, and room bytes for the answer into the arena.
-function layOut(entries, input, room) {
-  const textInput = typeof input === 'string';
-  let size = 4 * entries.length + room + (textInput ? roomOf(input) : 0);
+// The address and the length in bytes of each text of the input that layOut placed, in turn.
+const places = new Uint32Array(4);
+
+// Lays the options (a sumtext_option for each pair, then their texts), the texts of the input
+// (none, first, or first and second) and room bytes for the answer into the arena.
+function layOut(entries, first, second, room) {
+  let size = 4 * entries.length + room;
   for (const text of entries) size += roomOf(text);
+  if (first !== undefined) size += roomOf(first);
+  if (second !== undefined) size += roomOf(second);
   const table = memory.reserve(size);
   let at = table + 4 * entries.length;
   for (let i = 0; i < entries.length; ++i) {
     memory.putAddress(table + 4 * i, at);
     at += memory.put(entries[i], at) + 1;
   }
-  let argument = input;
-  if (textInput) {
-    argument = at;
-    at += memory.put(input, at) + 1;
-  }
-  return { table, argument, answer: at };
+  if (first !== undefined) at = place(first, at, 0);
+  if (second !== undefined) at = place(second, at, 2);
+  return { table, answer: at };
 }
 
-// Calls a sumtext_*_with function on the input (a BigInt, or text) and the options, and
-// gives its text or throws its error; an answer longer than the room is asked for again.
-function convert(call, input, options) {
-  const entries = entriesOf(options);
-  if (typeof input === 'string' && input.includes('\0')) {
-    throw new SumtextError('invalid_input', `${quote(input)} holds a NUL`);
-  }
+// Writes text at address at, notes where it went as places[index] and its length after it,
+// and gives the address after its NUL.
+function place(text, at, index) {
+  const length = memory.put(text, at);
+  places[index] = at;
+  places[index + 1] = length;
+  return at + length + 1;
+}
+
+// Calls a function of the C interface that writes text, as call(table, answer, room) with the
+// options and the texts laid out (their addresses in places), and gives its text or throws its
+// error; an answer longer than the room is asked for again.
+function written(entries, first, second, call) {
   try {
     for (let room = firstRoom; ;) {
-      const { table, argument, answer } = layOut(entries, input, room);
-      const n = call(argument, table, entries.length / 2, answer, room);
+      const { table, answer } = layOut(entries, first, second, room);
+      const n = call(table, answer, room);
       if (n < 0) throw lastError(n);
       if (n < room) return memory.readText(answer, n);
       room = n + 1;
@@ -100,6 +112,23 @@ function convert(call, input, options) {
   } finally {
     memory.releaseHugeArena();
   }
+}
+
+// Text for a function that reads it up to a NUL, which would end it early.
+function withoutNul(text) {
+  if (text.includes('\0')) throw new SumtextError('invalid_input', `${quote(text)} holds a NUL`);
+  return text;
+}
+
+// Calls a sumtext_*_with function on the input (a BigInt, or text) and the options.
+function convert(call, input, options) {
+  const entries = entriesOf(options);
+  const count = entries.length / 2;
+  if (typeof input !== 'string') {
+    return written(entries, undefined, undefined, (table, answer, room) => call(input, table, count, answer, room));
+  }
+  return written(entries, withoutNul(input), undefined,
+    (table, answer, room) => call(places[0], table, count, answer, room));
 }
 
 const kInt64Min = -(2n ** 63n);
@@ -161,4 +190,68 @@ export function fraction(value, options) {
 
 export function date(value, options) {
   return convert(wasm.sumtext_date_with, dateText(value), options);
+}
+
+export function time(value, options) {
+  if (typeof value !== 'string') throw new TypeError(`a time must be a string such as '17:30', not ${typeof value}`);
+  return convert(wasm.sumtext_time_with, value, options);
+}
+
+// The conversions by their numbers in the C interface (SUMTEXT_CONVERSION_…), whose reader
+// sumtext_parse runs.
+const kReaders = { cardinal: 0, ordinal: 1, money: 2, fraction: 3, date: 4 };
+
+function wordsOf(words) {
+  if (typeof words !== 'string') throw new TypeError(`the words must be a string, not ${typeof words}`);
+  return words;
+}
+
+// The value the words say as the library writes it ("21", "1234.56 RUB", "2026-12-21"). The
+// words go with their length, so a NUL among them is the library's to refuse.
+function readBack(conversion, words, options) {
+  const entries = entriesOf(options);
+  const count = entries.length / 2;
+  return written(entries, wordsOf(words), undefined, (table, answer, room) =>
+    wasm.sumtext_parse(conversion, places[0], places[1], table, count, answer, room));
+}
+
+const kMaxSafe = BigInt(Number.MAX_SAFE_INTEGER);
+
+// A whole number's digits as a number when it is a safe integer, as a BigInt beyond.
+function wholeOf(digits) {
+  const n = BigInt(digits);
+  return n >= -kMaxSafe && n <= kMaxSafe ? Number(n) : n;
+}
+
+export function parseCardinal(words, options) {
+  return wholeOf(readBack(kReaders.cardinal, words, options));
+}
+
+export function parseOrdinal(words, options) {
+  return wholeOf(readBack(kReaders.ordinal, words, options));
+}
+
+export function parseMoney(words, options) {
+  const [amount, currency] = readBack(kReaders.money, words, options).split(' ');
+  return { amount, currency };
+}
+
+export function parseFraction(words, options) {
+  return readBack(kReaders.fraction, words, options);
+}
+
+export function parseDate(words, options) {
+  return readBack(kReaders.date, words, options);
+}
+
+// null when the words say the amount in the currency and case of the money options; otherwise
+// what differs and the correct words.
+export function check(amount, words, options) {
+  const text = withoutNul(decimal(amount));
+  const wordsText = withoutNul(wordsOf(words));
+  const entries = entriesOf(options);
+  const count = entries.length / 2;
+  const report = written(entries, text, wordsText, (table, answer, room) =>
+    wasm.sumtext_check_money(places[0], places[2], table, count, answer, room));
+  return report === '' ? null : report;
 }

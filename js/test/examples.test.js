@@ -1,7 +1,9 @@
 // The ```js examples of docs/javascript.md and of the package's README run against the
-// installed package, and a statement whose comment opens with a quoted text gives that text:
+// installed package, and a statement whose comment opens with a quoted text gives that text,
+// one whose comment is a number, a BigInt, null or an object literal that value:
 //
 //   cardinal(2, { case: 'dat', gender: 'f' });           // 'двум'
+//   parseMoney('Сорок пять рублей.');                    // { amount: '45.00', currency: 'RUB' }
 //
 // (the comment may stand alone on the next line). SUMTEXT_SOURCE_DIR names the repository.
 import assert from 'node:assert/strict';
@@ -19,14 +21,20 @@ function blocksOf(markdown) {
   return [...markdown.matchAll(/^```js\n([\s\S]*?)^```$/gm)].map((m) => m[1].split('\n'));
 }
 
-// The statements of a block with the text each is said to give: [statement, expected].
+// A comment's claim: a quoted text as it stands, or a value written as JavaScript.
+const claim = /^'(.*)'$|^(-?\d+n?|null|\{.*\})$/;
+
+// The statements of a block with what each is said to give: [statement, expected].
 function claimsOf(lines) {
   const claims = [];
+  const expected = (m) => (m[1] !== undefined ? m[1] : run(`return (${m[2]});`));
   lines.forEach((line, i) => {
-    const own = line.match(/^(\S.*;)\s*\/\/ '(.*)'$/);
-    const next = lines[i + 1]?.match(/^\s+\/\/ '(.*)'$/);
-    if (own) claims.push([own[1], own[2]]);
-    else if (next && /^\S.*;$/.test(line)) claims.push([line, next[1]]);
+    const own = line.match(/^(\S.*;)\s*\/\/ (.*)$/);
+    const next = lines[i + 1]?.match(/^\s+\/\/ (.*)$/);
+    const ownClaim = own?.[2].match(claim);
+    const nextClaim = next?.[1].match(claim);
+    if (ownClaim) claims.push([own[1], expected(ownClaim)]);
+    else if (nextClaim && /^\S.*;$/.test(line)) claims.push([line, expected(nextClaim)]);
   });
   return claims;
 }
@@ -41,7 +49,7 @@ test('the examples of the documentation give the texts they show', { skip: !root
       const body = lines.filter((line) => !line.startsWith('import ')).join('\n');
       run(body.replaceAll('console.log', '(() => {})'));
       for (const [statement, want] of claimsOf(lines)) {
-        assert.equal(run(`return ${statement}`), want, `${page}: ${statement}`);
+        assert.deepEqual(run(`return ${statement}`), want, `${page}: ${statement}`);
       }
     }
   }

@@ -61,3 +61,41 @@ test('random calls give well-formed words or a known refusal, and again the same
     assert.deepEqual(answer(convert, input, options), first, what);
   }
 });
+
+const wordPieces = ['двадцать', 'одного', 'две', 'тысячи', 'миллионов', 'минус', 'пяти', 'рублей', 'целых', 'десятых',
+  'первого', 'декабря', 'года', 'копеек', '56', '1 234', '(', ')', 'доллара США', '.', ' ', '\0', '\ud800', 'ё', 'x'];
+const readers = [sumtext.parseCardinal, sumtext.parseOrdinal, sumtext.parseMoney, sumtext.parseFraction,
+  sumtext.parseDate];
+
+function words() {
+  let out = '';
+  for (let n = random(6); n >= 0; --n) out += `${pick(wordPieces)} `;
+  return out;
+}
+
+test('random words read back as a value or a known refusal, and again the same', () => {
+  for (let i = 0; i < 3000; ++i) {
+    const read = pick(readers);
+    const input = words();
+    const options = pick([undefined, { strict: true }, { strict: false }, { strict: 'x' }, { cse: true }]);
+    const first = answer(read, input, options);
+    const what = `${read.name}(${JSON.stringify(input)}, ${JSON.stringify(options)})`;
+    if (first.text === undefined) assert.ok(kinds.has(first.kind) && first.message.length > 0, what);
+    assert.deepEqual(answer(read, input, options), first, what);
+  }
+});
+
+test('a whole number written in any case reads back as itself, a number while it is safe', () => {
+  const cases = ['nom', 'gen', 'acc', 'dat', 'ins', 'pre'];
+  for (let i = 0; i < 1000; ++i) {
+    const value = pick([() => BigInt(random(2_000_000)) - 1_000_000n, () => 2n ** BigInt(random(64)) - 1n,
+      () => BigInt(Number.MAX_SAFE_INTEGER) + BigInt(random(5)) - 2n])();
+    const options = { case: pick(cases) };
+    const got = sumtext.parseCardinal(sumtext.cardinal(value, options));
+    const what = `${value} ${options.case}`;
+    assert.equal(BigInt(got), value, what);
+    assert.equal(typeof got, value >= -BigInt(Number.MAX_SAFE_INTEGER) && value <= BigInt(Number.MAX_SAFE_INTEGER)
+      ? 'number' : 'bigint', what);
+    if (value >= 0n) assert.equal(BigInt(sumtext.parseOrdinal(sumtext.ordinal(value, options))), value, what);
+  }
+});

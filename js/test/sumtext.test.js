@@ -5,7 +5,10 @@ import { once } from 'node:events';
 import { describe, test } from 'node:test';
 import { Worker } from 'node:worker_threads';
 
-import { cardinal, date, fraction, money, ordinal, SumtextError } from 'sumtext';
+import {
+  cardinal, check, date, fraction, money, ordinal, parseCardinal, parseDate, parseFraction, parseMoney, parseOrdinal,
+  SumtextError, time,
+} from 'sumtext';
 
 const kInt64Max = 2n ** 63n - 1n;
 const kInt64Min = -(2n ** 63n);
@@ -44,6 +47,12 @@ describe('the conversions', () => {
     [date, '2026-12-21', { case: 'gen' }, 'двадцать первого декабря две тысячи двадцать шестого года'],
     [date, '21.12.2026', undefined, 'двадцать первое декабря две тысячи двадцать шестого года'],
     [date, '2026', undefined, 'две тысячи двадцать шестой год'],
+    [date, '2026-12', { case: 'pre' }, 'декабре две тысячи двадцать шестого года'],
+    [fraction, '2/3', { case: 'dat' }, 'двум третьим'],
+    [cardinal, 3, { unit: 'сотрудник', collective: true }, 'трое сотрудников'],
+    [time, '17:30', undefined, 'семнадцать часов тридцать минут'],
+    [time, '5:07', { case: 'dat' }, 'пяти часам семи минутам'],
+    [time, '17:00', { no_zero: true }, 'семнадцать часов'],
   ];
   test('write the words of the grammar', () => {
     for (const [convert, value, options, want] of cases) {
@@ -180,6 +189,132 @@ describe('refusals', () => {
     () => money({}),
     () => fraction(null),
     () => date(20261221),
+  ];
+  test('of a value of the wrong type are TypeErrors', () => {
+    for (const call of wrongTypes) assert.throws(call, TypeError, call.toString());
+  });
+});
+
+describe('reading words back', () => {
+  const readings = [
+    [parseCardinal, 'двадцати одного рубля', undefined, 21],
+    [parseCardinal, 'Двадцать Одна', undefined, 21],
+    [parseCardinal, 'минус пяти', undefined, -5],
+    [parseCardinal, 'ноль', undefined, 0],
+    [parseCardinal, 'два тысячи', undefined, 2000],
+    [parseCardinal, 'две тысячи', { strict: true }, 2000],
+    [parseCardinal, 'две тысячи', { strict: null }, 2000],
+    [parseCardinal, 'девять квадриллионов семь триллионов сто девяносто девять миллиардов двести пятьдесят четыре ' +
+      'миллиона семьсот сорок тысяч девятьсот девяносто один', undefined, Number.MAX_SAFE_INTEGER],
+    [parseCardinal, 'девять квадриллионов семь триллионов сто девяносто девять миллиардов двести пятьдесят четыре ' +
+      'миллиона семьсот сорок тысяч девятьсот девяносто два', undefined, 9007199254740992n],
+    [parseCardinal, 'минус девять квадриллионов семь триллионов сто девяносто девять миллиардов двести пятьдесят ' +
+      'четыре миллиона семьсот сорок тысяч девятьсот девяносто три', undefined, -9007199254740993n],
+    [parseCardinal, 'девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два триллиона тридцать ' +
+      'шесть миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч восемьсот семь', undefined,
+    kInt64Max],
+    [parseOrdinal, 'двухтысячного', undefined, 2000],
+    [parseOrdinal, 'двадцать первой странице', undefined, 21],
+    [parseOrdinal, 'стодвадцатитысячный', { strict: true }, 120000],
+    [parseMoney, 'Одна тысяча двести тридцать четыре рубля 56 копеек.', undefined, { amount: '1234.56', currency: 'RUB' }],
+    [parseMoney, 'Сорок пять рублей.', undefined, { amount: '45.00', currency: 'RUB' }],
+    [parseMoney, '1 234 (одна тысяча двести тридцать четыре) доллара США 05 центов', undefined,
+      { amount: '1234.05', currency: 'USD' }],
+    [parseMoney, 'Одна тысяча две иены.', undefined, { amount: '1002', currency: 'JPY' }],
+    [parseMoney, 'Минус один рубль 50 копеек.', undefined, { amount: '-1.50', currency: 'RUB' }],
+    [parseFraction, 'двенадцать целых пять десятых процента', undefined, '12.5'],
+    [parseFraction, 'минус пять сотых', undefined, '-0.05'],
+    [parseFraction, 'ноля целых ста двадцати пяти тысячных', undefined, '0.125'],
+    [parseDate, 'двадцать первого декабря две тысячи двадцать шестого года', undefined, '2026-12-21'],
+    [parseDate, 'первое мая тысяча девятьсот сорок пятого года', undefined, '1945-05-01'],
+    [parseDate, 'тысяча девятьсот девяносто девятом году', undefined, '1999'],
+  ];
+  test('give the value the words of the grammar say, a whole number past 2^53 as a BigInt', () => {
+    for (const [read, words, options, want] of readings) {
+      assert.deepEqual(read(words, options), want, `${read.name}('${words}', ${JSON.stringify(options)})`);
+    }
+  });
+
+  const refusals = [
+    [() => parseCardinal('двадцать одного два'), 'invalid_input', "'двадцать одного два': 'два' cannot follow 'одного'"],
+    [() => parseCardinal('два тысячи', { strict: true }), 'invalid_input',
+      "'два тысячи': 'два' does not agree in gender with the words before it"],
+    [() => parseCardinal('пять кошек'), 'invalid_input', "'кошек' cannot follow 'пять'"],
+    [() => parseCardinal(''), 'invalid_input', "'': has no words"],
+    [() => parseCardinal('пять\0'), 'invalid_input', "'пять\\x00'"],
+    [() => parseCardinal('пять\ud800'), 'invalid_input', "'пять\\xed\\xa0\\x80'"],
+    [() => parseCardinal('я'.repeat(40_000)), 'invalid_input', 'is longer than 65536 bytes'],
+    [() => parseOrdinal('двадцать'), 'invalid_input', "'двадцать' is a cardinal numeral"],
+    [() => parseMoney('пять тугриков'), 'invalid_input', "'тугриков' is not the unit of a currency"],
+    [() => parseMoney('1 235 (одна тысяча двести тридцать четыре) рубля'), 'invalid_input',
+      'the digits say 1235 but the words say 1234'],
+    [() => parseDate('тридцатое февраля две тысячи двадцать шестого года'), 'invalid_input', ''],
+    [() => parseCardinal('минус девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два ' +
+      'триллиона тридцать шесть миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч ' +
+      'восемьсот восемь'), 'out_of_range', 'the number is beyond 9223372036854775807'],
+    [() => parseCardinal('пять', { strikt: true }), 'invalid_argument', "'strikt' is not an option of parse"],
+    [() => parseCardinal('пять', { strict: 'maybe' }), 'invalid_argument', "'maybe' is not a switch"],
+    [() => parseCardinal('пять', { case: 'gen' }), 'invalid_argument', "'case' is not an option of parse"],
+    [() => check('12a', 'Двенадцать рублей'), 'invalid_input', "'12a' is not a valid amount"],
+    [() => check('5', 'Пять\0 рублей'), 'invalid_input', "'Пять\\x00 рублей' holds a NUL"],
+    [() => check('5\0', 'Пять рублей'), 'invalid_input', "'5\\x00' holds a NUL"],
+    [() => check('-5', 'Минус пять рублей'), 'out_of_range', ''],
+    [() => check('5', 'Пять рублей', { currency: 'XYZ' }), 'invalid_argument', "'XYZ'"],
+    [() => check('5', 'Пять рублей', { strict: true }), 'invalid_argument', "'strict' is not an option of money"],
+  ];
+  test('refuse words that are not a number, and bad options, as SumtextErrors of the core kind', () => {
+    for (const [call, kind, message] of refusals) {
+      assert.throws(call, (e) => {
+        assert.ok(e instanceof SumtextError, call.toString());
+        assert.equal(e.kind, kind, call.toString());
+        assert.ok(e.message.includes(message), `${call}: ${e.message}`);
+        return true;
+      });
+    }
+    assert.equal(parseCardinal('пять'), 5);
+  });
+
+  const checks = [
+    ['1234.56', 'Одна тысяча двести тридцать четыре рубля 56 копеек.', undefined, null],
+    [1234.56, 'одна тысяча двести тридцать четыре рубля 56 копеек', undefined, null],
+    [45n, 'Сорока пяти рублей 00 копеек.', { case: 'gen' }, null],
+    ['2.01', 'Два доллара США 01 цент.', { currency: 'USD' }, null],
+    ['2.01 USD', 'Два доллара США один цент.', undefined, null],
+    ['1234.56', 'Одна тысяча двести тридцать четыре рубля 65 копеек.', undefined,
+      'the minor units differ: the words say 65, the amount has 56; in words: ' +
+      'Одна тысяча двести тридцать четыре рубля 56 копеек.'],
+    ['1234.56', 'Одна тысяча двести тридцать четыре рубля', undefined,
+      'the minor units are missing: the amount is 1234.56; in words: ' +
+      'Одна тысяча двести тридцать четыре рубля 56 копеек.'],
+    ['45', 'Сорок пять рублей 00 копеек.', { case: 'gen' },
+      'the words are not in the genitive case; in words: Сорока пяти рублей 00 копеек.'],
+    ['2000', 'Два тысячи рублей 00 копеек.', undefined,
+      "'Два' does not agree in gender with the rest; in words: Две тысячи рублей 00 копеек."],
+    ['21', 'Двадцть один рубль 00 копеек.', undefined,
+      "'Двадцть' is misspelt; did you mean 'двадцать'?; in words: Двадцать один рубль 00 копеек."],
+  ];
+  test('check says null when the words say the amount, and otherwise what differs with the right words', () => {
+    for (const [amount, words, options, want] of checks) {
+      assert.equal(check(amount, words, options), want, `check(${amount}, '${words}', ${JSON.stringify(options)})`);
+    }
+  });
+
+  test('check gives a report longer than the first room whole', () => {
+    const report = check('9223372036854775807', 'Пять рублей 00 копеек.');
+    assert.ok(report.endsWith('; in words: Девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два ' +
+      'триллиона тридцать шесть миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч восемьсот ' +
+      'семь рублей 00 копеек.'), report);
+  });
+
+  const wrongTypes = [
+    () => parseCardinal(5),
+    () => parseMoney(null),
+    () => parseDate(new Date()),
+    () => parseCardinal('пять', 'strict'),
+    () => parseCardinal('пять', { strict: 1 }),
+    () => check('5', 5),
+    () => check({}, 'Пять рублей'),
+    () => check('5', 'Пять рублей', { case: 2 }),
   ];
   test('of a value of the wrong type are TypeErrors', () => {
     for (const call of wrongTypes) assert.throws(call, TypeError, call.toString());
