@@ -11,15 +11,15 @@
 #include <benchmark/benchmark.h>
 
 #include "measure.h"
-#include "reference_cases.h"
-#include "utf8_cases.h"
 #include "money/money.h"
 #include "numerals/fraction.h"
 #include "numerals/words.h"
 #include "ordinals/date.h"
 #include "ordinals/ordinals.h"
 #include "platform/text.h"
+#include "reference_cases.h"
 #include "sumtext/sumtext.h"
+#include "utf8_cases.h"
 
 namespace bench {
 namespace {
@@ -37,28 +37,32 @@ void AddCardinals(Registry& r) {
   static const AnsiString none[3];
   static const AnsiString rouble[3] = {platform::Utf8ToAnsi("рубль"), platform::Utf8ToAnsi("рубля"),
                                        platform::Utf8ToAnsi("рублей")};
-  r.Add({"Num2Word_18digits_genitive", "Num2Word, 18 digits, genitive", 40},
-        [](benchmark::State& state) {
-          Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpR, none); });
-        },
-        &EighteenDigits(), "%spellout-cardinal-masculine-genitive");
-  r.Add({"Num2Word_below1000_nominative", "Num2Word, below 1000, nominative", 8},
-        [](benchmark::State& state) {
-          Measure(state, BelowThousand(), [](int64_t v) { return Cardinal(v, wpI, none); });
-        },
-        &BelowThousand(), "%spellout-cardinal-masculine");
-  r.Add({"Num2Word_18digits_noun", "Num2Word, 18 digits, with a noun"},
-        [](benchmark::State& state) {
-          Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpI, rouble); });
-        },
-        &EighteenDigits(), "%spellout-cardinal-masculine");
+  r.Add(
+      {"Num2Word_18digits_genitive", "Num2Word, 18 digits, genitive", 40},
+      [](benchmark::State& state) {
+        Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpR, none); });
+      },
+      &EighteenDigits(), "%spellout-cardinal-masculine-genitive");
+  r.Add(
+      {"Num2Word_below1000_nominative", "Num2Word, below 1000, nominative", 8},
+      [](benchmark::State& state) {
+        Measure(state, BelowThousand(), [](int64_t v) { return Cardinal(v, wpI, none); });
+      },
+      &BelowThousand(), "%spellout-cardinal-masculine");
+  r.Add(
+      {"Num2Word_18digits_noun", "Num2Word, 18 digits, with a noun"},
+      [](benchmark::State& state) {
+        Measure(state, EighteenDigits(), [](int64_t v) { return Cardinal(v, wpI, rouble); });
+      },
+      &EighteenDigits(), "%spellout-cardinal-masculine");
   // A dictionary noun: the agreement table picks the form and the numeral's case.
-  r.Add({"Num2Word_18digits_unit", "Num2Word, 18 digits, dictionary noun, dative"},
-        [](benchmark::State& state) {
-          static const svNumerals::TNoun& noun = svNumerals::NounByName(platform::Utf8ToAnsi("рубль"));
-          Measure(state, EighteenDigits(), [](int64_t v) { return TCustomWord::Num2Word(v, wpD, noun); });
-        },
-        &EighteenDigits(), "%spellout-cardinal-masculine-dative");
+  r.Add(
+      {"Num2Word_18digits_unit", "Num2Word, 18 digits, dictionary noun, dative"},
+      [](benchmark::State& state) {
+        static const svNumerals::TNoun& noun = svNumerals::NounByName(platform::Utf8ToAnsi("рубль"));
+        Measure(state, EighteenDigits(), [](int64_t v) { return TCustomWord::Num2Word(v, wpD, noun); });
+      },
+      &EighteenDigits(), "%spellout-cardinal-masculine-dative");
 }
 
 const std::vector<int64_t>& BelowTwentyThousand() {
@@ -67,11 +71,12 @@ const std::vector<int64_t>& BelowTwentyThousand() {
 }
 
 void AddOrdinals(Registry& r) {
-  r.Add({"Num2Ord_below20000", "Num2Ord, below 20 000, nominative", 8},
-        [](benchmark::State& state) {
-          Measure(state, BelowTwentyThousand(), [](int64_t v) { return TOrdWord::Num2Ord(v, wpI, wsMan, false); });
-        },
-        &BelowTwentyThousand(), "%spellout-ordinal-masculine");
+  r.Add(
+      {"Num2Ord_below20000", "Num2Ord, below 20 000, nominative", 8},
+      [](benchmark::State& state) {
+        Measure(state, BelowTwentyThousand(), [](int64_t v) { return TOrdWord::Num2Ord(v, wpI, wsMan, false); });
+      },
+      &BelowTwentyThousand(), "%spellout-ordinal-masculine");
 }
 
 const std::vector<long double>& AmountsBelowBillion() {
@@ -101,8 +106,9 @@ void AddMoney(Registry& r) {
           [format](benchmark::State& state) {
             MoneyOptions options;
             options.format = format;
-            Measure(state, AmountTextsBelowBillion(),
-                    [&options](const std::string& v) { return TRurWord::Money2Word(std::string_view(v), wpI, options); });
+            Measure(state, AmountTextsBelowBillion(), [&options](const std::string& v) {
+              return TRurWord::Money2Word(std::string_view(v), wpI, options);
+            });
           });
   }
   for (const bool digits : {false, true}) {
@@ -118,7 +124,8 @@ void AddMoney(Registry& r) {
 // Decimal texts: a whole part below 10^12 and one to six decimals, "719754095950,80".
 const std::vector<std::string>& Fractions() {
   static const std::vector<std::string> texts = [] {
-    const std::vector<int64_t> wholes = Values(0, 1'000'000'000'000), decimals = Values(1, 7), digits = Values(0, 1'000'000);
+    const std::vector<int64_t> wholes = Values(0, 1'000'000'000'000), decimals = Values(1, 7),
+                               digits = Values(0, 1'000'000);
     std::vector<std::string> out;
     for (std::size_t i = 0; i < wholes.size(); ++i) {
       const int count = static_cast<int>(decimals[i]);
@@ -158,7 +165,8 @@ void AddFractionsAndDates(Registry& r) {
     Measure(state, Dates(), [](const std::string& v) { return Date2Word(v, wpI); });
   });
   r.Add({"fraction_genitive", "fraction, 12 + 1-6 digits, genitive"}, [](benchmark::State& state) {
-    Measure(state, Fractions(), [](const std::string& v) { return sumtext::fraction(v, {.grammatical_case = sumtext::Case::genitive}); });
+    Measure(state, Fractions(),
+            [](const std::string& v) { return sumtext::fraction(v, {.grammatical_case = sumtext::Case::genitive}); });
   });
   r.Add({"date_nominative", "date, years 1000-2999, nominative"}, [](benchmark::State& state) {
     Measure(state, Dates(), [](const std::string& v) { return sumtext::date(v); });

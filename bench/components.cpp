@@ -107,7 +107,8 @@ void RemoveSiblingsInRandomOrder(benchmark::State& state) {
     state.ResumeTiming();
     for (std::size_t i = 0; i < order.size(); ++i) {
       delete order[i];
-      if (i % 10 == 0 && root->ComponentCount() > 0) benchmark::DoNotOptimize(root->Components(root->ComponentCount() / 3));
+      if (i % 10 == 0 && root->ComponentCount() > 0)
+        benchmark::DoNotOptimize(root->Components(root->ComponentCount() / 3));
     }
   }
   PerComponent(state);
@@ -141,7 +142,8 @@ void ReadEmptyComponentsAtTheFileSizeLimit(benchmark::State& state) {
   }
 }
 
-#define COMPONENT_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+#define COMPONENT_SIZES \
+  RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 // A form holds at most platform::kMaxFormComponents (10^5) components.
 #define FORM_SIZES RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 

@@ -37,8 +37,7 @@ void MeasureIcu(benchmark::State& state, const std::vector<int64_t>& inputs, con
   });
 }
 
-void Registry::Add(const Comparison& c, Benchmark ours, const std::vector<int64_t>* icuInputs,
-                   const char* icuRuleSet) {
+void Registry::Add(const Comparison& c, Benchmark ours, const std::vector<int64_t>* icuInputs, const char* icuRuleSet) {
   benchmark::RegisterBenchmark((c.name + "/Sumtext").c_str(), std::move(ours))->Unit(benchmark::kNanosecond);
   if (icuRuleSet != nullptr) {
     benchmark::RegisterBenchmark((c.name + "/ICU").c_str(), [icuInputs, icuRuleSet](benchmark::State& state) {

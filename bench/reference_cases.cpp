@@ -20,8 +20,7 @@ struct Length {
 
 const std::vector<Length>& Lengths() {
   static const std::vector<int64_t> one = Values(0, 10), three = Values(100, 1000), six = Values(100'000, 1'000'000);
-  static const std::vector<Length> lengths = {
-      {"1", &one}, {"3", &three}, {"6", &six}, {"18", &EighteenDigits()}};
+  static const std::vector<Length> lengths = {{"1", &one}, {"3", &three}, {"6", &six}, {"18", &EighteenDigits()}};
   return lengths;
 }
 
@@ -64,29 +63,31 @@ void AddAgainstReference(Registry& r) {
     for (const Case c : {Case::nominative, Case::genitive}) AddCardinal(r, length, c);
   }
   // The C interface writes into the caller's buffer; set against cardinal_to, what it adds.
-  r.AddPeer({"c_cardinal_18digits", "sumtext_cardinal, 18 digits, vs cardinal_to", 0, "cardinal_to"},
-            [](benchmark::State& state) {
-              Measure(state, EighteenDigits(), [](int64_t v) {
-                char buffer[SUMTEXT_WORDS_ROOM];
-                return sumtext_cardinal(v, nullptr, buffer, sizeof buffer);
-              });
-            },
-            [](benchmark::State& state) {
-              Measure(state, EighteenDigits(), [out = std::string()](int64_t v) mutable {
-                out.clear();
-                sumtext::cardinal_to(out, v);
-                return out.size();
-              });
-            });
-  r.Add({"ordinal_to_below20000", "ordinal_to, below 20 000, nominative", 12},
-        [](benchmark::State& state) {
-          Measure(state, BelowTwentyThousand(), [out = std::string()](int64_t v) mutable {
-            out.clear();
-            sumtext::ordinal_to(out, v);
-            return out.size();
-          });
-        },
-        &BelowTwentyThousand(), "%spellout-ordinal-masculine");
+  r.AddPeer(
+      {"c_cardinal_18digits", "sumtext_cardinal, 18 digits, vs cardinal_to", 0, "cardinal_to"},
+      [](benchmark::State& state) {
+        Measure(state, EighteenDigits(), [](int64_t v) {
+          char buffer[SUMTEXT_WORDS_ROOM];
+          return sumtext_cardinal(v, nullptr, buffer, sizeof buffer);
+        });
+      },
+      [](benchmark::State& state) {
+        Measure(state, EighteenDigits(), [out = std::string()](int64_t v) mutable {
+          out.clear();
+          sumtext::cardinal_to(out, v);
+          return out.size();
+        });
+      });
+  r.Add(
+      {"ordinal_to_below20000", "ordinal_to, below 20 000, nominative", 12},
+      [](benchmark::State& state) {
+        Measure(state, BelowTwentyThousand(), [out = std::string()](int64_t v) mutable {
+          out.clear();
+          sumtext::ordinal_to(out, v);
+          return out.size();
+        });
+      },
+      &BelowTwentyThousand(), "%spellout-ordinal-masculine");
 }
 
 }  // namespace bench

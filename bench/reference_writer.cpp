@@ -11,8 +11,8 @@ namespace {
 using sumtext::Case;
 using sumtext::Gender;
 
-constexpr uint64_t kThousands[] = {1, 1'000, 1'000'000, 1'000'000'000, 1'000'000'000'000, 1'000'000'000'000'000,
-                               1'000'000'000'000'000'000};
+constexpr uint64_t kThousands[] = {
+    1, 1'000, 1'000'000, 1'000'000'000, 1'000'000'000'000, 1'000'000'000'000'000, 1'000'000'000'000'000'000};
 
 // Тысяча is feminine, the higher scale words masculine.
 constexpr Gender ScaleGender(int group) { return group == 1 ? Gender::feminine : Gender::masculine; }
@@ -64,7 +64,8 @@ ReferenceWriter::ReferenceWriter() {
         const auto count = static_cast<int64_t>(kCounts[form]);
         const std::string whole = sumtext::cardinal(count * static_cast<int64_t>(kThousands[k]), grammaticalCase);
         const std::string head = sumtext::cardinal(count, grammaticalCase, ScaleGender(k));
-        if (whole.compare(0, head.size() + 1, head + ' ') != 0) throw std::logic_error("no scale word in '" + whole + "'");
+        if (whole.compare(0, head.size() + 1, head + ' ') != 0)
+          throw std::logic_error("no scale word in '" + whole + "'");
         Fill(scales_[c][k][form], whole.substr(head.size()) + ' ');
       }
     }

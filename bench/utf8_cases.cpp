@@ -51,57 +51,56 @@ void AddMoney(Registry& r) {
   // its whole part alone.
   static const std::vector<std::string> one(kInputCount, "1234.56");
   static const std::vector<int64_t> units(kInputCount, 1234);
-  r.AddPeer({"money_1234_56_vs_cardinal", "money(\"1234.56\") vs cardinal(1234)", 0, "Cardinal"},
-            [](benchmark::State& state) {
-              Measure(state, one, [](const std::string& v) { return sumtext::money(v); });
-            },
-            [](benchmark::State& state) {
-              Measure(state, units, [](int64_t v) { return sumtext::cardinal(v); });
-            });
-  r.AddPeer({"money_text_vs_cp1251", "money vs Money2Word + conversions, < 10^9", 1, "Cp1251"},
-            [](benchmark::State& state) {
-              Measure(state, GroupedAmounts(), [](const std::string& v) { return sumtext::money(v); });
-            },
-            [](benchmark::State& state) {
-              Measure(state, GroupedAmounts(), [](const std::string& v) {
-                return platform::AnsiToUtf8(svNumerals::Money2Word(
-                    std::string_view(platform::Utf8ToAnsi(v)), svNumerals::wpI, svNumerals::MoneyOptions{}));
-              });
-            });
+  r.AddPeer(
+      {"money_1234_56_vs_cardinal", "money(\"1234.56\") vs cardinal(1234)", 0, "Cardinal"},
+      [](benchmark::State& state) { Measure(state, one, [](const std::string& v) { return sumtext::money(v); }); },
+      [](benchmark::State& state) { Measure(state, units, [](int64_t v) { return sumtext::cardinal(v); }); });
+  r.AddPeer(
+      {"money_text_vs_cp1251", "money vs Money2Word + conversions, < 10^9", 1, "Cp1251"},
+      [](benchmark::State& state) {
+        Measure(state, GroupedAmounts(), [](const std::string& v) { return sumtext::money(v); });
+      },
+      [](benchmark::State& state) {
+        Measure(state, GroupedAmounts(), [](const std::string& v) {
+          return platform::AnsiToUtf8(svNumerals::Money2Word(std::string_view(platform::Utf8ToAnsi(v)), svNumerals::wpI,
+                                                             svNumerals::MoneyOptions{}));
+        });
+      });
 }
 
 }  // namespace
 
 void AddUtf8(Registry& r) {
   AddMoney(r);
-  r.Add({"cardinal_to_18digits_genitive", "cardinal_to, reused string, 18 digits, gen.", 100},
-        [](benchmark::State& state) {
-          Measure(state, EighteenDigits(),
-                  IntoReusedString(sumtext::CardinalOptions{.grammatical_case = sumtext::Case::genitive}));
-        },
-        &EighteenDigits(), "%spellout-cardinal-masculine-genitive");
-  r.AddPeer({"cardinal_18digits_vs_cp1251", "cardinal vs Num2Word + AnsiToUtf8, 18 d.", 1, "Cp1251"},
-            [](benchmark::State& state) {
-              Measure(state, EighteenDigits(), [](int64_t v) { return sumtext::cardinal(v); });
-            },
-            [](benchmark::State& state) {
-              Measure(state, EighteenDigits(), [](int64_t v) {
-                return platform::AnsiToUtf8(
-                    svNumerals::TCustomWord::Num2Word(v, svNumerals::wpI, svNumerals::wsMan, "", "", "", ""));
-              });
-            });
-  r.AddPeer({"cardinal_unit_vs_cp1251", "cardinal with a unit vs Num2Word + conv.", 1, "Cp1251"},
-            [](benchmark::State& state) {
-              Measure(state, BelowThousand(), [](int64_t v) {
-                return sumtext::cardinal(v, {.grammatical_case = sumtext::Case::dative, .unit = "рубль"});
-              });
-            },
-            [](benchmark::State& state) {
-              const svNumerals::TNoun& rouble = svNumerals::NounByName(platform::Utf8ToAnsi("рубль"));
-              Measure(state, BelowThousand(), [&rouble](int64_t v) {
-                return platform::AnsiToUtf8(svNumerals::TCustomWord::Num2Word(v, svNumerals::wpD, rouble));
-              });
-            });
+  r.Add(
+      {"cardinal_to_18digits_genitive", "cardinal_to, reused string, 18 digits, gen.", 100},
+      [](benchmark::State& state) {
+        Measure(state, EighteenDigits(),
+                IntoReusedString(sumtext::CardinalOptions{.grammatical_case = sumtext::Case::genitive}));
+      },
+      &EighteenDigits(), "%spellout-cardinal-masculine-genitive");
+  r.AddPeer(
+      {"cardinal_18digits_vs_cp1251", "cardinal vs Num2Word + AnsiToUtf8, 18 d.", 1, "Cp1251"},
+      [](benchmark::State& state) { Measure(state, EighteenDigits(), [](int64_t v) { return sumtext::cardinal(v); }); },
+      [](benchmark::State& state) {
+        Measure(state, EighteenDigits(), [](int64_t v) {
+          return platform::AnsiToUtf8(
+              svNumerals::TCustomWord::Num2Word(v, svNumerals::wpI, svNumerals::wsMan, "", "", "", ""));
+        });
+      });
+  r.AddPeer(
+      {"cardinal_unit_vs_cp1251", "cardinal with a unit vs Num2Word + conv.", 1, "Cp1251"},
+      [](benchmark::State& state) {
+        Measure(state, BelowThousand(), [](int64_t v) {
+          return sumtext::cardinal(v, {.grammatical_case = sumtext::Case::dative, .unit = "рубль"});
+        });
+      },
+      [](benchmark::State& state) {
+        const svNumerals::TNoun& rouble = svNumerals::NounByName(platform::Utf8ToAnsi("рубль"));
+        Measure(state, BelowThousand(), [&rouble](int64_t v) {
+          return platform::AnsiToUtf8(svNumerals::TCustomWord::Num2Word(v, svNumerals::wpD, rouble));
+        });
+      });
 }
 
 }  // namespace bench

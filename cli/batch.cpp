@@ -33,8 +33,9 @@ class Batch {
   void Convert(std::string_view input, bool tooLong, std::string_view where, long long index) {
     const std::string_view text = TrimBlanks(input);
     if (tooLong || input.size() > LineReader::kMaxLine) {
-      return Fail(where, index, Quote(text, IsUtf8(encoding_)) + " is too long: more than " +
-                                    std::to_string(LineReader::kMaxLine) + " bytes");
+      return Fail(where, index,
+                  Quote(text, IsUtf8(encoding_)) + " is too long: more than " + std::to_string(LineReader::kMaxLine) +
+                      " bytes");
     }
     // Nothing is a number in any mode; said at once, without the cost of an exception.
     if (text.empty()) return Fail(where, index, "'' is not a number");
@@ -89,8 +90,8 @@ class Batch {
 
 }  // namespace
 
-bool ConvertArguments(const Converter& converter, Encoding encoding, std::span<const Operand> operands,
-                      Output& out, Messages& messages) {
+bool ConvertArguments(const Converter& converter, Encoding encoding, std::span<const Operand> operands, Output& out,
+                      Messages& messages) {
   Batch batch(converter, encoding, out, messages);
   for (const Operand& operand : operands) batch.Convert(operand.text, false, "argument", operand.position);
   return batch.AllConverted();
@@ -107,8 +108,7 @@ bool ConvertPairs(const Converter& converter, Encoding encoding, std::span<const
   return batch.AllConverted();
 }
 
-bool ConvertLines(const Converter& converter, Encoding encoding, LineReader& in, Output& out,
-                  Messages& messages) {
+bool ConvertLines(const Converter& converter, Encoding encoding, LineReader& in, Output& out, Messages& messages) {
   Batch batch(converter, encoding, out, messages);
   for (long long number = 1;; ++number) {
     const auto line = in.Next();

@@ -27,13 +27,12 @@
 namespace sumtext::cli {
 
 // Both return whether every number was converted.
-bool ConvertArguments(const Converter& converter, Encoding encoding, std::span<const Operand> operands,
-                      Output& out, Messages& messages);
+bool ConvertArguments(const Converter& converter, Encoding encoding, std::span<const Operand> operands, Output& out,
+                      Messages& messages);
 // The operands two at a time, each pair given to the converter parted by a tab and named in a
 // message by the position of its first.
 bool ConvertPairs(const Converter& converter, Encoding encoding, std::span<const Operand> operands, Output& out,
                   Messages& messages);
-bool ConvertLines(const Converter& converter, Encoding encoding, LineReader& in, Output& out,
-                  Messages& messages);
+bool ConvertLines(const Converter& converter, Encoding encoding, LineReader& in, Output& out, Messages& messages);
 
 }  // namespace sumtext::cli

@@ -42,11 +42,12 @@ const Mode& CheckMode() {
                           .operand = "AMOUNT WORDS",
                           .options = ConversionOptions(sumtext::Conversion::money),
                           .make = &Make,
-                          .about = "Checks that each WORDS say the AMOUNT before them, in the currency and case "
-                                   "of the options, and writes ok. Words that say another amount, currency or "
-                                   "case, or a misspelt word, are that pair's error, naming the difference and "
-                                   "giving the correct words. With no operands, reads standard input, an amount, "
-                                   "a tab and its words on each line.",
+                          .about =
+                              "Checks that each WORDS say the AMOUNT before them, in the currency and case "
+                              "of the options, and writes ok. Words that say another amount, currency or "
+                              "case, or a misspelt word, are that pair's error, naming the difference and "
+                              "giving the correct words. With no operands, reads standard input, an amount, "
+                              "a tab and its words on each line.",
                           .pairs = true};
   return kMode;
 }

@@ -13,15 +13,13 @@ namespace {
 
 constexpr OptionDef kHelp{"help", 'h', "", "print this help and exit"};
 constexpr OptionDef kVersion{"version", 'V', "", "print the version and exit"};
-constexpr OptionDef kLineBuffered{
-    "line-buffered", 0, "",
-    "write each answer as soon as its line is read,\n"
-    "also into a pipe (for use as a co-process)"};
-constexpr OptionDef kEncoding{
-    "encoding", 0, "ENC",
-    "utf8 (default) or cp1251: the encoding of the\n"
-    "numbers read, of the text written and of the\n"
-    "values of options such as --noun"};
+constexpr OptionDef kLineBuffered{"line-buffered", 0, "",
+                                  "write each answer as soon as its line is read,\n"
+                                  "also into a pipe (for use as a co-process)"};
+constexpr OptionDef kEncoding{"encoding", 0, "ENC",
+                              "utf8 (default) or cp1251: the encoding of the\n"
+                              "numbers read, of the text written and of the\n"
+                              "values of options such as --noun"};
 constexpr OptionDef kCommon[] = {kEncoding, kLineBuffered, kHelp, kVersion};
 
 // A number below zero ("-5") and a day of a month without its year ("--12-21") are values:
@@ -55,8 +53,7 @@ bool TakesNextArgument(const OptionDef* def, std::string_view arg) noexcept {
 
 class Parser {
  public:
-  Parser(std::span<const char* const> args, std::span<const OptionDef> modeOptions,
-         std::span<const std::size_t> taken)
+  Parser(std::span<const char* const> args, std::span<const OptionDef> modeOptions, std::span<const std::size_t> taken)
       : args_(args), sets_{modeOptions, CommonOptions()}, taken_(taken) {}
 
   CommandLine Parse() {

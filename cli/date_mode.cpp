@@ -14,9 +14,7 @@ class DateConverter : public Converter {
   explicit DateConverter(const Settings& settings)
       : options_(settings, [](const sumtext::DateOptions& o) { sumtext::date("2000", o); }) {}
 
-  void ConvertTo(std::string_view date, std::string& out) const override {
-    out += sumtext::date(date, options_.Get());
-  }
+  void ConvertTo(std::string_view date, std::string& out) const override { out += sumtext::date(date, options_.Get()); }
 
  private:
   Filled<sumtext::DateOptions> options_;

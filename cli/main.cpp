@@ -35,7 +35,7 @@ struct Request {
   const ModeEntry* mode = &DefaultMode();
   bool modeNamed = false;
   bool help = false;
-  std::string_view unknownMode;  // a mode word that names no mode; the default mode stands in
+  std::string_view unknownMode;    // a mode word that names no mode; the default mode stands in
   std::vector<std::size_t> taken;  // the indexes of those words among the arguments
 };
 
@@ -116,13 +116,12 @@ int Run(Args args, Messages& messages, Output& out) {
     return kAllConverted;
   }
   if (mode.pairs && line.operands.size() % 2 != 0) {
-    throw UsageError("mode '" + std::string(request.mode->name) + "' takes its operands in pairs: " +
-                     std::string(mode.operand));
+    throw UsageError("mode '" + std::string(request.mode->name) +
+                     "' takes its operands in pairs: " + std::string(mode.operand));
   }
-  const bool allConverted =
-      line.operands.empty() ? ConvertInput(*converter, encoding, out, messages)
-      : mode.pairs          ? ConvertPairs(*converter, encoding, line.operands, out, messages)
-                            : ConvertArguments(*converter, encoding, line.operands, out, messages);
+  const bool allConverted = line.operands.empty() ? ConvertInput(*converter, encoding, out, messages)
+                            : mode.pairs          ? ConvertPairs(*converter, encoding, line.operands, out, messages)
+                                         : ConvertArguments(*converter, encoding, line.operands, out, messages);
   return allConverted ? kAllConverted : kSomeFailed;
 }
 

@@ -7,15 +7,9 @@ namespace sumtext::cli {
 namespace {
 
 constexpr ModeEntry kModes[] = {
-    {"cardinal", &CardinalMode},
-    {"money", &MoneyMode},
-    {"ordinal", &OrdinalMode},
-    {"fraction", &FractionMode},
-    {"date", &DateMode},
-    {"time", &TimeMode},
-    {"parse", &ParseMode},
-    {"check", &CheckMode},
-    {"units", &UnitsMode},
+    {"cardinal", &CardinalMode},     {"money", &MoneyMode}, {"ordinal", &OrdinalMode},
+    {"fraction", &FractionMode},     {"date", &DateMode},   {"time", &TimeMode},
+    {"parse", &ParseMode},           {"check", &CheckMode}, {"units", &UnitsMode},
     {"currencies", &CurrenciesMode},
 };
 

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <string_view>
 
-
 namespace sumtext::cli {
 
 // Whether the two are equal with ASCII upper and lower case alike.

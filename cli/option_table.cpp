@@ -35,7 +35,12 @@ struct Alias {
 };
 constexpr ValueAlias kKopecksValues[] = {{"digits", "accounting"}, {"words", "words"}};
 constexpr Alias kAliases[] = {
-    {Conversion::money, "kopecks", "format", "HOW", {}, kKopecksValues,
+    {Conversion::money,
+     "kopecks",
+     "format",
+     "HOW",
+     {},
+     kKopecksValues,
      "digits (--format accounting) or words (--format words)"},
     {Conversion::money, "lower", "capital", {}, "false", {}, "the same as --no-capital"},
     {Conversion::money, "zero-kopecks", "zero_minor", "HOW", {}, {}, "the same as --zero-minor"},
@@ -141,8 +146,12 @@ class Table {
     const bool offByDefault = row.default_value == "false";
     const std::string_view other =
         texts_.emplace_back("the opposite of --" + dashed + (offByDefault ? " (the default)" : ""));
-    defs_.push_back({longName, letter, {}, onByDefault ? texts_.emplace_back(std::string(help) + " (the default)") : help,
-                     row.name, "true"});
+    defs_.push_back({longName,
+                     letter,
+                     {},
+                     onByDefault ? texts_.emplace_back(std::string(help) + " (the default)") : help,
+                     row.name,
+                     "true"});
     defs_.push_back({negated, 0, {}, other, row.name, "false"});
   }
 

@@ -35,9 +35,9 @@ struct OptionDef {
   std::string_view longName;
   char shortName = 0;  // 0 when there is no one-letter spelling
   std::string_view valueName;
-  std::string_view help;        // UTF-8, for --help
-  std::string_view option = {};   // the core's option it sets ("zero_minor"); empty for the command's own
-  std::string_view implied = {};  // for a flag, the value it gives: "true", "false"
+  std::string_view help;                    // UTF-8, for --help
+  std::string_view option = {};             // the core's option it sets ("zero_minor"); empty for the command's own
+  std::string_view implied = {};            // for a flag, the value it gives: "true", "false"
   std::span<const ValueAlias> values = {};  // old spellings of values, read before the core's
 
   bool TakesValue() const noexcept { return !valueName.empty(); }

@@ -87,10 +87,11 @@ const Mode& ParseMode() {
                           .operand = "WORDS",
                           .options = ParseOptions(kOwn),
                           .make = &Make,
-                          .about = "Reads each WORDS as the number they say and writes its value, one line for "
-                                   "each: 21, -5, 1234.56 RUB, 12.5, 2026-12-21. With no WORDS, reads standard "
-                                   "input, one text a line. A text that is not a number is its line's error, "
-                                   "naming the first word that does not fit."};
+                          .about =
+                              "Reads each WORDS as the number they say and writes its value, one line for "
+                              "each: 21, -5, 1234.56 RUB, 12.5, 2026-12-21. With no WORDS, reads standard "
+                              "input, one text a line. A text that is not a number is its line's error, "
+                              "naming the first word that does not fit."};
   return kMode;
 }
 

@@ -13,9 +13,7 @@ class TimeConverter : public Converter {
  public:
   explicit TimeConverter(const Settings& settings) : options_(settings, [](const sumtext::TimeOptions&) {}) {}
 
-  void ConvertTo(std::string_view time, std::string& out) const override {
-    out += sumtext::time(time, options_.Get());
-  }
+  void ConvertTo(std::string_view time, std::string& out) const override { out += sumtext::time(time, options_.Get()); }
 
  private:
   Filled<sumtext::TimeOptions> options_;
@@ -26,8 +24,8 @@ std::unique_ptr<Converter> Make(const Settings& settings) { return std::make_uni
 }  // namespace
 
 const Mode& TimeMode() {
-  static const Mode kMode{"the time of day, such as 17:30 or 17:30:15", "TIME", ConversionOptions(sumtext::Conversion::time),
-                          &Make};
+  static const Mode kMode{"the time of day, such as 17:30 or 17:30:15", "TIME",
+                          ConversionOptions(sumtext::Conversion::time), &Make};
   return kMode;
 }
 

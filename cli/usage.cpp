@@ -32,9 +32,8 @@ constexpr std::size_t kHelpWidth = 80;
 
 // The columns text takes on a terminal: its UTF-8 characters.
 std::size_t Columns(std::string_view text) noexcept {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Appends text, which starts at column, broken between words into lines of at most
@@ -131,9 +130,7 @@ std::string ModeNames() {
   return names;
 }
 
-std::string ShortUsage() {
-  return std::string(kSynopsis) + "Try 'sumtext --help' for more information.\n";
-}
+std::string ShortUsage() { return std::string(kSynopsis) + "Try 'sumtext --help' for more information.\n"; }
 
 std::string FullUsage() {
   std::string out(kSynopsis);
@@ -145,8 +142,7 @@ std::string FullUsage() {
   for (const ModeEntry& entry : Modes()) {
     AppendOptions(out, "\nOptions of " + std::string(entry.name) + ":\n", entry.mode().options);
   }
-  AppendOptions(out, "\nOptions of every mode (anywhere among the numbers; -- ends the options):\n",
-                CommonOptions());
+  AppendOptions(out, "\nOptions of every mode (anywhere among the numbers; -- ends the options):\n", CommonOptions());
   out += '\n';
   out += kStatus;
   return out;

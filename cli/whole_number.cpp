@@ -6,8 +6,8 @@
 #include <limits>
 #include <optional>
 
-#include "sumtext/sumtext.h"
 #include "platform/sysutils.h"
+#include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
 

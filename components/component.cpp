@@ -64,7 +64,7 @@ void TComponent::DestroyComponents() noexcept {  // NOLINT(bugprone-exception-es
 // Moves the components, in order and with their names, to a new holder on top of the
 // destruction under way, which deletes them next.
 void TComponent::HandOverComponents() noexcept {  // NOLINT(bugprone-exception-escape)
-  auto* holder = new TComponent(nullptr);  // NOLINT(bugprone-unhandled-exception-at-new)
+  auto* holder = new TComponent(nullptr);         // NOLINT(bugprone-unhandled-exception-at-new)
   holder->components_ = std::move(components_);
   holder->first_ = std::exchange(first_, 0);
   holder->gaps_ = std::exchange(gaps_, 0);
@@ -80,9 +80,10 @@ void TComponent::HandOverComponents() noexcept {  // NOLINT(bugprone-exception-e
 }
 
 const TComponentClass& TComponent::ClassInfo() {
-  static const TComponentClass info("TComponent", nullptr, &NewComponent<TComponent>, {
-      Prop::String("Name", &TComponent::Name, &TComponent::SetName).Stored(false),
-  });
+  static const TComponentClass info("TComponent", nullptr, &NewComponent<TComponent>,
+                                    {
+                                        Prop::String("Name", &TComponent::Name, &TComponent::SetName).Stored(false),
+                                    });
   return info;
 }
 

@@ -51,9 +51,7 @@ std::string WithLfBreaks(std::string_view text) {
 
 }  // namespace
 
-TModalResult ModalResultOf(TMsgDlgBtn button) noexcept {
-  return button < kResults.size() ? kResults[button] : mrNone;
-}
+TModalResult ModalResultOf(TMsgDlgBtn button) noexcept { return button < kResults.size() ? kResults[button] : mrNone; }
 
 TModalResult DefaultMessagePresenter(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons&, int) {
   const std::string_view caption = DlgType < kCaptions.size() ? kCaptions[DlgType] : "";

@@ -36,8 +36,18 @@ enum TMsgDlgType : uint8_t { mtWarning, mtError, mtInformation, mtConfirmation, 
 
 // The buttons a message dialog can offer.
 enum TMsgDlgBtn : uint8_t {
-  mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore,
-  mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose,
+  mbYes,
+  mbNo,
+  mbOK,
+  mbCancel,
+  mbAbort,
+  mbRetry,
+  mbIgnore,
+  mbAll,
+  mbNoToAll,
+  mbYesToAll,
+  mbHelp,
+  mbClose,
 };
 
 // A set of buttons, e.g. {mbYes, mbNo}; a presenter shows them in the order of TMsgDlgBtn.
@@ -68,8 +78,8 @@ using TMessagePresenter =
 
 // Writes the dialog's caption and message to standard error as UTF-8, every line break
 // (LF, CR, CR LF or LF CR) as one LF, and returns mrNone.
-SUMTEXT_API TModalResult DefaultMessagePresenter(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons& Buttons,
-                                     int HelpCtx);
+SUMTEXT_API TModalResult DefaultMessagePresenter(std::string_view Msg, TMsgDlgType DlgType,
+                                                 const TMsgDlgButtons& Buttons, int HelpCtx);
 
 // Makes presenter the one MessageDlg uses and returns the one it replaces. An empty
 // presenter puts DefaultMessagePresenter back.
@@ -77,7 +87,8 @@ SUMTEXT_API TMessagePresenter SetMessagePresenter(TMessagePresenter presenter);
 
 // Shows Msg through the current presenter and returns its result; whatever the presenter
 // raises propagates.
-SUMTEXT_API TModalResult MessageDlg(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons& Buttons, int HelpCtx);
+SUMTEXT_API TModalResult MessageDlg(std::string_view Msg, TMsgDlgType DlgType, const TMsgDlgButtons& Buttons,
+                                    int HelpCtx);
 
 // Raises EAbort, the silent exception: it cancels the operation in progress, and the
 // application's default handling swallows it without a message.

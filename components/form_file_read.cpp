@@ -1,11 +1,11 @@
 // Reading form files: only regular files of a size a form can have.
-#include <cerrno>
-#include <cstring>
-#include <algorithm>
-#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/forms.h"

@@ -1,14 +1,14 @@
 // The new files a save writes before it renames them over the form: created private and
 // locked, and removed by a later save when the save that made one died before the rename.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/internal/form_file.h"
 
@@ -22,9 +22,7 @@ constexpr int kMaxNameTries = 100;
 constexpr std::string_view kTempInfix = ".tmp";
 constexpr std::size_t kSuffixLength = 12;
 
-bool IsSuffixChar(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsSuffixChar(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // A suffix that no other save, in this process or another, is likely to pick at once.
 std::string RandomSuffix() {

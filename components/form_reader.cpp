@@ -113,7 +113,8 @@ std::pair<std::string_view, std::string_view> SplitKeyword(std::string_view line
 // The error of the reader at a place, where (a component or a property) and the message's
 // quotes cut short, as a form may hold names and values of any length.
 [[noreturn]] void Fail(std::string_view where, int line, std::string_view message) {
-  throw EReadError("Error reading " + detail::CutQuoted(where) + " at line " + IntToStr(line) + ": " + detail::ShortenQuotes(message));
+  throw EReadError("Error reading " + detail::CutQuoted(where) + " at line " + IntToStr(line) + ": " +
+                   detail::ShortenQuotes(message));
 }
 
 // Runs step, turning whatever it raises into the EReadError of that place: a handler or a

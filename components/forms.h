@@ -68,8 +68,8 @@ SUMTEXT_API TComponent* ReadComponentText(std::string_view text, TComponent* own
 // the owner's read and write, and given the old one's mode and, where the process may set
 // them, its owner and group before the rename; a symbolic link is followed, so the file it
 // points to is replaced and the link stays. Files NAME.tmpXXXXXXXXXXXX beside the target
-// that saves which died left behind are removed first (see docs/components.md). Only a regular file is replaced: a device, a FIFO or a
-// directory at path raises EWriteError and stays.
+// that saves which died left behind are removed first (see docs/components.md). Only a regular file is replaced: a
+// device, a FIFO or a directory at path raises EWriteError and stays.
 //
 // Reading takes a regular file of at most kMaxFormFileSize bytes. A missing file, a
 // directory, a device, a FIFO or a larger file raises EReadError naming the path and why,

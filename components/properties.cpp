@@ -88,9 +88,7 @@ void TPropInfo::SetFloat(TComponent& component, long double value) const {
   Access<long double>(component).set(component, value);
 }
 
-AnsiString TPropInfo::GetStr(const TComponent& component) const {
-  return Access<AnsiString>(component).get(component);
-}
+AnsiString TPropInfo::GetStr(const TComponent& component) const { return Access<AnsiString>(component).get(component); }
 
 void TPropInfo::SetStr(TComponent& component, AnsiString value) const {
   Access<AnsiString>(component).set(component, std::move(value));

@@ -1,15 +1,15 @@
 // The text forms of property values, shared by GetPropText/SetPropText and the form files.
+#include <locale.h>
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 #include "platform/component.h"
 #include "platform/errors.h"
-#include "platform/internal/form_file.h"
 #include "platform/ident.h"
+#include "platform/internal/form_file.h"
 #include "platform/properties.h"
 #include "platform/sysutils.h"
 

@@ -64,8 +64,8 @@ ptrdiff_t Run(const Call& c, char* buffer, size_t size) {
       return sumtext_ordinal(c.value, &o, buffer, size);
     }
     case 2: {
-      const sumtext_money_options o = {c.options[0], c.options[1],       c.currency.get(), c.separator.get(),
-                                       c.options[2], c.options[3],       c.options[4],     c.options[5]};
+      const sumtext_money_options o = {c.options[0], c.options[1], c.currency.get(), c.separator.get(),
+                                       c.options[2], c.options[3], c.options[4],     c.options[5]};
       return sumtext_money(c.input.get(), &o, buffer, size);
     }
     case 3: {

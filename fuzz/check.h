@@ -21,20 +21,17 @@ namespace fuzz {
 
 class Input {
  public:
-  Input(const uint8_t* data, std::size_t size) noexcept
-      : rest_(reinterpret_cast<const char*>(data), size) {}
+  Input(const uint8_t* data, std::size_t size) noexcept : rest_(reinterpret_cast<const char*>(data), size) {}
 
   // The next sizeof(T) bytes as a T (on this machine's byte order), zero-filled at the end.
   template <class T>
-    requires std::is_trivially_copyable_v<T>
-  T Take() noexcept {
-    return TakeBytes<T>(sizeof(T));
-  }
+  requires std::is_trivially_copyable_v<T> T Take()
+  noexcept { return TakeBytes<T>(sizeof(T)); }
 
   // The next `count` bytes into the low end of a zeroed T: a long double from its 10 bytes.
   template <class T>
-    requires std::is_trivially_copyable_v<T>
-  T TakeBytes(std::size_t count) noexcept {
+  requires std::is_trivially_copyable_v<T> T TakeBytes(std::size_t count)
+  noexcept {
     T value{};
     std::memset(&value, 0, sizeof value);
     const std::size_t n = count < rest_.size() ? count : rest_.size();

@@ -104,9 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   CheckOperands(args, line, taken);
   for (const GivenOption& option : line.options) {
-    fuzz::Require(std::any_of(mode.options.begin(), mode.options.end(),
-                              [&](const OptionDef& def) { return &def == option.def; }),
-                  "an option is one of the mode's", option.value);
+    fuzz::Require(
+        std::any_of(mode.options.begin(), mode.options.end(), [&](const OptionDef& def) { return &def == option.def; }),
+        "an option is one of the mode's", option.value);
   }
   if (const auto encoding = ParseEncoding(line.encoding)) Convert(mode, line, *encoding);
   return 0;

@@ -62,21 +62,22 @@ bool ReadShape(std::string_view text, Parts& p) {
   return digits(p.denominator) && rest.empty();
 }
 
-bool HasWords(const Parts& p) noexcept {
-  return p.denominator >= 1 && (!p.mixed || p.numerator < p.denominator);
-}
+bool HasWords(const Parts& p) noexcept { return p.denominator >= 1 && (!p.mixed || p.numerator < p.denominator); }
 
 bool EndsInOne(uint64_t n) noexcept { return n % 10 == 1 && n % 100 != 11; }
 
 void CheckWords(std::string_view text, const Parts& p, const sumtext::FractionOptions& o, const std::string& words) {
-  fuzz::Require(fuzz::IsUtf8(words) && fuzz::IsSingleSpaced(words), "the words are UTF-8 parted by single spaces", words);
+  fuzz::Require(fuzz::IsUtf8(words) && fuzz::IsSingleSpaced(words), "the words are UTF-8 parted by single spaces",
+                words);
   const bool below = p.negative && (p.whole != 0 || p.numerator != 0);
   std::string head = below ? "минус " : "";
   const uint64_t first = p.mixed ? p.whole : p.numerator;
-  head += sumtext::cardinal(static_cast<int64_t>(first), {.grammatical_case = o.grammatical_case,
-                                                          .gender = sumtext::Gender::feminine});
+  head += sumtext::cardinal(static_cast<int64_t>(first),
+                            {.grammatical_case = o.grammatical_case, .gender = sumtext::Gender::feminine});
   const bool half = o.fraction_nouns && !p.mixed && p.numerator == 1 && p.denominator == 2;
-  if (!half) fuzz::Require(words.starts_with(head + ' '), "the words begin with the number's", std::string(text) + " -> " + words);
+  if (!half)
+    fuzz::Require(words.starts_with(head + ' '), "the words begin with the number's",
+                  std::string(text) + " -> " + words);
   std::string_view rest = words;
   if (!o.unit.empty()) {
     fuzz::Require(rest.ends_with(" метра"), "the unit follows in the genitive singular", words);
@@ -84,9 +85,9 @@ void CheckWords(std::string_view text, const Parts& p, const sumtext::FractionOp
   }
   const bool noun = o.fraction_nouns && p.denominator >= 2 && p.denominator <= 4;
   if (EndsInOne(p.numerator) && !noun) {
-    const std::string ordinal = sumtext::ordinal(static_cast<int64_t>(p.denominator),
-                                                 {.grammatical_case = o.grammatical_case, .gender = sumtext::Gender::feminine,
-                                                  .bare_thousand = true});
+    const std::string ordinal = sumtext::ordinal(
+        static_cast<int64_t>(p.denominator),
+        {.grammatical_case = o.grammatical_case, .gender = sumtext::Gender::feminine, .bare_thousand = true});
     fuzz::Require(rest.ends_with(" " + ordinal), "after one the denominator is a singular ordinal", words);
   }
 }
@@ -101,7 +102,8 @@ void Check(std::string_view text, const sumtext::FractionOptions& o) {
   } catch (const sumtext::Error& e) {
     fuzz::Require(!(shaped && HasWords(p)), "a common fraction that has words is not refused", text);
     fuzz::Require(e.kind() != sumtext::ErrorKind::invalid_argument, "the refusal is of the input", text);
-    fuzz::Require(std::string_view(e.what()).starts_with(sumtext::quote(text)), "the refusal quotes the text", e.what());
+    fuzz::Require(std::string_view(e.what()).starts_with(sumtext::quote(text)), "the refusal quotes the text",
+                  e.what());
   }
 }
 

@@ -44,8 +44,8 @@ void CheckRefused(std::string_view text, enumPad pad) {
     const AnsiString words = svNumerals::Date2Word(text, pad);
     fuzz::Require(false, "a date that does not exist raises", text);
   } catch (const platform::EConvertError& e) {
-    fuzz::Require(e.Message().starts_with("'" + std::string(text) + "' is not a valid date"), "the error names the date",
-                  e.Message());
+    fuzz::Require(e.Message().starts_with("'" + std::string(text) + "' is not a valid date"),
+                  "the error names the date", e.Message());
   }
 }
 

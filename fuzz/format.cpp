@@ -120,7 +120,8 @@ void CheckFloat(const AnsiString& core, long double value, const Conversion& c) 
   const long double read = ReadBack(core);
   const long double magnitude = std::fabs(value);
   // The value is judged at 18 significant digits and then rounded to the precision.
-  long double tolerance = magnitude * 1e-17L + std::fabs(read) * 1e-19L + std::numeric_limits<long double>::denorm_min();
+  long double tolerance =
+      magnitude * 1e-17L + std::fabs(read) * 1e-19L + std::numeric_limits<long double>::denorm_min();
   if (c.type == 'f' || c.type == 'n') {
     tolerance += 0.5L * std::pow(10.0L, -precision);
   } else {

@@ -4,10 +4,9 @@
 //
 // The reader builds the tree into an owner that already holds two components. A text it
 // accepts becomes one more component of that owner; written out, the tree reads back, also
-// with CR or CR LF line ends, and writing that copy gives the same text again. A text it refuses raises EReadError and leaves
-// the owner exactly as it was; the leak checker sees anything half-read that stays behind.
-// One handler raises, so a form that assigns it before changing Value fails inside a
-// property's write accessor.
+// with CR or CR LF line ends, and writing that copy gives the same text again. A text it refuses raises EReadError and
+// leaves the owner exactly as it was; the leak checker sees anything half-read that stays behind. One handler raises,
+// so a form that assigns it before changing Value fails inside a property's write accessor.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +76,8 @@ void CheckRead(TComponent* root, TComponent& owner, const Snapshot& before) {
   delete copy;
   fuzz::Require(again == written, "a form read and written again is the same text", again);
   for (const std::string_view ending : {"\r", "\r\n"}) {
-    TComponent* other = Read(WithLineEnds(written, ending), nullptr, "a written form reads back with CR or CRLF line ends");
+    TComponent* other =
+        Read(WithLineEnds(written, ending), nullptr, "a written form reads back with CR or CRLF line ends");
     const AnsiString same = platform::WriteComponentText(*other);
     delete other;
     fuzz::Require(same == written, "the line ends do not change what a form reads as", same);
@@ -92,9 +92,8 @@ void CheckRead(TComponent* root, TComponent& owner, const Snapshot& before) {
 // silently here.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   platform::RegisterClass(TComponent::ClassInfo());
-  platform::SetMessagePresenter([](std::string_view, platform::TMsgDlgType, const platform::TMsgDlgButtons&, int) {
-    return platform::mrOk;
-  });
+  platform::SetMessagePresenter(
+      [](std::string_view, platform::TMsgDlgType, const platform::TMsgDlgButtons&, int) { return platform::mrOk; });
   return 0;
 }
 

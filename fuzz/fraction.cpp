@@ -46,15 +46,18 @@ std::unordered_map<std::string_view, Meaning> MakeDictionary() {
   };
   for (int pad = 0; pad < svNumerals::kCaseCount; ++pad) {
     for (int sex = 0; sex < svNumerals::kGenderCount; ++sex) {
-      for (unsigned v = 0; v < 10; ++v) add(detail::DigitWord(v, enumPad(pad), svNumerals::enumSex(sex)), {Meaning::kNumber, v});
-      for (unsigned v = 10; v < 100; ++v) add(detail::TensWord(v, enumPad(pad), svNumerals::enumSex(sex)), {Meaning::kNumber, v});
+      for (unsigned v = 0; v < 10; ++v)
+        add(detail::DigitWord(v, enumPad(pad), svNumerals::enumSex(sex)), {Meaning::kNumber, v});
+      for (unsigned v = 10; v < 100; ++v)
+        add(detail::TensWord(v, enumPad(pad), svNumerals::enumSex(sex)), {Meaning::kNumber, v});
       for (unsigned v = 100; v < 1000; v += 100) {
         add(detail::HundredWord(v, enumPad(pad), svNumerals::enumSex(sex)), {Meaning::kNumber, v});
       }
     }
     uint64_t scale = 1000;
     for (int group = 2; group <= 7; ++group, scale *= 1000) {
-      for (const unsigned agreeing : {1u, 2u, 5u}) add(detail::ScaleWord(group, agreeing, enumPad(pad)), {Meaning::kScale, scale});
+      for (const unsigned agreeing : {1u, 2u, 5u})
+        add(detail::ScaleWord(group, agreeing, enumPad(pad)), {Meaning::kScale, scale});
     }
     add(detail::kWholeWord.singular[pad], {Meaning::kWhole, 0});
     add(detail::kWholeWord.plural[pad], {Meaning::kWhole, 0});
@@ -81,7 +84,10 @@ std::optional<TDecimal> ReadBack(std::string_view text) {
     const Meaning m = it->second;
     switch (m.kind) {
       case Meaning::kNumber: group += m.value; break;
-      case Meaning::kScale: total += group * m.value; group = 0; break;
+      case Meaning::kScale:
+        total += group * m.value;
+        group = 0;
+        break;
       case Meaning::kWhole:
         if (sawWhole) return std::nullopt;
         sawWhole = true;
@@ -160,8 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckWords(text, words, {whole, fraction, decimals});
     if (decimals > 0) {
       static const svNumerals::TNoun& percent = svNumerals::NounByName(platform::Utf8ToAnsi("процент"));
-      fuzz::Require(svNumerals::Frac2Word(text, pad, percent) == words + " " + std::string(percent.singular[svNumerals::wpR]),
-                    "after a fraction the noun is the genitive singular", words);
+      fuzz::Require(
+          svNumerals::Frac2Word(text, pad, percent) == words + " " + std::string(percent.singular[svNumerals::wpR]),
+          "after a fraction the noun is the genitive singular", words);
     }
     return 0;
   }

@@ -67,7 +67,8 @@ void CheckMoney(std::string_view text, const sumtext::MoneyOptions& options, boo
 void CheckFraction(std::string_view text, sumtext::Case c) {
   std::string written;
   try {
-    written = sumtext::fraction(text, {.grammatical_case = c, .format = sumtext::NumberFormat::contract, .separator = "'"});
+    written =
+        sumtext::fraction(text, {.grammatical_case = c, .format = sumtext::NumberFormat::contract, .separator = "'"});
   } catch (const sumtext::Error&) {
     return;
   }
@@ -91,16 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const auto flags = in.Take<uint8_t>();
   const auto hundredths = static_cast<unsigned>(in.Take<uint16_t>() % 10200);
   const std::string_view text = in.Rest();
-  const std::string rate = std::to_string(hundredths / 100) + "," + std::to_string(hundredths / 10 % 10) +
-                           std::to_string(hundredths % 10);
-  const sumtext::MoneyOptions options{.grammatical_case = c,
-                                      .currency = svNumerals::CurrencyOf(currency).code,
-                                      .format = static_cast<sumtext::MoneyFormat>((flags & 7) % 5),
-                                      .separator = "'",
-                                      .negative = (flags & 16) != 0 ? sumtext::Negative::minus : sumtext::Negative::refuse,
-                                      .exact = true,
-                                      .abbrev = (flags & 8) != 0,
-                                      .vat = rate};
+  const std::string rate =
+      std::to_string(hundredths / 100) + "," + std::to_string(hundredths / 10 % 10) + std::to_string(hundredths % 10);
+  const sumtext::MoneyOptions options{
+      .grammatical_case = c,
+      .currency = svNumerals::CurrencyOf(currency).code,
+      .format = static_cast<sumtext::MoneyFormat>((flags & 7) % 5),
+      .separator = "'",
+      .negative = (flags & 16) != 0 ? sumtext::Negative::minus : sumtext::Negative::refuse,
+      .exact = true,
+      .abbrev = (flags & 8) != 0,
+      .vat = rate};
   CheckMoney(text, options, hundredths <= 10000);
   CheckFraction(text, c);
   return 0;

@@ -10,10 +10,10 @@
 // allowed (EInvalidOp when it is not), and the minor units shown just when the currency has
 // them and they are not zero or are kept. Where a long double holds the amount as written
 // exactly and it lies below 10^16, the long double path gives the same amount and text.
+#include <locale.h>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -122,8 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CheckText(*words, amount, options);
 
   if (const auto value = ExactLongDouble(Normal(text))) {
-    fuzz::Require(TRurWord::RoundAmount(*value, options.currency) == amount, "the long double path rounds alike",
-                  text);
+    fuzz::Require(TRurWord::RoundAmount(*value, options.currency) == amount, "the long double path rounds alike", text);
     fuzz::Require(TRurWord::Money2Word(*value, pad, options) == *words, "the long double path writes alike", text);
   }
   return 0;

@@ -93,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       CheckMember<sumtext::MoneyFormat>(name, &sumtext::parse_money_format, names::kMoneyFormats,
                                         NameKind::money_format);
       break;
-    case 3: CheckMember<sumtext::Negative>(name, &sumtext::parse_negative, names::kNegatives, NameKind::negative); break;
+    case 3:
+      CheckMember<sumtext::Negative>(name, &sumtext::parse_negative, names::kNegatives, NameKind::negative);
+      break;
     default: CheckCurrency(name); break;
   }
   return 0;

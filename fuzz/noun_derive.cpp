@@ -30,10 +30,12 @@ namespace {
 
 void CheckParadigm(const sumtext::Paradigm& p) {
   for (const auto* forms : {&p.singular, &p.plural}) {
-    for (const std::string& form : *forms) fuzz::Require(!form.empty() && fuzz::IsUtf8(form), "every form is UTF-8", form);
+    for (const std::string& form : *forms)
+      fuzz::Require(!form.empty() && fuzz::IsUtf8(form), "every form is UTF-8", form);
   }
   fuzz::Require(!p.few.empty() && fuzz::IsUtf8(p.few), "the form after 2-4 is UTF-8", p.few);
-  fuzz::Require(!p.count_plural.empty() && fuzz::IsUtf8(p.count_plural), "the counting plural is UTF-8", p.count_plural);
+  fuzz::Require(!p.count_plural.empty() && fuzz::IsUtf8(p.count_plural), "the counting plural is UTF-8",
+                p.count_plural);
   const sumtext::Cp1251Noun noun(p);
   for (int c = 0; c < svNumerals::kCaseCount; ++c) {
     for (const int64_t value : {0, 1, 2, 5, 21, 1000}) {
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const auto fields = in.Fields(3);
   try {
     const std::string_view abbreviation = sumtext::unit_abbreviation(fields[0]);
-    fuzz::Require(fuzz::IsUtf8(abbreviation) && abbreviation.size() < 32, "an abbreviation is short UTF-8", abbreviation);
+    fuzz::Require(fuzz::IsUtf8(abbreviation) && abbreviation.size() < 32, "an abbreviation is short UTF-8",
+                  abbreviation);
   } catch (const sumtext::Error& e) {
     fuzz::Require(e.kind() == sumtext::ErrorKind::invalid_argument, "an unknown unit is invalid_argument", e.what());
   }

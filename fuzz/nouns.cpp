@@ -37,8 +37,8 @@ void CheckLookup(std::string_view name) {
     fuzz::Require(&NounByName(name) == found, "NounByName finds what FindNoun finds", name);
   } catch (const platform::EConvertError& e) {
     raised = true;
-    fuzz::Require(std::string_view(e.what()).find(WhyNoNoun(name)) != std::string_view::npos,
-                  "the error says why", e.what());
+    fuzz::Require(std::string_view(e.what()).find(WhyNoNoun(name)) != std::string_view::npos, "the error says why",
+                  e.what());
   }
   fuzz::Require(raised == (found == nullptr), "NounByName raises exactly when nothing is found", name);
   if (found != nullptr) {
@@ -70,7 +70,8 @@ void CheckCounted(int64_t value, enumPad pad, const TNoun& noun) {
     return;
   }
   const AnsiString one = TCustomWord::Num2Word(1, wpR, noun.gender, "", "", "", "");
-  const AnsiString rest = value == 1 ? AnsiString() : TCustomWord::Num2Word(value - 1, a.numeralPad, noun.gender, "", "", "", "") + " ";
+  const AnsiString rest =
+      value == 1 ? AnsiString() : TCustomWord::Num2Word(value - 1, a.numeralPad, noun.gender, "", "", "", "") + " ";
   fuzz::Require(numeral == rest + one, "the final one of the animate accusative is genitive", text);
 }
 

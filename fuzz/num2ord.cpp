@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Require(fuzz::IsSingleSpaced(text), "the words are separated by single spaces", text);
   fuzz::Require(fuzz::IsCyrillicLowerAndSpaces(text), "the words are lower-case Cyrillic", text);
   if (value % 1000 != 0) {
-    const AnsiString cardinal = svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, "", "", "", "");
+    const AnsiString cardinal =
+        svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, "", "", "", "");
     fuzz::Require(Head(text) == Head(cardinal), "only the last word of the cardinal changes", text);
   }
   if (pad != svNumerals::wpV || sex != svNumerals::wsMan) {

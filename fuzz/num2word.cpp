@@ -44,7 +44,9 @@ AnsiString Agreeing(const Nouns& n, uint64_t lastTwo) {
   return plural;
 }
 
-uint64_t Magnitude(int64_t value) { return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value); }
+uint64_t Magnitude(int64_t value) {
+  return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
 
 struct Outcome {
   std::optional<AnsiString> text;  // empty when the call raised

@@ -57,7 +57,8 @@ bool HasUtf8Widening(std::string_view text) {
   if (text.find("\xE2\x80\xAF") != std::string_view::npos) return true;
   if (text.find('\'') != std::string_view::npos || text.find("\xE2\x80\x99") != std::string_view::npos) return true;
   sumtext::detail::NumberText marked;
-  if (sumtext::detail::ReadNumberText(text, marked, true) == sumtext::detail::NumberFault::none && !marked.mark.empty()) {
+  if (sumtext::detail::ReadNumberText(text, marked, true) == sumtext::detail::NumberFault::none &&
+      !marked.mark.empty()) {
     return true;
   }
   const std::string_view ends[] = {" ", "\t", "\n", "\r", "\v", "\f", "\xC2\xA0"};
@@ -182,14 +183,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const sumtext::MoneyOptions options{.grammatical_case = static_cast<sumtext::Case>(pad),
                                       .currency = svNumerals::CurrencyOf(currency).code,
                                       .negative = minus ? sumtext::Negative::minus : sumtext::Negative::refuse};
-  CheckAgreement(text, widened, [&] { return sumtext::money(text, options); },
-                 [&] { return svNumerals::Money2Word(std::string_view(ansi), pad, library); });
+  CheckAgreement(
+      text, widened, [&] { return sumtext::money(text, options); },
+      [&] { return svNumerals::Money2Word(std::string_view(ansi), pad, library); });
   const auto c = static_cast<sumtext::Case>(pad);
   if (read && number.negative) {
     CheckFractionBelowZero(text, c);
   } else {
-    CheckAgreement(text, widened, [&] { return sumtext::fraction(text, {.grammatical_case = c}); },
-                   [&] { return svNumerals::Frac2Word(ansi, pad); });
+    CheckAgreement(
+        text, widened, [&] { return sumtext::fraction(text, {.grammatical_case = c}); },
+        [&] { return svNumerals::Frac2Word(ansi, pad); });
   }
   return 0;
 }

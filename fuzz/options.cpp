@@ -94,8 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ptrdiff_t length = Convert(conversion, input, options.data(), options.size(), buffer.data(), buffer.size());
   const std::string byName = buffer;
   const ptrdiff_t prepared = Prepared(conversion, input, texts, options, buffer);
-  fuzz::Require(prepared == length && (length < 0 || static_cast<std::size_t>(length) >= buffer.size() || buffer == byName),
-                "options made once give what the call by name gives", input);
+  fuzz::Require(
+      prepared == length && (length < 0 || static_cast<std::size_t>(length) >= buffer.size() || buffer == byName),
+      "options made once give what the call by name gives", input);
   if (length < 0) {
     const std::string_view message = sumtext_last_error();
     fuzz::Require(length >= SUMTEXT_ENOMEM, "a failure is one of the codes", message);
@@ -106,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(!unknown, "an unknown option never passes", input);
   if (static_cast<std::size_t>(length) < buffer.size()) {
     const std::string_view text(buffer.data(), static_cast<std::size_t>(length));
-    fuzz::Require(fuzz::IsUtf8(text) && text.find('\0') == std::string_view::npos, "the text is UTF-8 without NULs", text);
+    fuzz::Require(fuzz::IsUtf8(text) && text.find('\0') == std::string_view::npos, "the text is UTF-8 without NULs",
+                  text);
   }
   return 0;
 }

@@ -6,7 +6,8 @@
 // value and 1 of minor units.
 //
 // Properties:
-// - Every text a writer returns (amounts it refuses are skipped) parses back, strictly, to the value it was written from.
+// - Every text a writer returns (amounts it refuses are skipped) parses back, strictly, to the value it was written
+// from.
 // - The case it was written in is among the cases the reader reports.
 // - cardinal_to and ordinal_to append the same text to what a string holds, and leave that as it was.
 #include <cinttypes>
@@ -58,9 +59,11 @@ void CheckMoney(int64_t value, uint8_t minor, sumtext::Case c, uint8_t flags, ui
   const char* currency = kCurrencies[unit % std::size(kCurrencies)];
   char amount[32];
   std::snprintf(amount, sizeof amount, "%" PRId64 ".%02u", value, static_cast<unsigned>(minor % 100));
-  const sumtext::MoneyOptions options{.grammatical_case = c, .currency = currency,
+  const sumtext::MoneyOptions options{.grammatical_case = c,
+                                      .currency = currency,
                                       .format = static_cast<sumtext::MoneyFormat>(flags % 3),
-                                      .separator = (flags & 8) != 0 ? "'" : "", .capital = (flags & 16) != 0,
+                                      .separator = (flags & 8) != 0 ? "'" : "",
+                                      .capital = (flags & 16) != 0,
                                       .zero_minor = (flags & 32) != 0};
   std::string text;
   try {

@@ -48,7 +48,8 @@ void CheckDayOfMonth(const std::string& text, int month, int day, const sumtext:
     }
   } catch (const sumtext::Error& e) {
     fuzz::Require(!exists, "a day that exists is not refused", text);
-    fuzz::Require(std::string_view(e.what()).starts_with(sumtext::quote(text)), "the refusal quotes the text", e.what());
+    fuzz::Require(std::string_view(e.what()).starts_with(sumtext::quote(text)), "the refusal quotes the text",
+                  e.what());
   }
 }
 
@@ -66,7 +67,8 @@ void CheckMonthOfYear(const std::string& text, int year, int month, const sumtex
     }
   } catch (const sumtext::Error& e) {
     fuzz::Require(!exists, "a month of a year that exists is not refused", text);
-    fuzz::Require(std::string_view(e.what()).starts_with(sumtext::quote(text)), "the refusal quotes the text", e.what());
+    fuzz::Require(std::string_view(e.what()).starts_with(sumtext::quote(text)), "the refusal quotes the text",
+                  e.what());
   }
 }
 

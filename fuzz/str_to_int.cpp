@@ -15,9 +15,9 @@
 namespace {
 
 struct Decimal {
-  bool valid = false;     // an optional sign, then at least one digit, nothing else
+  bool valid = false;  // an optional sign, then at least one digit, nothing else
   bool negative = false;
-  std::string digits;     // without leading zeros; "0" for zero
+  std::string digits;  // without leading zeros; "0" for zero
 };
 
 Decimal Parse(std::string_view text) {

@@ -74,7 +74,8 @@ std::vector<std::string> Parts(const std::string& words) {
 }
 
 void CheckWords(std::string_view text, const Time& t, const std::string& words, bool no_zero) {
-  fuzz::Require(fuzz::IsUtf8(words) && fuzz::IsSingleSpaced(words), "the words are UTF-8 parted by single spaces", words);
+  fuzz::Require(fuzz::IsUtf8(words) && fuzz::IsSingleSpaced(words), "the words are UTF-8 parted by single spaces",
+                words);
   struct Expected {
     int value;
     std::string_view unit;

@@ -58,7 +58,7 @@ struct MoneyOptions {
   // A closing full stop; unset, the format's own: after accounting and words, which stand as a
   // sentence, not after contract, which stands inside one.
   std::optional<bool> period;
-  bool zeroMinor = true;                // "00 копеек" kept (true) or left out when there are none
+  bool zeroMinor = true;  // "00 копеек" kept (true) or left out when there are none
   enumNegative negative = ngRefuse;
 };
 

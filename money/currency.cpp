@@ -21,6 +21,7 @@ struct Currency {
 };
 
 // In the order of enumCurrency.
+// clang-format off
 constexpr Currency kCurrencies[] = {
     {"RUB", 2, "рубль", "копейка"},
     {"USD", 2, "доллар США", "цент"},
@@ -36,6 +37,7 @@ constexpr Currency kCurrencies[] = {
     {"INR", 2, "индийская рупия", "пайса"},
     {"AED", 2, "дирхам ОАЭ", "филс"},
 };
+// clang-format on
 
 constexpr enumCurrency kMembers[] = {crRUB, crUSD, crEUR, crCNY, crGBP, crCHF, crJPY,
                                      crKZT, crBYN, crUAH, crTRY, crINR, crAED};

@@ -58,7 +58,8 @@ void AppendCounted(AnsiString& out, int64_t value, enumPad pad, const TNoun& dic
 void AppendMinorDigits(AnsiString& out, int64_t minor, int digits, enumPad pad, const TNoun& noun) {
   const TAgreement agreement = Agree(static_cast<uint64_t>(minor), pad, noun.gender, noun.animate);
   std::array<char, 8> text;
-  for (int i = digits - 1; i >= 0; --i, minor /= 10) text[static_cast<std::size_t>(i)] = static_cast<char>('0' + minor % 10);
+  for (int i = digits - 1; i >= 0; --i, minor /= 10)
+    text[static_cast<std::size_t>(i)] = static_cast<char>('0' + minor % 10);
   out.append(text.data(), static_cast<std::size_t>(digits));
   AppendNoun(out, NounFor(noun, agreement));
 }
@@ -81,8 +82,7 @@ void AppendGrouped(AnsiString& out, int64_t value, std::string_view separator) {
 // "1 234 (одна тысяча двести тридцать четыре) рубля": the number in words in the case,
 // then the unit that agrees with it.
 template <typename Encoding>
-void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNoun& unit,
-                         std::string_view separator) {
+void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNoun& unit, std::string_view separator) {
   AppendGrouped(out, units, separator);
   out += " (";
   const TAgreement agreement = Agree(static_cast<uint64_t>(units), pad, unit.gender, unit.animate);

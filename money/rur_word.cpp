@@ -35,14 +35,12 @@ const TComponentClass& TRurWord::ClassInfo() {
           Prop::Enum<enumPad>("Padeg", PadInfo(), &TRurWord::Padeg, &TRurWord::SetPadeg, wpI),
           Prop::Boolean("NumDecimal", &TRurWord::NumDecimal, &TRurWord::SetNumDecimal, true),
           Prop::Enum<enumCurrency>("Currency", kCurrencyInfo, &TRurWord::Currency, &TRurWord::SetCurrency, crRUB),
-          Prop::Enum<enumMoneyFormat>("Format", kFormatInfo, &TRurWord::Format, &TRurWord::SetFormat,
-                                      mfAccounting),
+          Prop::Enum<enumMoneyFormat>("Format", kFormatInfo, &TRurWord::Format, &TRurWord::SetFormat, mfAccounting),
           Prop::String("Separator", &TRurWord::Separator, &TRurWord::SetSeparator),
           Prop::Boolean("Capital", &TRurWord::Capital, &TRurWord::SetCapital, true),
           Prop::Boolean("Period", &TRurWord::Period, &TRurWord::SetPeriod, true),
           Prop::Boolean("ZeroMinor", &TRurWord::ZeroMinor, &TRurWord::SetZeroMinor, true),
-          Prop::Enum<enumNegative>("Negative", kNegativeInfo, &TRurWord::Negative, &TRurWord::SetNegative,
-                                   ngRefuse),
+          Prop::Enum<enumNegative>("Negative", kNegativeInfo, &TRurWord::Negative, &TRurWord::SetNegative, ngRefuse),
       });
   return info;
 }

@@ -22,8 +22,8 @@ AnsiString TCustomWord::Triad2Word(const AnsiString& Prefix, const AnsiString& T
   return svNumerals::Triad2Word(Prefix, Triad, Pad, Sex);
 }
 
-AnsiString TCustomWord::SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1,
-                                   const AnsiString& WordFor234, const AnsiString& WordFor05_9) {
+AnsiString TCustomWord::SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1, const AnsiString& WordFor234,
+                                   const AnsiString& WordFor05_9) {
   return svNumerals::SelNumWord(NumStr, WordFor1, WordFor234, WordFor05_9);
 }
 
@@ -34,8 +34,8 @@ AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const 
 }
 
 AnsiString TCustomWord::Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
-                                 const AnsiString& WordFor234, const AnsiString& WordFor05_9,
-                                 const AnsiString& MaskStr, const AnsiString& WordFor0) {
+                                 const AnsiString& WordFor234, const AnsiString& WordFor05_9, const AnsiString& MaskStr,
+                                 const AnsiString& WordFor0) {
   return svNumerals::Num2Word(Value, Pad, Sex, WordFor1, WordFor234, WordFor05_9, MaskStr, WordFor0);
 }
 

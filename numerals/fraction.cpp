@@ -53,7 +53,8 @@ bool ReadWhole(std::string_view whole, uint64_t& value, bool& overflow) {
 template <typename Encoding>
 constexpr std::array<detail::EncodedText<Encoding, 16>, kCaseCount> kZero = [] {
   std::array<detail::EncodedText<Encoding, 16>, kCaseCount> zero;
-  for (int pad = 0; pad < kCaseCount; ++pad) zero[pad] = detail::Encoded<Encoding, 16>(detail::DigitWord(0, enumPad(pad), wsWoman));
+  for (int pad = 0; pad < kCaseCount; ++pad)
+    zero[pad] = detail::Encoded<Encoding, 16>(detail::DigitWord(0, enumPad(pad), wsWoman));
   return zero;
 }();
 

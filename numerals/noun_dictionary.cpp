@@ -43,6 +43,7 @@ constexpr Entry Indeclinable(const Text& word, enumSex gender) {
   return e;
 }
 
+// clang-format off
 constexpr Entry kEntries[] = {
     // Money.
     {wsMan, kInanimate,
@@ -394,6 +395,7 @@ constexpr Entry kEntries[] = {
      {"гигакалория", "гигакалории", "гигакалорию", "гигакалории", "гигакалорией", "гигакалории"},
      {"гигакалории", "гигакалорий", "гигакалории", "гигакалориям", "гигакалориями", "гигакалориях"}},
 };
+// clang-format on
 
 constexpr std::size_t kCount = std::size(kEntries);
 
@@ -461,6 +463,7 @@ struct Abbreviation {
   std::string_view written;
 };
 
+// clang-format off
 constexpr Abbreviation kAbbreviations[] = {
     {"рубль", "руб."}, {"копейка", "коп."}, {"доллар", "долл."}, {"доллар США", "долл. США"},
     // Counts.
@@ -483,6 +486,7 @@ constexpr Abbreviation kAbbreviations[] = {
     // Power and energy.
     {"киловатт", "кВт"}, {"киловатт-час", "кВт·ч"}, {"мегаватт-час", "МВт·ч"}, {"гигакалория", "Гкал"},
 };
+// clang-format on
 
 // Every abbreviation is of a noun of the dictionary, and no two nouns or abbreviations share one.
 constexpr bool AbbreviationsAreOfNouns() {
@@ -513,7 +517,8 @@ bool SameName(std::string_view a, std::string_view b) noexcept {
 std::span<const TNoun> Nouns() noexcept { return kNouns; }
 
 const TNoun* FindNoun(std::string_view name) noexcept {
-  const auto it = std::find_if(kNouns.begin(), kNouns.end(), [&](const TNoun& noun) { return SameName(noun.Name(), name); });
+  const auto it =
+      std::find_if(kNouns.begin(), kNouns.end(), [&](const TNoun& noun) { return SameName(noun.Name(), name); });
   return it == kNouns.end() ? nullptr : &*it;
 }
 

@@ -66,10 +66,10 @@ enum class TFormSlot : uint8_t { For1, For234, For05_9, For0 };
 // How a number and its noun are written in one case.
 struct TAgreement {
   TNounNumber number;
-  enumPad nounPad;      // the case of the noun
-  enumPad numeralPad;   // the case of the numeral's words
+  enumPad nounPad;       // the case of the noun
+  enumPad numeralPad;    // the case of the numeral's words
   bool lastOneGenitive;  // the animate accusative: a final "один" as "одного" ("двадцать одного")
-  TFormSlot slot;       // the caller's form, for a noun given as forms
+  TFormSlot slot;        // the caller's form, for a noun given as forms
 };
 
 // The agreement of a noun of that gender and animacy with value in case pad:

@@ -39,7 +39,8 @@ void AppendMasked(AnsiString& out, const Counted& c) {
   } else {
     std::array<char, 24> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), c.value);
-    out += platform::FormatMaskText(c.mask, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    out += platform::FormatMaskText(c.mask,
+                                    std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
   }
 }
 
@@ -145,12 +146,12 @@ template void AppendCountedAs<Utf8>(AnsiString&, int64_t, enumPad, const TNoun&,
 
 }  // namespace detail
 
-AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
-                    const AnsiString& WordFor234, const AnsiString& WordFor05_9,
-                    const AnsiString& MaskStr) {
+AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1, const AnsiString& WordFor234,
+                    const AnsiString& WordFor05_9, const AnsiString& MaskStr) {
   // The usual call, words without a noun, made at its final size at once.
-  const bool noNoun = (WordFor1.empty() && WordFor234.empty() && WordFor05_9.empty()) ||
-                      detail::AgreeingForm(static_cast<unsigned>(Value % 100), WordFor1, WordFor234, WordFor05_9).empty();
+  const bool noNoun =
+      (WordFor1.empty() && WordFor234.empty() && WordFor05_9.empty()) ||
+      detail::AgreeingForm(static_cast<unsigned>(Value % 100), WordFor1, WordFor234, WordFor05_9).empty();
   if (MaskStr.empty() && Value > 0 && detail::IsValid(Pad, Sex) && noNoun) {
     std::array<char, detail::kWordsRoom> text;
     return AnsiString(text.data(), detail::WriteWords(text.data(), static_cast<uint64_t>(Value), Pad, Sex));
@@ -158,9 +159,8 @@ AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& W
   return Num2Word(Value, Pad, Sex, TNounForms{WordFor1, WordFor234, WordFor05_9, {}}, false, MaskStr);
 }
 
-AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
-                    const AnsiString& WordFor234, const AnsiString& WordFor05_9,
-                    const AnsiString& MaskStr, const AnsiString& WordFor0) {
+AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1, const AnsiString& WordFor234,
+                    const AnsiString& WordFor05_9, const AnsiString& MaskStr, const AnsiString& WordFor0) {
   return Num2Word(Value, Pad, Sex, TNounForms{WordFor1, WordFor234, WordFor05_9, WordFor0}, false, MaskStr);
 }
 

@@ -42,15 +42,16 @@ AnsiString Triad2Word(const AnsiString& Prefix, const AnsiString& Triad, enumPad
   return out;
 }
 
-AnsiString SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1,
-                      const AnsiString& WordFor234, const AnsiString& WordFor05_9) {
+AnsiString SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1, const AnsiString& WordFor234,
+                      const AnsiString& WordFor05_9) {
   // Only the last two characters count; a shorter NumStr reads as if zeros stood before it.
   std::array<char, 2> tail = {'0', '0'};
   const std::size_t n = std::min<std::size_t>(NumStr.size(), 2);
   std::copy(NumStr.end() - static_cast<std::ptrdiff_t>(n), NumStr.end(), tail.end() - static_cast<std::ptrdiff_t>(n));
   const int last = platform::StrToInt(std::string_view(&tail[1], 1));
   const int lastTwo = platform::StrToInt(std::string_view(tail.data(), 2));
-  if (lastTwo >= 10 && lastTwo <= 20) return AnsiString(detail::FormFor({WordFor1, WordFor234, WordFor05_9, {}}, TFormSlot::For05_9));
+  if (lastTwo >= 10 && lastTwo <= 20)
+    return AnsiString(detail::FormFor({WordFor1, WordFor234, WordFor05_9, {}}, TFormSlot::For05_9));
   return AnsiString(detail::AgreeingForm(static_cast<unsigned>(last), WordFor1, WordFor234, WordFor05_9));
 }
 

@@ -8,9 +8,7 @@ AnsiString Digit2Word(uint8_t Value, enumPad Pad, enumSex Sex) {
   return AnsiString(detail::DigitWord(Value, Pad, Sex));
 }
 
-AnsiString Dec2Word(uint8_t Value, enumPad Pad, enumSex Sex) {
-  return AnsiString(detail::TensWord(Value, Pad, Sex));
-}
+AnsiString Dec2Word(uint8_t Value, enumPad Pad, enumSex Sex) { return AnsiString(detail::TensWord(Value, Pad, Sex)); }
 
 AnsiString Cent2Word(uint16_t Value, enumPad Pad, enumSex Sex) {
   return AnsiString(detail::HundredWord(Value, Pad, Sex));

@@ -65,21 +65,19 @@ class SUMTEXT_API TCustomWord : public platform::TComponent {
   const platform::TNotifyEvent& OnChange() const noexcept { return FOnChange; }
   void SetOnChange(platform::TNotifyEvent Value) { FOnChange = std::move(Value); }
 
-
   // The conversions of numerals/cardinal.h, by the names the component has always had:
   // TCustomWord::Num2Word(…) is svNumerals::Num2Word(…), and so on.
   static AnsiString Digit2Word(uint8_t Value, enumPad Pad, enumSex Sex);
   static AnsiString Dec2Word(uint8_t Value, enumPad Pad, enumSex Sex);
   static AnsiString Cent2Word(uint16_t Value, enumPad Pad, enumSex Sex);
   static AnsiString Triad2Word(const AnsiString& Prefix, const AnsiString& Triad, enumPad Pad, enumSex Sex);
-  static AnsiString SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1,
-                               const AnsiString& WordFor234, const AnsiString& WordFor05_9);
+  static AnsiString SelNumWord(const AnsiString& NumStr, const AnsiString& WordFor1, const AnsiString& WordFor234,
+                               const AnsiString& WordFor05_9);
   static AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
-                             const AnsiString& WordFor234, const AnsiString& WordFor05_9,
-                             const AnsiString& MaskStr);
+                             const AnsiString& WordFor234, const AnsiString& WordFor05_9, const AnsiString& MaskStr);
   static AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const AnsiString& WordFor1,
-                             const AnsiString& WordFor234, const AnsiString& WordFor05_9,
-                             const AnsiString& MaskStr, const AnsiString& WordFor0);
+                             const AnsiString& WordFor234, const AnsiString& WordFor05_9, const AnsiString& MaskStr,
+                             const AnsiString& WordFor0);
   static AnsiString Num2Word(int64_t Value, enumPad Pad, enumSex Sex, const TNounForms& Noun, bool Animate,
                              std::string_view MaskStr);
   static AnsiString Num2Word(int64_t Value, enumPad Pad, const TNoun& Noun, std::string_view MaskStr = {});
@@ -136,22 +134,22 @@ class SUMTEXT_API TWord : public TCustomWord {
   static const platform::TComponentClass& ClassInfo();
   const platform::TComponentClass& ClassType() const override;
 
-  using TCustomWord::Padeg;
-  using TCustomWord::SetPadeg;
-  using TCustomWord::SexWord;
-  using TCustomWord::SetSexWord;
-  using TCustomWord::WordFor1;
-  using TCustomWord::SetWordFor1;
-  using TCustomWord::WordFor234;
-  using TCustomWord::SetWordFor234;
-  using TCustomWord::WordFor05_9;
-  using TCustomWord::SetWordFor05_9;
   using TCustomWord::MaskStr;
+  using TCustomWord::Padeg;
   using TCustomWord::SetMaskStr;
-  using TCustomWord::WordFor0;
-  using TCustomWord::SetWordFor0;
-  using TCustomWord::Unit;
+  using TCustomWord::SetPadeg;
+  using TCustomWord::SetSexWord;
   using TCustomWord::SetUnit;
+  using TCustomWord::SetWordFor0;
+  using TCustomWord::SetWordFor05_9;
+  using TCustomWord::SetWordFor1;
+  using TCustomWord::SetWordFor234;
+  using TCustomWord::SexWord;
+  using TCustomWord::Unit;
+  using TCustomWord::WordFor0;
+  using TCustomWord::WordFor05_9;
+  using TCustomWord::WordFor1;
+  using TCustomWord::WordFor234;
 };
 
 }  // namespace svNumerals

@@ -156,7 +156,8 @@ constexpr bool SameGroups(const GroupSlots<Utf8>& a, const GroupSlots<Utf8>& b) 
 // tables serve the eighteen.
 template <enumPad Pad, enumSex Sex>
 constexpr const WholeGroups* WholeGroupsFor() {
-  if constexpr (Sex == wsNone && SameGroups(kCaseSlots<Utf8, Pad>.groups[wsMan], kCaseSlots<Utf8, Pad>.groups[wsNone])) {
+  if constexpr (Sex == wsNone &&
+                SameGroups(kCaseSlots<Utf8, Pad>.groups[wsMan], kCaseSlots<Utf8, Pad>.groups[wsNone])) {
     return WholeGroupsFor<Pad, wsMan>();
   } else if constexpr (Pad == wpV && SameGroups(kCaseSlots<Utf8, wpI>.groups[Sex], kCaseSlots<Utf8, wpV>.groups[Sex])) {
     return WholeGroupsFor<wpI, Sex>();
@@ -200,7 +201,8 @@ int SplitGroups(uint64_t value, std::array<unsigned, 7>& groups) noexcept {
   const auto low = static_cast<uint32_t>(value - high * kBillion);
   const auto top = static_cast<uint32_t>(high / kBillion);
   const auto middle = static_cast<uint32_t>(high - uint64_t{top} * kBillion);
-  groups = {low % 1000, low / 1000 % 1000, low / 1'000'000, middle % 1000, middle / 1000 % 1000, middle / 1'000'000, top};
+  groups = {low % 1000, low / 1000 % 1000, low / 1'000'000, middle % 1000, middle / 1000 % 1000, middle / 1'000'000,
+            top};
   int count = 7;
   while (count > 1 && groups[count - 1] == 0) --count;
   return count;
@@ -270,7 +272,7 @@ void AppendGroup(std::string& out, unsigned group, enumPad pad, enumSex sex) {
     out.append(slot.text.data(), slot.size);
   } else {
     std::array<char, kGroupRoom<Encoding>> text;
-    const char* end = WriteGroup(kSlots<Encoding>[pad]->groups[sex], group, text.data());
+    const char* end = WriteGroup(kSlots<Encoding>[pad] -> groups[sex], group, text.data());
     out.append(text.data(), static_cast<std::size_t>(end - text.data()));
   }
 }

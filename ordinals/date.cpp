@@ -36,7 +36,6 @@ constexpr DateWords<Encoding> kDateWords = [] {
   return words;
 }();
 
-
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 

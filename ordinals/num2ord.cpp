@@ -24,7 +24,8 @@ template <typename Encoding>
 constexpr JoinedWord<Encoding> kJoinedWords[] = {
     {Encoded<Encoding, 24>(platform::Word("одного").view()), Encoded<Encoding, 24>(platform::Word("одно").view())},
     {Encoded<Encoding, 24>(platform::Word("ста").view()), Encoded<Encoding, 24>(platform::Word("сто").view())},
-    {Encoded<Encoding, 24>(platform::Word("девяноста").view()), Encoded<Encoding, 24>(platform::Word("девяносто").view())},
+    {Encoded<Encoding, 24>(platform::Word("девяноста").view()),
+     Encoded<Encoding, 24>(platform::Word("девяносто").view())},
 };
 
 // How a genitive word is written inside a compound ordinal.
@@ -121,11 +122,9 @@ template char* WriteOrdinalNumberAs<Utf8>(char*, uint64_t, enumPad, enumSex, boo
 AnsiString Num2Ord(int64_t Value, enumPad Pad, enumSex Sex, bool Life) {
   if (Value < 0) throw platform::EInvalidOp();
   std::array<char, detail::kOrdinalRoomIn<detail::Cp1251>> text;
-  char* end =
-      detail::WriteOrdinalNumberAs<detail::Cp1251>(text.data(), static_cast<uint64_t>(Value), Pad, Sex, Life);
+  char* end = detail::WriteOrdinalNumberAs<detail::Cp1251>(text.data(), static_cast<uint64_t>(Value), Pad, Sex, Life);
   return AnsiString(text.data(), end);
 }
-
 
 // An ordinal is an adjective: its noun stands in the singular of the case, whatever the number.
 // An ordinal names one of a series — a year, an hour — so the prepositional is the one that

@@ -11,9 +11,9 @@
 namespace svNumerals {
 namespace {
 
-using platform::Word;
-using detail::EncodedText;
 using detail::Encoded;
+using detail::EncodedText;
+using platform::Word;
 
 // The nine endings, in the order: nominative masculine; genitive masculine and neuter;
 // dative; instrumental; prepositional; nominative feminine; accusative feminine;
@@ -31,6 +31,7 @@ struct Row {
 };
 
 // Rows in the order of the numbers: 0..19, the tens 20..90, the hundreds 100..900.
+// clang-format off
 constexpr Row kRows[] = {
     {"ноль", "нулев", &kHardO},
     {"один", "перв", &kHardY},
@@ -70,6 +71,7 @@ constexpr Row kRows[] = {
     {"восемьсот", "восьмисот", &kHardY},
     {"девятьсот", "девятисот", &kHardY},
 };
+// clang-format on
 
 constexpr int kFirstTen = 20;
 constexpr int kFirstHundred = 28;
@@ -78,9 +80,11 @@ constexpr int kFirstHundred = 28;
 constexpr Word kScaleStems[] = {"тысячн", "миллионн", "миллиардн", "триллионн", "квадриллионн", "квинтиллионн"};
 
 // Ending item by case (rows) and gender (columns); the masculine accusative depends on animacy.
+// clang-format off
 constexpr int kEndingItem[kCaseCount][kGenderCount] = {
     {1, 6, 8}, {2, 9, 2}, {1, 7, 8}, {3, 9, 3}, {4, 9, 4}, {5, 9, 5},
 };
+// clang-format on
 
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
 constexpr int kScaleCount = static_cast<int>(std::size(kScaleStems));

@@ -37,10 +37,10 @@ class SUMTEXT_API TOrdWord : public TCustomWord {
 
   using TCustomWord::Padeg;
   using TCustomWord::SetPadeg;
-  using TCustomWord::SexWord;
   using TCustomWord::SetSexWord;
-  using TCustomWord::Unit;
   using TCustomWord::SetUnit;
+  using TCustomWord::SexWord;
+  using TCustomWord::Unit;
   // Whether the ordinal agrees with an animate noun: "вижу второго человека".
   bool Life() const noexcept { return FLife; }
   void SetLife(bool Value) noexcept { FLife = Value; }

@@ -12,8 +12,7 @@ constexpr std::array<const char*, 1> kRequiredPackages = {"platform"};
 constexpr std::array<const char*, 2> kUnits = {"Sumtext", "svNumerals"};
 
 constexpr SumtextPackageInfo kPackageInfo = {
-    "Number to Word Strings", kRequiredPackages.data(), kRequiredPackages.size(), kUnits.data(), kUnits.size(),
-    0, 0,
+    "Number to Word Strings", kRequiredPackages.data(), kRequiredPackages.size(), kUnits.data(), kUnits.size(), 0, 0,
 };
 
 // The library's version with a build number of 0, in Russian, code page 1251, with no
@@ -21,7 +20,11 @@ constexpr SumtextPackageInfo kPackageInfo = {
 constexpr SumtextVersionInfo kVersionInfo = {
     {SUMTEXT_VERSION_MAJOR, SUMTEXT_VERSION_MINOR, SUMTEXT_VERSION_PATCH, 0},
     {SUMTEXT_VERSION_MAJOR, SUMTEXT_VERSION_MINOR, SUMTEXT_VERSION_PATCH, 0},
-    0x0419, 1251, nullptr, nullptr, nullptr,
+    0x0419,
+    1251,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 }  // namespace

@@ -32,18 +32,18 @@ typedef struct SumtextPackageInfo {
   const char* description;             /* "Number to Word Strings" */
   const char* const* requiredPackages; /* the run-time packages this one needs */
   size_t requiredPackageCount;
-  const char* const* units;            /* the units the package contains */
+  const char* const* units; /* the units the package contains */
   size_t unitCount;
-  int designOnly;                      /* non-zero: for the designer alone */
-  int runOnly;                         /* non-zero: for applications alone */
+  int designOnly; /* non-zero: for the designer alone */
+  int runOnly;    /* non-zero: for applications alone */
 } SumtextPackageInfo;
 
 /* The version resource. A string the package does not carry is NULL. */
 typedef struct SumtextVersionInfo {
-  uint16_t fileVersion[4];       /* major, minor, release, build */
+  uint16_t fileVersion[4]; /* major, minor, release, build */
   uint16_t productVersion[4];
-  uint16_t language;             /* a Windows language identifier: 0x0419, Russian */
-  uint16_t codePage;             /* 1251 */
+  uint16_t language; /* a Windows language identifier: 0x0419, Russian */
+  uint16_t codePage; /* 1251 */
   const char* companyName;
   const char* productName;
   const char* fileDescription;

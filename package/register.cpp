@@ -28,8 +28,9 @@ std::span<const platform::TComponentClass* const> ClassesOn(const char* page) {
 // designer reports one, as an error dialog.
 extern "C" void Register() {
   try {
-    platform::RegisterComponents(kPaletteName, {&svNumerals::TAboutWord::ClassInfo(), &svNumerals::TWord::ClassInfo(),
-                                                &svNumerals::TRurWord::ClassInfo(), &svNumerals::TOrdWord::ClassInfo()});
+    platform::RegisterComponents(kPaletteName,
+                                 {&svNumerals::TAboutWord::ClassInfo(), &svNumerals::TWord::ClassInfo(),
+                                  &svNumerals::TRurWord::ClassInfo(), &svNumerals::TOrdWord::ClassInfo()});
   } catch (const std::exception& e) {
     try {
       platform::MessageDlg(e.what(), platform::mtError, {platform::mbOK}, 0);

@@ -50,11 +50,15 @@ char Cased(Casing casing, char c) {
 
 Accepts InputKind(char c) noexcept {
   switch (c) {
-    case '0': case '9': return Accepts::kDigit;
+    case '0':
+    case '9': return Accepts::kDigit;
     case '#': return Accepts::kDigitOrSign;
-    case 'L': case 'l': return Accepts::kLetter;
-    case 'A': case 'a': return Accepts::kLetterOrDigit;
-    case 'C': case 'c': return Accepts::kAny;
+    case 'L':
+    case 'l': return Accepts::kLetter;
+    case 'A':
+    case 'a': return Accepts::kLetterOrDigit;
+    case 'C':
+    case 'c': return Accepts::kAny;
     default: return Accepts::kLiteral;
   }
 }
@@ -100,8 +104,7 @@ Mask ReadMask(std::string_view editMask) {
 // the value carries literals and the character is that literal; an input position takes
 // the next character and shows it when it fits, the blank when it does not or when the
 // value has run out. Characters left over at the end are dropped.
-AnsiString Fill(const std::vector<Position>& positions, std::string_view value, bool valueHasLiterals,
-                char blank) {
+AnsiString Fill(const std::vector<Position>& positions, std::string_view value, bool valueHasLiterals, char blank) {
   AnsiString out(positions.size(), blank);
   std::size_t next = 0;
   for (std::size_t i = 0; i < positions.size(); ++i) {

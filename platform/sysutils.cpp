@@ -89,13 +89,9 @@ std::string_view TrimView(std::string_view s) noexcept {
 
 AnsiString Trim(std::string_view s) { return AnsiString(TrimView(s)); }
 
-char AnsiUpperChar(char c) noexcept {
-  return static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
-}
+char AnsiUpperChar(char c) noexcept { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
 
-char AnsiLowerChar(char c) noexcept {
-  return static_cast<char>(kLower[static_cast<unsigned char>(c)]);
-}
+char AnsiLowerChar(char c) noexcept { return static_cast<char>(kLower[static_cast<unsigned char>(c)]); }
 
 AnsiString AnsiUpperCase(std::string_view s) {
   AnsiString out(s);

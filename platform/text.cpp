@@ -28,8 +28,8 @@ constexpr std::array<Reverse, 128> kReverse = MakeReverse();
 int ByteOf(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
   if (cp > 0xFFFF) return -1;
-  auto it = std::lower_bound(kReverse.begin(), kReverse.end(), cp,
-                             [](const Reverse& r, char32_t c) { return r.cp < c; });
+  auto it =
+      std::lower_bound(kReverse.begin(), kReverse.end(), cp, [](const Reverse& r, char32_t c) { return r.cp < c; });
   return it != kReverse.end() && it->cp == cp ? it->byte : -1;
 }
 

@@ -17,9 +17,10 @@ pg_attribute_noreturn() static void RefuseLong(Datum value, Size length, const c
   int whole = pg_mbcliplen(VARDATA_ANY(start), bytes, bytes);
   char* server = pnstrdup(VARDATA_ANY(start), whole);
   const char* utf8 = pg_server_to_any(server, whole, PG_UTF8);
-  sumtext_pg_refuse(ERRCODE_INVALID_PARAMETER_VALUE,
-                    psprintf("%s %s is too long: %llu bytes, where at most %d are read", what,
-                             sumtext_pg_quote(utf8, strlen(utf8), true), (unsigned long long)length, SUMTEXT_PG_LONGEST_TEXT));
+  sumtext_pg_refuse(
+      ERRCODE_INVALID_PARAMETER_VALUE,
+      psprintf("%s %s is too long: %llu bytes, where at most %d are read", what,
+               sumtext_pg_quote(utf8, strlen(utf8), true), (unsigned long long)length, SUMTEXT_PG_LONGEST_TEXT));
 }
 
 const text* sumtext_pg_short_text(FunctionCallInfo fcinfo, int argument, const char* what) {

@@ -25,8 +25,8 @@
 
 #include "postgres.h"
 
-#include "fmgr.h"
 #include "arguments.h"
+#include "fmgr.h"
 #include "sumtext/sumtext_c.h"
 
 /* Room for the options of any conversion; a conversion with more is refused with an ERROR. */

@@ -5,8 +5,7 @@
 #include "utils/builtins.h"
 
 /* The Russian alphabet in both cases, in UTF-8. */
-static const char kRussianAlphabet[] =
-    "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+static const char kRussianAlphabet[] = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
 
 /* Whether the server can convert every Russian letter from UTF-8 into encoding. */
 static bool HoldsRussian(int encoding) {
@@ -16,8 +15,8 @@ static bool HoldsRussian(int encoding) {
   if (!OidIsValid(proc)) return false;
   int length = (int)strlen(kRussianAlphabet);
   unsigned char converted[sizeof kRussianAlphabet * MAX_CONVERSION_GROWTH];
-  int done = pg_do_encoding_conversion_buf(proc, PG_UTF8, encoding, (unsigned char*)kRussianAlphabet, length,
-                                           converted, (int)sizeof converted, true);
+  int done = pg_do_encoding_conversion_buf(proc, PG_UTF8, encoding, (unsigned char*)kRussianAlphabet, length, converted,
+                                           (int)sizeof converted, true);
   return done == length;
 }
 
@@ -27,10 +26,10 @@ void sumtext_pg_check_encoding(void) {
   int encoding = GetDatabaseEncoding();
   if (encoding == checked) return;
   if (!HoldsRussian(encoding))
-    ereport(ERROR, (errcode(ERRCODE_CHARACTER_NOT_IN_REPERTOIRE),
-                    errmsg("sumtext cannot write Russian words in a database with encoding %s",
-                           GetDatabaseEncodingName()),
-                    errhint("Use a database with encoding UTF8, or one with Cyrillic letters such as WIN1251.")));
+    ereport(ERROR,
+            (errcode(ERRCODE_CHARACTER_NOT_IN_REPERTOIRE),
+             errmsg("sumtext cannot write Russian words in a database with encoding %s", GetDatabaseEncodingName()),
+             errhint("Use a database with encoding UTF8, or one with Cyrillic letters such as WIN1251.")));
   checked = encoding;
 }
 

@@ -7,12 +7,9 @@
 
 static int SqlState(ptrdiff_t code) {
   switch (code) {
-    case SUMTEXT_ERANGE:
-      return ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE;
-    case SUMTEXT_ENOMEM:
-      return ERRCODE_OUT_OF_MEMORY;
-    default:
-      return ERRCODE_INVALID_PARAMETER_VALUE;
+    case SUMTEXT_ERANGE: return ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE;
+    case SUMTEXT_ENOMEM: return ERRCODE_OUT_OF_MEMORY;
+    default: return ERRCODE_INVALID_PARAMETER_VALUE;
   }
 }
 

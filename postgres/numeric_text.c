@@ -102,9 +102,9 @@ size_t sumtext_pg_numeric_text(Numeric value, char* out, const char* what) {
   Digits d = DigitsOf(value);
   /* A first digit of power 10000^25 = 10^100 or more: at least 101 digits before the point. */
   if (d.count > 0 && d.weight >= SUMTEXT_PG_MOST_DIGITS / kDecimals)
-    sumtext_pg_refuse(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE,
-                      psprintf("%s is out of range: it has more than %d digits before the point", what,
-                               SUMTEXT_PG_MOST_DIGITS));
+    sumtext_pg_refuse(
+        ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE,
+        psprintf("%s is out of range: it has more than %d digits before the point", what, SUMTEXT_PG_MOST_DIGITS));
   if (d.scale > SUMTEXT_PG_MOST_DIGITS)
     sumtext_pg_refuse(ERRCODE_INVALID_PARAMETER_VALUE,
                       psprintf("%s has %d decimals, where at most %d are read", what, d.scale, SUMTEXT_PG_MOST_DIGITS));

@@ -52,10 +52,10 @@ static char* ValueOf(FunctionCallInfo fcinfo, int conversion) {
 }
 
 /* Reads the words of the first argument as CONVERSION, giving NULL for NULL. */
-#define READ_VALUE(CONVERSION)                               \
-  if (PG_ARGISNULL(0)) PG_RETURN_NULL();                     \
-  sumtext_pg_check_encoding();                               \
-  char* value = ValueOf(fcinfo, CONVERSION);                 \
+#define READ_VALUE(CONVERSION)               \
+  if (PG_ARGISNULL(0)) PG_RETURN_NULL();     \
+  sumtext_pg_check_encoding();               \
+  char* value = ValueOf(fcinfo, CONVERSION); \
   if (value == NULL) PG_RETURN_NULL()
 
 PG_FUNCTION_INFO_V1(sumtext_parse_cardinal_sql);

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "sumtext/internal/words_alone.h"
 #include "sumtext/options.h"
 #include "sumtext/parse.h"
 #include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 #include "sumtext/sumtext_c.h"
-#include "sumtext/internal/words_alone.h"
 
 static_assert(SUMTEXT_MAX_TEXT == sumtext::kMaxText);
 static_assert(SUMTEXT_WORDS_ROOM == sumtext::detail::kWordsAloneRoom + 1);
@@ -199,8 +199,8 @@ const CTables& Tables() {
     for (std::size_t c = 0; c < std::size(t.rows); ++c) {
       for (const sumtext::OptionAbout& row : RowsOf(c)) {
         // The table's texts are literals, each ending in a NUL.
-        t.rows[c].push_back({row.name.data(), static_cast<int>(row.kind), row.default_value.data(),
-                             row.example.data(), row.help.data()});
+        t.rows[c].push_back({row.name.data(), static_cast<int>(row.kind), row.default_value.data(), row.example.data(),
+                             row.help.data()});
       }
     }
     return t;
@@ -222,10 +222,13 @@ template <typename Result, typename Read>
 int ReadBack(const char* text, size_t length, const sumtext_option* options, size_t count, Result* place,
              Read&& read) noexcept {
   if (place == nullptr) return static_cast<int>(Fail(SUMTEXT_EINVAL, "the place for the result is NULL"));
-  return static_cast<int>(RunOnText(text, length, "text", [&](std::string_view words) {
-    *place = read(words, OptionsOf<sumtext::ParseOptions>(options, count));
-    return std::string();
-  }, nullptr, 0));
+  return static_cast<int>(RunOnText(
+      text, length, "text",
+      [&](std::string_view words) {
+        *place = read(words, OptionsOf<sumtext::ParseOptions>(options, count));
+        return std::string();
+      },
+      nullptr, 0));
 }
 
 sumtext_parsed_money MoneyOf(const sumtext::ParsedMoney& m) {
@@ -274,46 +277,58 @@ extern "C" {
 
 ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_options* options, char* buffer, size_t size) {
   const sumtext_cardinal_options o = options != nullptr ? *options : sumtext_cardinal_options{};
-  return RunWriting([&] {
-    return DeliverCardinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
-                                   .gender = GenderOf(o.gender),
-                                   .animate = o.animate != 0,
-                                   .unit = TextOf(o.unit)}, buffer, size);
-  }, buffer, size);
+  return RunWriting(
+      [&] {
+        return DeliverCardinal(value,
+                               {.grammatical_case = CaseOf(o.grammatical_case),
+                                .gender = GenderOf(o.gender),
+                                .animate = o.animate != 0,
+                                .unit = TextOf(o.unit)},
+                               buffer, size);
+      },
+      buffer, size);
 }
 
 ptrdiff_t sumtext_ordinal(int64_t value, const sumtext_ordinal_options* options, char* buffer, size_t size) {
   const sumtext_ordinal_options o = options != nullptr ? *options : sumtext_ordinal_options{};
-  return RunWriting([&] {
-    return DeliverOrdinal(value, {.grammatical_case = CaseOf(o.grammatical_case),
-                                  .gender = GenderOf(o.gender),
-                                  .animate = o.animate != 0,
-                                  .unit = TextOf(o.unit)}, buffer, size);
-  }, buffer, size);
+  return RunWriting(
+      [&] {
+        return DeliverOrdinal(value,
+                              {.grammatical_case = CaseOf(o.grammatical_case),
+                               .gender = GenderOf(o.gender),
+                               .animate = o.animate != 0,
+                               .unit = TextOf(o.unit)},
+                              buffer, size);
+      },
+      buffer, size);
 }
 
 ptrdiff_t sumtext_money(const char* amount, const sumtext_money_options* options, char* buffer, size_t size) {
   const sumtext_money_options o = options != nullptr ? *options : sumtext_money_options{};
   if (amount == nullptr) return Fail(SUMTEXT_EINVAL, "the amount is NULL");
-  return Run([&] {
-    const std::string_view currency = TextOf(o.currency);
-    return sumtext::money(amount, {.grammatical_case = CaseOf(o.grammatical_case),
-                                   .currency = currency.empty() ? "RUB" : currency,
-                                   .format = FormatOf(o.format),
-                                   .separator = TextOf(o.separator),
-                                   .capital = o.lower == 0 ? std::nullopt : std::optional<bool>(false),
-                                   .period = o.period == 0 ? std::nullopt : std::optional<bool>(o.period > 0),
-                                   .zero_minor = o.omit_zero_minor == 0,
-                                   .negative = NegativeOf(o.negative)});
-  }, buffer, size);
+  return Run(
+      [&] {
+        const std::string_view currency = TextOf(o.currency);
+        return sumtext::money(amount, {.grammatical_case = CaseOf(o.grammatical_case),
+                                       .currency = currency.empty() ? "RUB" : currency,
+                                       .format = FormatOf(o.format),
+                                       .separator = TextOf(o.separator),
+                                       .capital = o.lower == 0 ? std::nullopt : std::optional<bool>(false),
+                                       .period = o.period == 0 ? std::nullopt : std::optional<bool>(o.period > 0),
+                                       .zero_minor = o.omit_zero_minor == 0,
+                                       .negative = NegativeOf(o.negative)});
+      },
+      buffer, size);
 }
 
 ptrdiff_t sumtext_fraction(const char* value, const sumtext_fraction_options* options, char* buffer, size_t size) {
   const sumtext_fraction_options o = options != nullptr ? *options : sumtext_fraction_options{};
   if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the value is NULL");
-  return Run([&] {
-    return sumtext::fraction(value, {.grammatical_case = CaseOf(o.grammatical_case), .unit = TextOf(o.unit)});
-  }, buffer, size);
+  return Run(
+      [&] {
+        return sumtext::fraction(value, {.grammatical_case = CaseOf(o.grammatical_case), .unit = TextOf(o.unit)});
+      },
+      buffer, size);
 }
 
 ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, char* buffer, size_t size) {
@@ -322,17 +337,16 @@ ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, c
   return Run([&] { return sumtext::date(value, CaseOf(o.grammatical_case)); }, buffer, size);
 }
 
-ptrdiff_t sumtext_cardinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer,
-                                size_t size) {
-  return RunWriting([&] {
-    return DeliverCardinal(value, OptionsOf<sumtext::CardinalOptions>(options, count), buffer, size);
-  }, buffer, size);
+ptrdiff_t sumtext_cardinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer, size_t size) {
+  return RunWriting(
+      [&] { return DeliverCardinal(value, OptionsOf<sumtext::CardinalOptions>(options, count), buffer, size); }, buffer,
+      size);
 }
 
 ptrdiff_t sumtext_ordinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer, size_t size) {
-  return RunWriting([&] {
-    return DeliverOrdinal(value, OptionsOf<sumtext::OrdinalOptions>(options, count), buffer, size);
-  }, buffer, size);
+  return RunWriting(
+      [&] { return DeliverOrdinal(value, OptionsOf<sumtext::OrdinalOptions>(options, count), buffer, size); }, buffer,
+      size);
 }
 
 ptrdiff_t sumtext_money_with(const char* amount, const sumtext_option* options, size_t count, char* buffer,
@@ -348,14 +362,12 @@ ptrdiff_t sumtext_fraction_with(const char* value, const sumtext_option* options
              size);
 }
 
-ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, size_t count, char* buffer,
-                            size_t size) {
+ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, size_t count, char* buffer, size_t size) {
   if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the date is NULL");
   return Run([&] { return sumtext::date(value, OptionsOf<sumtext::DateOptions>(options, count)); }, buffer, size);
 }
 
-ptrdiff_t sumtext_time_with(const char* value, const sumtext_option* options, size_t count, char* buffer,
-                            size_t size) {
+ptrdiff_t sumtext_time_with(const char* value, const sumtext_option* options, size_t count, char* buffer, size_t size) {
   if (value == nullptr) return Fail(SUMTEXT_EINVAL, "the time is NULL");
   return Run([&] { return sumtext::time(value, OptionsOf<sumtext::TimeOptions>(options, count)); }, buffer, size);
 }
@@ -363,63 +375,69 @@ ptrdiff_t sumtext_time_with(const char* value, const sumtext_option* options, si
 int sumtext_prepare(int conversion, const sumtext_option* options, size_t count, sumtext_prepared** prepared) {
   if (prepared == nullptr) return static_cast<int>(Fail(SUMTEXT_EINVAL, "the place for the options is NULL"));
   *prepared = nullptr;
-  return static_cast<int>(Run([&] {
-    auto made = std::make_unique<sumtext_prepared>();
-    switch (conversion) {
-      case SUMTEXT_CONVERSION_CARDINAL: Prepare<sumtext::CardinalOptions>(*made, options, count); break;
-      case SUMTEXT_CONVERSION_ORDINAL: Prepare<sumtext::OrdinalOptions>(*made, options, count); break;
-      case SUMTEXT_CONVERSION_MONEY: Prepare<sumtext::MoneyOptions>(*made, options, count); break;
-      case SUMTEXT_CONVERSION_FRACTION: Prepare<sumtext::FractionOptions>(*made, options, count); break;
-      case SUMTEXT_CONVERSION_DATE: Prepare<sumtext::DateOptions>(*made, options, count); break;
-      case SUMTEXT_CONVERSION_TIME: Prepare<sumtext::TimeOptions>(*made, options, count); break;
-      default:
-        throw sumtext::Error(sumtext::ErrorKind::invalid_argument, std::to_string(conversion) + " is not a conversion");
-    }
-    *prepared = made.release();
-    return std::string();
-  }, nullptr, 0));
+  return static_cast<int>(Run(
+      [&] {
+        auto made = std::make_unique<sumtext_prepared>();
+        switch (conversion) {
+          case SUMTEXT_CONVERSION_CARDINAL: Prepare<sumtext::CardinalOptions>(*made, options, count); break;
+          case SUMTEXT_CONVERSION_ORDINAL: Prepare<sumtext::OrdinalOptions>(*made, options, count); break;
+          case SUMTEXT_CONVERSION_MONEY: Prepare<sumtext::MoneyOptions>(*made, options, count); break;
+          case SUMTEXT_CONVERSION_FRACTION: Prepare<sumtext::FractionOptions>(*made, options, count); break;
+          case SUMTEXT_CONVERSION_DATE: Prepare<sumtext::DateOptions>(*made, options, count); break;
+          case SUMTEXT_CONVERSION_TIME: Prepare<sumtext::TimeOptions>(*made, options, count); break;
+          default:
+            throw sumtext::Error(sumtext::ErrorKind::invalid_argument,
+                                 std::to_string(conversion) + " is not a conversion");
+        }
+        *prepared = made.release();
+        return std::string();
+      },
+      nullptr, 0));
 }
 
 void sumtext_prepared_free(sumtext_prepared* prepared) { delete prepared; }
 
 ptrdiff_t sumtext_cardinal_prepared(int64_t value, const sumtext_prepared* options, char* buffer, size_t size) {
-  return RunWriting([&] {
-    return DeliverCardinal(value, PreparedFor<sumtext::CardinalOptions>(options), buffer, size);
-  }, buffer, size);
+  return RunWriting(
+      [&] { return DeliverCardinal(value, PreparedFor<sumtext::CardinalOptions>(options), buffer, size); }, buffer,
+      size);
 }
 
 ptrdiff_t sumtext_ordinal_prepared(int64_t value, const sumtext_prepared* options, char* buffer, size_t size) {
-  return RunWriting([&] {
-    return DeliverOrdinal(value, PreparedFor<sumtext::OrdinalOptions>(options), buffer, size);
-  }, buffer, size);
+  return RunWriting([&] { return DeliverOrdinal(value, PreparedFor<sumtext::OrdinalOptions>(options), buffer, size); },
+                    buffer, size);
 }
 
 ptrdiff_t sumtext_money_prepared(const char* amount, size_t length, const sumtext_prepared* options, char* buffer,
                                  size_t size) {
-  return RunOnText(amount, length, "amount", [&](std::string_view text) {
-    return sumtext::money(text, PreparedFor<sumtext::MoneyOptions>(options));
-  }, buffer, size);
+  return RunOnText(
+      amount, length, "amount",
+      [&](std::string_view text) { return sumtext::money(text, PreparedFor<sumtext::MoneyOptions>(options)); }, buffer,
+      size);
 }
 
 ptrdiff_t sumtext_fraction_prepared(const char* value, size_t length, const sumtext_prepared* options, char* buffer,
                                     size_t size) {
-  return RunOnText(value, length, "value", [&](std::string_view text) {
-    return sumtext::fraction(text, PreparedFor<sumtext::FractionOptions>(options));
-  }, buffer, size);
+  return RunOnText(
+      value, length, "value",
+      [&](std::string_view text) { return sumtext::fraction(text, PreparedFor<sumtext::FractionOptions>(options)); },
+      buffer, size);
 }
 
 ptrdiff_t sumtext_date_prepared(const char* value, size_t length, const sumtext_prepared* options, char* buffer,
                                 size_t size) {
-  return RunOnText(value, length, "date", [&](std::string_view text) {
-    return sumtext::date(text, PreparedFor<sumtext::DateOptions>(options));
-  }, buffer, size);
+  return RunOnText(
+      value, length, "date",
+      [&](std::string_view text) { return sumtext::date(text, PreparedFor<sumtext::DateOptions>(options)); }, buffer,
+      size);
 }
 
 ptrdiff_t sumtext_time_prepared(const char* value, size_t length, const sumtext_prepared* options, char* buffer,
                                 size_t size) {
-  return RunOnText(value, length, "time", [&](std::string_view text) {
-    return sumtext::time(text, PreparedFor<sumtext::TimeOptions>(options));
-  }, buffer, size);
+  return RunOnText(
+      value, length, "time",
+      [&](std::string_view text) { return sumtext::time(text, PreparedFor<sumtext::TimeOptions>(options)); }, buffer,
+      size);
 }
 
 size_t sumtext_option_count(int conversion) {
@@ -497,23 +515,30 @@ int sumtext_parse_date(const char* text, size_t length, const sumtext_option* op
 
 ptrdiff_t sumtext_parse(int conversion, const char* text, size_t length, const sumtext_option* options, size_t count,
                         char* buffer, size_t size) {
-  return RunOnText(text, length, "text", [&](std::string_view words) {
-    if (conversion < 0 || conversion >= SUMTEXT_PARSE_OPTIONS) {
-      throw sumtext::Error(sumtext::ErrorKind::invalid_argument, std::to_string(conversion) + " is not a conversion");
-    }
-    return sumtext::parse_as(static_cast<sumtext::Conversion>(conversion), words,
-                             OptionsOf<sumtext::ParseOptions>(options, count))
-        .value;
-  }, buffer, size);
+  return RunOnText(
+      text, length, "text",
+      [&](std::string_view words) {
+        if (conversion < 0 || conversion >= SUMTEXT_PARSE_OPTIONS) {
+          throw sumtext::Error(sumtext::ErrorKind::invalid_argument,
+                               std::to_string(conversion) + " is not a conversion");
+        }
+        return sumtext::parse_as(static_cast<sumtext::Conversion>(conversion), words,
+                                 OptionsOf<sumtext::ParseOptions>(options, count))
+            .value;
+      },
+      buffer, size);
 }
 
 ptrdiff_t sumtext_check_money(const char* amount, const char* words, const sumtext_option* options, size_t count,
                               char* buffer, size_t size) {
   if (amount == nullptr) return Fail(SUMTEXT_EINVAL, "the amount is NULL");
   if (words == nullptr) return Fail(SUMTEXT_EINVAL, "the words are NULL");
-  return Run([&] {
-    return sumtext::check_report(sumtext::check_money(amount, words, OptionsOf<sumtext::MoneyOptions>(options, count)));
-  }, buffer, size);
+  return Run(
+      [&] {
+        return sumtext::check_report(
+            sumtext::check_money(amount, words, OptionsOf<sumtext::MoneyOptions>(options, count)));
+      },
+      buffer, size);
 }
 
 }  // extern "C"

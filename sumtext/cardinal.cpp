@@ -66,7 +66,8 @@ void AppendSpelled(std::string& out, int64_t value, svNumerals::enumPad pad, svN
   if (value < 0) out += detail::kMinus;
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   const std::size_t numeralEnd = AppendWords(out, magnitude, pad, sex, unit, options.animate);
-  detail::Respell(out, start, numeralEnd, {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
+  detail::Respell(out, start, numeralEnd,
+                  {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
   if (options.yo && !options.unit.empty()) detail::Respell(out, numeralEnd, {.yo = true});
 }
 
@@ -75,20 +76,22 @@ void AppendSpelled(std::string& out, int64_t value, svNumerals::enumPad pad, svN
 // the noun.
 void AppendContract(std::string& out, int64_t value, const CardinalOptions& options, const svNumerals::TNoun* unit) {
   if (!options.mask.empty()) {
-    throw Error(ErrorKind::invalid_argument, "a mask writes digits of its own, so it cannot stand with the contract format");
+    throw Error(ErrorKind::invalid_argument,
+                "a mask writes digits of its own, so it cannot stand with the contract format");
   }
   CardinalOptions words = options;
   words.format = NumberFormat::words;
   const std::string full = cardinal(value, words);
-  const std::string numeral = cardinal(
-      value, {.grammatical_case = options.grammatical_case,
-              .gender = unit != nullptr ? static_cast<Gender>(unit->gender) : options.gender,
-              .animate = unit != nullptr ? unit->animate : options.animate,
-              .negative = options.negative,
-              .yo = options.yo,
-              .bare_thousand = options.bare_thousand,
-              .nul = options.nul});
-  const std::string_view noun = std::string_view(full).starts_with(numeral) ? std::string_view(full).substr(numeral.size()) : "";
+  const std::string numeral =
+      cardinal(value, {.grammatical_case = options.grammatical_case,
+                       .gender = unit != nullptr ? static_cast<Gender>(unit->gender) : options.gender,
+                       .animate = unit != nullptr ? unit->animate : options.animate,
+                       .negative = options.negative,
+                       .yo = options.yo,
+                       .bare_thousand = options.bare_thousand,
+                       .nul = options.nul});
+  const std::string_view noun =
+      std::string_view(full).starts_with(numeral) ? std::string_view(full).substr(numeral.size()) : "";
   const std::string_view separator = detail::GroupSeparator(options.separator);
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   out.reserve(out.size() + full.size() + numeral.size() + 32);
@@ -109,7 +112,8 @@ void AppendWithOptions(std::string& out, int64_t value, const CardinalOptions& o
                             options.animate, options.trust_forms, options.any_noun});
   if (options.format == NumberFormat::contract) return AppendContract(out, value, options, unit);
   if (options.format != NumberFormat::words) {
-    throw Error(ErrorKind::invalid_argument, std::to_string(static_cast<unsigned>(options.format)) + " is not a number format");
+    throw Error(ErrorKind::invalid_argument,
+                std::to_string(static_cast<unsigned>(options.format)) + " is not a number format");
   }
   if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options, unit);
   detail::WritesMinus(options.negative);  // a way that is none of the members is refused for every number

@@ -68,17 +68,18 @@ NounTexts Forms(std::string_view noun, Case grammatical_case) {
     if (comma == ansi.size()) break;
     start = comma + 1;
   }
-  if (count >= forms.size()) throw Error(ErrorKind::invalid_argument, "noun " + Quoted(noun, "has more than four forms"));
+  if (count >= forms.size())
+    throw Error(ErrorKind::invalid_argument, "noun " + Quoted(noun, "has more than four forms"));
   if (count == 0) {
     forms.fill(forms[0]);
     return forms;
   }
   for (const std::size_t place : NeededForms(grammatical_case)) {
     if (!forms[place].empty()) continue;
-    throw Error(ErrorKind::invalid_argument,
-                "noun " + Quoted(noun, "has no " + std::string(kFormNames[place]) + ", which the " +
-                                           std::string(kCaseNames[static_cast<std::size_t>(grammatical_case)]) +
-                                           " needs"));
+    throw Error(
+        ErrorKind::invalid_argument,
+        "noun " + Quoted(noun, "has no " + std::string(kFormNames[place]) + ", which the " +
+                                   std::string(kCaseNames[static_cast<std::size_t>(grammatical_case)]) + " needs"));
   }
   return forms;
 }
@@ -118,12 +119,12 @@ void CheckHolds(const platform::AnsiString& mask, int64_t value) {
 
 // Where the numeral of the text ends: before the space and the noun form the number takes.
 std::size_t NumeralEnd(std::string_view text, int64_t counted, const CardinalOptions& options, const NounTexts& forms) {
-  const svNumerals::TAgreement agreement = svNumerals::Agree(static_cast<uint64_t>(counted), Pad(options.grammatical_case),
-                                                             Sex(options.gender.value_or(Gender::masculine)),
-                                                             options.animate);
+  const svNumerals::TAgreement agreement =
+      svNumerals::Agree(static_cast<uint64_t>(counted), Pad(options.grammatical_case),
+                        Sex(options.gender.value_or(Gender::masculine)), options.animate);
   std::string noun(" ");
-  platform::AppendAnsiAsUtf8(
-      noun, platform::TrimView(svNumerals::NounFor(svNumerals::TNounForms{forms[0], forms[1], forms[2], forms[3]}, agreement)));
+  platform::AppendAnsiAsUtf8(noun, platform::TrimView(svNumerals::NounFor(
+                                       svNumerals::TNounForms{forms[0], forms[1], forms[2], forms[3]}, agreement)));
   return noun.size() > 1 && text.ends_with(noun) ? text.size() - noun.size() : text.size();
 }
 
@@ -151,8 +152,8 @@ void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOpti
   platform::AnsiString words;
   try {
     words = unit != nullptr ? svNumerals::TCustomWord::Num2Word(counted, pad, *unit, mask)
-                            : svNumerals::TCustomWord::Num2Word(counted, pad, sex, {texts[0], texts[1], texts[2], texts[3]},
-                                                                options.animate, mask);
+                            : svNumerals::TCustomWord::Num2Word(
+                                  counted, pad, sex, {texts[0], texts[1], texts[2], texts[3]}, options.animate, mask);
   } catch (const platform::EInvalidOp&) {
     RefuseBelowZero(value);
   } catch (const platform::Exception&) {

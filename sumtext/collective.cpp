@@ -13,6 +13,7 @@ using Words = std::array<std::string_view, 6>;
 
 // By case: nominative, genitive, accusative (inanimate), dative, instrumental, prepositional.
 // The animate accusative is the genitive.
+// clang-format off
 constexpr Words kCollective[] = {
     {"двое", "двоих", "двое", "двоим", "двоими", "двоих"},
     {"трое", "троих", "трое", "троим", "троими", "троих"},
@@ -24,6 +25,7 @@ constexpr Words kCollective[] = {
     {"девятеро", "девятерых", "девятеро", "девятерым", "девятерыми", "девятерых"},
     {"десятеро", "десятерых", "десятеро", "десятерым", "десятерыми", "десятерых"},
 };
+// clang-format on
 constexpr Words kBothMasculine = {"оба", "обоих", "оба", "обоим", "обоими", "обоих"};
 constexpr Words kBothFeminine = {"обе", "обеих", "обе", "обеим", "обеими", "обеих"};
 
@@ -49,14 +51,16 @@ void CheckCountsCollectively(const CardinalOptions& options, const CountedNoun* 
   if (noun->plural_only) return;
   if (noun->gender == Gender::feminine) {
     Refuse(ErrorKind::invalid_argument,
-           "unit " + Quoted(noun->name, "is feminine, and collective numerals do not count feminine nouns "
-                                        "(«трое студенток» is not said): write the cardinal, «три студентки»"));
+           "unit " + Quoted(noun->name,
+                            "is feminine, and collective numerals do not count feminine nouns "
+                            "(«трое студенток» is not said): write the cardinal, «три студентки»"));
   }
   if (!noun->animate) {
     Refuse(ErrorKind::invalid_argument,
-           "unit " + Quoted(noun->name, "names no living being and has a singular, and collective numerals count "
-                                        "persons («трое сотрудников») and nouns with only plural forms («трое "
-                                        "суток»): write the cardinal"));
+           "unit " + Quoted(noun->name,
+                            "names no living being and has a singular, and collective numerals count "
+                            "persons («трое сотрудников») and nouns with only plural forms («трое "
+                            "суток»): write the cardinal"));
   }
 }
 
@@ -76,9 +80,9 @@ void AppendCollective(std::string& out, int64_t value, const CardinalOptions& op
   // The noun first: what the options refuse whatever the number is refused for every number.
   CheckCountsCollectively(options, noun);
   if (value < 2 || value > 10) {
-    Refuse(ErrorKind::out_of_range,
-           std::to_string(value) + " has no collective numeral: the collective numerals are двое … десятеро, "
-                                   "for 2 to 10");
+    Refuse(ErrorKind::out_of_range, std::to_string(value) +
+                                        " has no collective numeral: the collective numerals are двое … десятеро, "
+                                        "for 2 to 10");
   }
   const bool animate = noun != nullptr ? noun->animate : options.animate;
   out += kCollective[static_cast<std::size_t>(value - 2)][WordCase(options.grammatical_case, animate)];
@@ -91,9 +95,10 @@ void AppendBoth(std::string& out, int64_t value, const CardinalOptions& options,
   }
   if (noun != nullptr && noun->plural_only && IsDirect(options.grammatical_case)) {
     Refuse(ErrorKind::out_of_range,
-           "unit " + Quoted(noun->name, "has only plural forms, and «оба» has no nominative or accusative with such "
-                                        "a noun; write «и те и другие " + noun->name + "» or another case («обоих " +
-                                        noun->count_plural + "»)"));
+           "unit " + Quoted(noun->name,
+                            "has only plural forms, and «оба» has no nominative or accusative with such "
+                            "a noun; write «и те и другие " +
+                                noun->name + "» or another case («обоих " + noun->count_plural + "»)"));
   }
   const Gender gender = noun != nullptr ? noun->gender : options.gender.value_or(Gender::masculine);
   const bool animate = noun != nullptr ? noun->animate : options.animate;

@@ -15,7 +15,7 @@ namespace {
 
 struct CommonFractionText {
   bool negative = false;
-  bool mixed = false;      // a whole number before the fraction: "1 1/2"
+  bool mixed = false;  // a whole number before the fraction: "1 1/2"
   uint64_t whole = 0;
   uint64_t numerator = 0;
   uint64_t denominator = 0;
@@ -97,11 +97,13 @@ std::string OrdinalPlural(uint64_t denominator, Case c, bool yo) {
 // The twelve forms of the fraction nouns, as noun_forms reads them.
 std::string_view FractionNoun(uint64_t denominator) noexcept {
   switch (denominator) {
-    case 2: return "половина, половины, половине, половину, половиной, половине; половины, половин, половинам, "
-                   "половины, половинами, половинах; f";
+    case 2:
+      return "половина, половины, половине, половину, половиной, половине; половины, половин, половинам, "
+             "половины, половинами, половинах; f";
     case 3: return "треть, трети, трети, треть, третью, трети; трети, третей, третям, трети, третями, третях; f";
-    case 4: return "четверть, четверти, четверти, четверть, четвертью, четверти; четверти, четвертей, четвертям, "
-                   "четверти, четвертями, четвертях; f";
+    case 4:
+      return "четверть, четверти, четверти, четверть, четвертью, четверти; четверти, четвертей, четвертям, "
+             "четверти, четвертями, четвертях; f";
     default: return {};
   }
 }

@@ -19,8 +19,9 @@ void CheckAlone(const CardinalOptions& options) {
   const int asked = (options.collective ? 1 : 0) + (options.both ? 1 : 0) + (options.half ? 1 : 0);
   if (asked > 1) Refuse("collective, both and half are different numerals: give one of them");
   if (asked == 1 && !options.noun.empty()) {
-    Refuse("noun gives its own forms after a cardinal, and collective, both and half choose the forms themselves; "
-           "give the noun by unit, forms or noun_forms");
+    Refuse(
+        "noun gives its own forms after a cardinal, and collective, both and half choose the forms themselves; "
+        "give the noun by unit, forms or noun_forms");
   }
   if (asked == 1 && !options.mask.empty()) Refuse("a mask writes digits, and collective, both and half are words");
 }
@@ -67,8 +68,13 @@ void AppendConstruction(std::string& out, int64_t value, const CardinalOptions& 
   std::optional<CountedNoun> noun;
   if (pluralOnly) {
     noun = std::move(plural);
-  } else if (const svNumerals::TNoun* found = NounOf({options.unit, {}, options.forms, options.noun_forms,
-                                                      options.gender, options.animate, options.trust_forms})) {
+  } else if (const svNumerals::TNoun* found = NounOf({options.unit,
+                                                      {},
+                                                      options.forms,
+                                                      options.noun_forms,
+                                                      options.gender,
+                                                      options.animate,
+                                                      options.trust_forms})) {
     noun = CountedOf(*found, !options.unit.empty());
   }
   std::string text;

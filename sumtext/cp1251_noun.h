@@ -1,9 +1,9 @@
 // sumtext/cp1251_noun.h — a noun of the UTF-8 API for the Windows-1251 writers, which count a
 // TNoun. Part of the Windows-1251 API: installed with its headers, under include/sumtext-compat/.
 //
-//   const sumtext::Paradigm box = sumtext::derive_noun({"упаковка", "упаковки", "упаковок", sumtext::Gender::feminine});
-//   const sumtext::Cp1251Noun noun(box);
-//   svNumerals::Num2Word(21, svNumerals::wpT, noun.noun());   // "двадцатью одной упаковкой", Windows-1251
+//   const sumtext::Paradigm box = sumtext::derive_noun({"упаковка", "упаковки", "упаковок",
+//   sumtext::Gender::feminine}); const sumtext::Cp1251Noun noun(box); svNumerals::Num2Word(21, svNumerals::wpT,
+//   noun.noun());   // "двадцатью одной упаковкой", Windows-1251
 #pragma once
 
 #include <array>

@@ -12,6 +12,7 @@ namespace {
 
 // In the order of enumCurrency: the whole unit's abbreviation, the minor unit's, then what a
 // user may type after an amount in the currency (its code is read too).
+// clang-format off
 constexpr CurrencyMarks kMarks[] = {
     {"руб.", "коп.", {"₽", "руб.", "руб", "р.", "RUB"}},
     {"долл.", "цент.", {"$", "долл.", "долл", "USD"}},
@@ -27,6 +28,7 @@ constexpr CurrencyMarks kMarks[] = {
     {"инд. руп.", "пайс.", {"₹", "инд. руп.", "INR"}},
     {"дирх. ОАЭ", "филс.", {"дирх. ОАЭ", "AED"}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -38,8 +38,9 @@ enum class Layout : unsigned char { words, mixed };
 Layout LayoutOf(std::string_view format) {
   if (format.empty() || detail::SameName(format, "words")) return Layout::words;
   if (detail::SameName(format, "mixed")) return Layout::mixed;
-  throw Error(ErrorKind::invalid_argument, "format " + detail::Quoted(format, "is not a layout of dates; the layouts: "
-                                                                              "words mixed"));
+  throw Error(ErrorKind::invalid_argument, "format " + detail::Quoted(format,
+                                                                      "is not a layout of dates; the layouts: "
+                                                                      "words mixed"));
 }
 
 std::string_view Month(int month, Case c) {

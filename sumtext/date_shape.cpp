@@ -62,7 +62,7 @@ PartialDate ReadPartialDate(std::string_view text) {
     return date;
   }
   const bool isoDay = text.size() == 7 && text.starts_with("--") && text[4] == '-' && Digits(text, 2, 2, date.month) &&
-                     Digits(text, 5, 2, date.day);
+                      Digits(text, 5, 2, date.day);
   if (!isoDay && !ReadDayDotMonth(text, date)) return PartialDate{};
   date.shape = DateShape::day_month;
   CheckDay(text, date.day, date.month);

@@ -21,8 +21,9 @@ constexpr std::size_t kMaxDecimals = 6;
 // A '%' after it, with or without a blank, makes it a percentage.
 detail::NumberText ReadFraction(std::string_view value) {
   detail::NumberText number;
-  if (detail::ReadNumberText(value, number, true) != detail::NumberFault::none || (number.sign && !number.negative) || !number.whole_written ||
-      (number.point && number.fraction.empty()) || (!number.mark.empty() && number.mark != "%")) {
+  if (detail::ReadNumberText(value, number, true) != detail::NumberFault::none || (number.sign && !number.negative) ||
+      !number.whole_written || (number.point && number.fraction.empty()) ||
+      (!number.mark.empty() && number.mark != "%")) {
     throw Error(ErrorKind::invalid_input, detail::Quoted(value, "is not a valid decimal number"));
   }
   if (number.fraction.size() > kMaxDecimals) {
@@ -35,9 +36,7 @@ detail::NumberText ReadFraction(std::string_view value) {
   return number;
 }
 
-bool IsNonZero(std::string_view digits) noexcept {
-  return digits.find_first_not_of('0') != std::string_view::npos;
-}
+bool IsNonZero(std::string_view digits) noexcept { return digits.find_first_not_of('0') != std::string_view::npos; }
 
 // "12,5 (двенадцать целых пять десятых) процента": the digits as written, the whole part
 // grouped by threes, then the words in brackets; the unit after them.
@@ -73,17 +72,19 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
                 detail::OptionName("gender") + " and " + detail::OptionName("animate") +
                     " are those of a noun given by forms, and a fraction without one has none");
   }
-  const detail::NounChoice choice{options.unit,   {},         options.forms,      options.noun_forms,
-                                  options.gender, options.animate, options.trust_forms, options.any_noun};
+  const detail::NounChoice choice{
+      options.unit,    {}, options.forms, options.noun_forms, options.gender, options.animate, options.trust_forms,
+      options.any_noun};
   // Halves count a noun that has only plural forms («полутора суток»); other fractions do not.
   detail::CountedNoun pluralOnly;
-  const bool halfOfPluralOnly = options.half && detail::FindPluralOnly(options.unit, pluralOnly) && !options.gender &&
-                                !options.animate;
+  const bool halfOfPluralOnly =
+      options.half && detail::FindPluralOnly(options.unit, pluralOnly) && !options.gender && !options.animate;
   const svNumerals::TNoun* unit = halfOfPluralOnly ? nullptr : detail::NounOf(choice);
   const bool minus = detail::WritesMinus(options.negative);
   const bool contract = options.format == NumberFormat::contract;
   if (!contract && options.format != NumberFormat::words) {
-    throw Error(ErrorKind::invalid_argument, std::to_string(static_cast<unsigned>(options.format)) + " is not a number format");
+    throw Error(ErrorKind::invalid_argument,
+                std::to_string(static_cast<unsigned>(options.format)) + " is not a number format");
   }
   if (common) {
     if (contract) {
@@ -100,7 +101,8 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
   }
   // Below zero is what is not zero: "-0,0" is zero and has no «минус».
   const bool below = number.negative && (number.whole != 0 || IsNonZero(number.fraction));
-  if (below && !minus) throw Error(ErrorKind::out_of_range, detail::Quoted(value, "is below zero; a negative number has no words"));
+  if (below && !minus)
+    throw Error(ErrorKind::out_of_range, detail::Quoted(value, "is below zero; a negative number has no words"));
   const detail::Spelling spelling{.yo = options.yo, .nul = options.nul};
   std::string out;
   if (number.fraction.empty()) {
@@ -132,8 +134,8 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
   if (below) out += detail::kMinus;
   uint32_t decimals = 0;
   for (const char c : number.fraction) decimals = decimals * 10 + static_cast<uint32_t>(c - '0');
-  svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(out, number.whole, decimals,
-                                                                 static_cast<int>(number.fraction.size()), pad, nullptr);
+  svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(
+      out, number.whole, decimals, static_cast<int>(number.fraction.size()), pad, nullptr);
   if (spelling.Any()) detail::Respell(out, 0, spelling);
   const std::size_t numeralEnd = out.size();
   if (unit != nullptr) {

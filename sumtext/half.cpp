@@ -17,8 +17,8 @@ using Words = std::array<std::string_view, 6>;
 // By case: nominative, genitive, accusative, dative, instrumental, prepositional.
 constexpr Words kHalfMasculine = {"полтора", "полутора", "полтора", "полутора", "полутора", "полутора"};
 constexpr Words kHalfFeminine = {"полторы", "полутора", "полторы", "полутора", "полутора", "полутора"};
-constexpr Words kHundredAndHalf = {"полтораста", "полутораста", "полтораста", "полутораста", "полутораста",
-                                   "полутораста"};
+constexpr Words kHundredAndHalf = {"полтораста",  "полутораста", "полтораста",
+                                   "полутораста", "полутораста", "полутораста"};
 constexpr Words kHalfNoun = {"половина", "половины", "половину", "половине", "половиной", "половине"};
 
 // A scale word after «полтора»: the genitive singular, then the plural by case.
@@ -28,6 +28,7 @@ struct Scale {
   std::string_view genitive;
   Words plural;
 };
+// clang-format off
 constexpr Scale kScales[] = {
     {1'500, Gender::feminine, "тысячи", {"тысячи", "тысяч", "тысячи", "тысячам", "тысячами", "тысячах"}},
     {1'500'000, Gender::masculine, "миллиона",
@@ -41,6 +42,7 @@ constexpr Scale kScales[] = {
     {1'500'000'000'000'000'000, Gender::masculine, "квинтиллиона",
      {"квинтиллионы", "квинтиллионов", "квинтиллионы", "квинтиллионам", "квинтиллионами", "квинтиллионах"}},
 };
+// clang-format on
 
 bool IsDirect(Case c) noexcept { return c == Case::nominative || c == Case::accusative; }
 
@@ -55,10 +57,12 @@ void AppendOneAndHalf(std::string& out, Case c, const CountedNoun* noun, Gender 
     throw Error(ErrorKind::out_of_range,
                 "1,5 cannot be written with '" + noun->name +
                     "' in the nominative or accusative: a noun with only plural forms has no form after «полтора»; "
-                    "write «полутора " + noun->count_plural + "» in another case, or «тридцать шесть часов»");
+                    "write «полутора " +
+                    noun->count_plural + "» in another case, or «тридцать шесть часов»");
   }
   out += HalfOf(noun != nullptr ? noun->gender : gender)[At(c)];
-  if (noun != nullptr) AppendNoun(out, IsDirect(c) ? std::string_view(noun->few) : PluralAfterNumber(*noun, c), *noun, yo);
+  if (noun != nullptr)
+    AppendNoun(out, IsDirect(c) ? std::string_view(noun->few) : PluralAfterNumber(*noun, c), *noun, yo);
 }
 
 }  // namespace
@@ -75,8 +79,9 @@ void AppendHalfWhole(std::string& out, int64_t value, const CardinalOptions& opt
     for (const Scale& s : kScales) scale = s.value == magnitude ? &s : scale;
     if (scale == nullptr) {
       throw Error(ErrorKind::out_of_range,
-                  std::to_string(value) + " has no «полтора» form: that is 150 (полтораста), 1500 (полторы тысячи), "
-                                          "1500000 (полтора миллиона) and so on for each scale word");
+                  std::to_string(value) +
+                      " has no «полтора» form: that is 150 (полтораста), 1500 (полторы тысячи), "
+                      "1500000 (полтора миллиона) and so on for each scale word");
     }
     out += HalfOf(scale->gender)[At(c)];
     out += ' ';
@@ -109,15 +114,15 @@ void AppendHalf(std::string& out, const NumberText& number, bool below, const Fr
   } else {
     // «N с половиной»: the noun agrees with N as if the half were not there.
     const auto whole = static_cast<int64_t>(number.whole);
-    cardinal_to(text, whole, {.grammatical_case = c,
-                              .gender = counted != nullptr ? counted->gender : options.gender,
-                              .animate = counted != nullptr ? counted->animate : options.animate,
-                              .yo = options.yo,
-                              .nul = options.nul});
+    cardinal_to(text, whole,
+                {.grammatical_case = c,
+                 .gender = counted != nullptr ? counted->gender : options.gender,
+                 .animate = counted != nullptr ? counted->animate : options.animate,
+                 .yo = options.yo,
+                 .nul = options.nul});
     text += " с половиной";
     if (unit != nullptr) {
-      const svNumerals::TAgreement agreement =
-          svNumerals::Agree(number.whole, Pad(c), unit->gender, unit->animate);
+      const svNumerals::TAgreement agreement = svNumerals::Agree(number.whole, Pad(c), unit->gender, unit->animate);
       const std::size_t start = text.size();
       text += ' ';
       platform::AppendAnsiAsUtf8(text, svNumerals::NounFor(*unit, agreement));

@@ -43,7 +43,8 @@ void CheckMark(std::string_view amount, std::string_view mark, svNumerals::enumC
 }
 
 // "'12.345' has 3 decimals; RUB has 2".
-[[noreturn]] void RefuseDecimals(std::string_view amount, std::size_t decimals, int minorDigits, std::string_view code) {
+[[noreturn]] void RefuseDecimals(std::string_view amount, std::size_t decimals, int minorDigits,
+                                 std::string_view code) {
   const auto count = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " decimal" : " decimals"); };
   throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "has " + count(decimals) + "; " + std::string(code) +
                                                                    " has " + std::to_string(minorDigits)));
@@ -62,7 +63,8 @@ svNumerals::MoneyAmount ReadAmount(std::string_view amount, svNumerals::enumCurr
   }
   if (!number.mark.empty()) CheckMark(amount, number.mark, currency);
   const std::string_view fraction = number.fraction;
-  if (exact && fraction.size() > static_cast<std::size_t>(minorDigits)) RefuseDecimals(amount, fraction.size(), minorDigits, code);
+  if (exact && fraction.size() > static_cast<std::size_t>(minorDigits))
+    RefuseDecimals(amount, fraction.size(), minorDigits, code);
   if (number.whole_too_large) OutOfRange(amount);
   svNumerals::MoneyAmount a{static_cast<int64_t>(number.whole), 0};
   for (int i = 0; i < minorDigits; ++i) {
@@ -90,7 +92,8 @@ void AppendVat(std::string& out, const svNumerals::MoneyAmount& amount, svNumera
   }
   const bool negative = amount.units < 0 || amount.minor < 0;
   const detail::Units magnitude{Magnitude(amount.units), Magnitude(amount.minor)};
-  const detail::Units tax = detail::VatIncluded(magnitude, svNumerals::CurrencyOf(currency).minorDigits, rate.hundredths);
+  const detail::Units tax =
+      detail::VatIncluded(magnitude, svNumerals::CurrencyOf(currency).minorDigits, rate.hundredths);
   out.append(", в том числе НДС ").append(rate.written).append("\u00A0% — ");
   if (layout.format == MoneyFormat::accounting || layout.format == MoneyFormat::words) layout.capital = false;
   detail::AppendMoney(out, tax, negative && (tax.whole != 0 || tax.minor != 0), svNumerals::wpI, currency, layout);
@@ -112,12 +115,13 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
   const auto pad = detail::Pad(options.grammatical_case);
   const svNumerals::enumCurrency currency = detail::CurrencyNamed(options.currency);
   const bool contract = IsContract(options.format);
-  const detail::MoneyLayout layout{.format = options.format,
-                                   .separator = detail::GroupSeparator(options.separator),
-                                   .capital = options.capital.value_or(!contract || options.format == MoneyFormat::contract_full),
-                                   .zero_minor = options.zero_minor,
-                                   .abbrev = options.abbrev,
-                                   .spelling = {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand}};
+  const detail::MoneyLayout layout{
+      .format = options.format,
+      .separator = detail::GroupSeparator(options.separator),
+      .capital = options.capital.value_or(!contract || options.format == MoneyFormat::contract_full),
+      .zero_minor = options.zero_minor,
+      .abbrev = options.abbrev,
+      .spelling = {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand}};
   const bool minus = WritesMinus(options.negative);
   const std::optional<detail::VatRate> vat =
       options.vat.empty() ? std::nullopt : std::optional<detail::VatRate>(detail::ReadVatRate(options.vat));

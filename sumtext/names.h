@@ -32,6 +32,7 @@ namespace names {
 // Every table stands in the order of its enumeration.
 
 // English short and full, Russian full, short and one letter.
+// clang-format off
 inline constexpr NamedMember<Case> kCases[] = {
     {Case::nominative, {"nom", "nominative", "именительный", "им", "и"}},
     {Case::genitive, {"gen", "genitive", "родительный", "род", "р"}},
@@ -40,14 +41,18 @@ inline constexpr NamedMember<Case> kCases[] = {
     {Case::instrumental, {"ins", "instrumental", "творительный", "твор", "т"}},
     {Case::prepositional, {"pre", "prepositional", "предложный", "пред", "п"}},
 };
+// clang-format on
 
 // English one letter, short and full; Russian one letter, short and full.
+// clang-format off
 inline constexpr NamedMember<Gender> kGenders[] = {
     {Gender::masculine, {"m", "masc", "masculine", "м", "муж", "мужской"}},
     {Gender::feminine, {"f", "fem", "feminine", "ж", "жен", "женский"}},
     {Gender::neuter, {"n", "neut", "neuter", "с", "ср", "средний"}},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr NamedMember<MoneyFormat> kMoneyFormats[] = {
     {MoneyFormat::accounting, {"accounting"}, "minor units in digits"},
     {MoneyFormat::words, {"words"}, "both in words"},
@@ -62,34 +67,50 @@ inline constexpr NamedMember<MoneyFormat> kMoneyFormats[] = {
      {"contract_minor", "contract-minor"},
      "contract with the minor units in words too: 56 (пятьдесят шесть) копеек"},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr NamedMember<NumberFormat> kNumberFormats[] = {
     {NumberFormat::words, {"words"}, "the number in words"},
     {NumberFormat::contract, {"contract"}, "the digits, then the words in brackets: 10 (десять) рабочих дней"},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr NamedMember<Negative> kNegatives[] = {
     {Negative::refuse, {"refuse"}, "an amount below zero is an error"},
     {Negative::minus, {"minus"}, "amounts below zero with «минус»"},
 };
+// clang-format on
 
 // A switch given as text.
+// clang-format off
 inline constexpr NamedMember<bool> kBooleans[] = {
     {true, {"true", "yes", "on", "1"}},
     {false, {"false", "no", "off", "0"}},
 };
+// clang-format on
 
 // Whether «00 копеек» is written; a switch's own names work as well.
+// clang-format off
 inline constexpr NamedMember<bool> kKeepOmit[] = {
     {true, {"keep", "true", "yes", "on", "1"}, "«00 копеек» written"},
     {false, {"omit", "false", "no", "off", "0"}, "left out: «Сорок пять рублей.»"},
 };
+// clang-format on
 
 }  // namespace names
 
 // The kinds of names that the parse functions read.
 enum class NameKind : unsigned char {
-  grammatical_case, gender, money_format, negative, currency, boolean, keep_omit, number_format
+  grammatical_case,
+  gender,
+  money_format,
+  negative,
+  currency,
+  boolean,
+  keep_omit,
+  number_format
 };
 
 // What the parse function of kind says of a name it refuses, after the name in quotes, for a

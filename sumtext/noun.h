@@ -1,8 +1,8 @@
 // sumtext/noun.h — any noun, from the three forms every Russian dictionary gives, in UTF-8.
 //
 //   #include <sumtext/noun.h>
-//   const sumtext::Paradigm box = sumtext::derive_noun({"упаковка", "упаковки", "упаковок", sumtext::Gender::feminine});
-//   box.singular[4];              // "упаковкой": by sumtext::Case, the instrumental
+//   const sumtext::Paradigm box = sumtext::derive_noun({"упаковка", "упаковки", "упаковок",
+//   sumtext::Gender::feminine}); box.singular[4];              // "упаковкой": by sumtext::Case, the instrumental
 //   box.plural[3];                // "упаковкам"
 //
 //   sumtext::derive_noun({"кубический метр", "метра", "метров", sumtext::Gender::masculine}).few;
@@ -51,10 +51,11 @@ struct DictionaryForms {
 
 // Every form a noun needs to follow a number. No form is empty.
 struct Paradigm {
-  std::array<std::string, 6> singular;  // by Case: nominative, genitive, accusative, dative, instrumental, prepositional
-  std::array<std::string, 6> plural;    // by Case
-  std::string few;                      // after 2, 3, 4 in the nominative: "рубля", "кубических метра"
-  std::string count_plural;             // the genitive plural after a number
+  std::array<std::string, 6>
+      singular;                       // by Case: nominative, genitive, accusative, dative, instrumental, prepositional
+  std::array<std::string, 6> plural;  // by Case
+  std::string few;           // after 2, 3, 4 in the nominative: "рубля", "кубических метра"
+  std::string count_plural;  // the genitive plural after a number
   Gender gender = Gender::masculine;
   bool animate = false;
 };

@@ -65,7 +65,7 @@ NounForms DeclineAdjective(const Word& nominative, Gender gender, bool animate) 
     out.singular = {nominative, oblique, with(v.soft ? U"юю" : U"ую"), oblique, oblique, oblique};
   } else {
     const Word genitive = with(U"Oго");
-    out.singular = {nominative, genitive, animate && gender == Gender::masculine ? genitive : nominative,
+    out.singular = {nominative,   genitive,    animate && gender == Gender::masculine ? genitive : nominative,
                     with(U"Oму"), with(U"Yм"), with(U"Oм")};
   }
   out.plural = {with(U"Yе"), with(U"Yх"), animate ? with(U"Yх") : with(U"Yе"), with(U"Yм"), with(U"Yми"), with(U"Yх")};

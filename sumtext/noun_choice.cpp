@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "sumtext/cp1251_noun.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/noun_choice.h"
-#include "sumtext/cp1251_noun.h"
 #include "sumtext/internal/option_name.h"
 #include "sumtext/noun.h"
 
@@ -14,9 +14,7 @@ namespace sumtext::detail {
 namespace {
 
 // An option's name, marked for the fronts to spell, but for any_noun, which none of them has.
-std::string Named(std::string_view option) {
-  return option == "any_noun" ? std::string(option) : OptionName(option);
-}
+std::string Named(std::string_view option) { return option == "any_noun" ? std::string(option) : OptionName(option); }
 
 [[noreturn]] void Refuse(std::string_view option, std::string_view value, std::string_view why) {
   throw Error(ErrorKind::invalid_argument, Named(option) + " " + Quoted(value, why));
@@ -31,13 +29,13 @@ std::string Ways() {
 
 // Error when more than one of the options that name a noun is given.
 void CheckOneWay(const NounChoice& choice) {
-  const std::string_view made = choice.any_noun != nullptr ? std::string_view(choice.any_noun->paradigm().singular[0])
-                                                           : std::string_view();
+  const std::string_view made =
+      choice.any_noun != nullptr ? std::string_view(choice.any_noun->paradigm().singular[0]) : std::string_view();
   const std::array<std::pair<std::string_view, std::string_view>, 5> ways = {{{"unit", choice.unit},
-                                                                             {"noun", choice.noun},
-                                                                             {"forms", choice.forms},
-                                                                             {"noun_forms", choice.noun_forms},
-                                                                             {"any_noun", made}}};
+                                                                              {"noun", choice.noun},
+                                                                              {"forms", choice.forms},
+                                                                              {"noun_forms", choice.noun_forms},
+                                                                              {"any_noun", made}}};
   std::optional<std::size_t> given;
   for (std::size_t i = 0; i < ways.size(); ++i) {
     if (ways[i].second.empty()) continue;
@@ -95,7 +93,8 @@ Paradigm Derived(const NounChoice& choice) {
 
 Paradigm Written(const NounChoice& choice) {
   if (choice.gender) {
-    Refuse("noun_forms", choice.noun_forms, "has its own gender, so no " + OptionName("gender") + " can be given with it");
+    Refuse("noun_forms", choice.noun_forms,
+           "has its own gender, so no " + OptionName("gender") + " can be given with it");
   }
   if (choice.animate) {
     Refuse("noun_forms", choice.noun_forms,
@@ -140,8 +139,9 @@ const svNumerals::TNoun* NounOf(const NounChoice& choice) {
   if (choice.any_noun != nullptr) return &Made(choice);
   if (!choice.forms.empty() || !choice.noun_forms.empty()) return &Given(choice);
   if (choice.trusted) {
-    throw Error(ErrorKind::invalid_argument, OptionName("trust_forms") + " is for forms given by " + OptionName("forms") +
-                                                 " or " + OptionName("noun_forms") + ", and none are");
+    throw Error(ErrorKind::invalid_argument, OptionName("trust_forms") + " is for forms given by " +
+                                                 OptionName("forms") + " or " + OptionName("noun_forms") +
+                                                 ", and none are");
   }
   return Unit(choice.unit, choice.gender, choice.animate);
 }

@@ -1,8 +1,8 @@
 // A paradigm in Windows-1251, for the writers that count a TNoun.
 #include "platform/errors.h"
 #include "platform/text.h"
-#include "sumtext/internal/convert.h"
 #include "sumtext/cp1251_noun.h"
+#include "sumtext/internal/convert.h"
 #include "sumtext/quote.h"
 
 namespace sumtext {

@@ -63,8 +63,12 @@ NounForms FirstDeclension(const Given& given) {
   ExpectGenitivePlural(given, stem, false);
   NounForms out;
   const bool hushed = !stem.empty() && (IsHushing(stem.back()) || Lower(stem.back()) == U'ц');
-  out.singular = {f.nominative, f.genitive, Join(stem, ya ? U"ю" : U"у"), Join(stem, iya ? U"и" : U"е"),
-                  Join(stem, ya || hushed ? U"ей" : U"ой"), Join(stem, iya ? U"и" : U"е")};
+  out.singular = {f.nominative,
+                  f.genitive,
+                  Join(stem, ya ? U"ю" : U"у"),
+                  Join(stem, iya ? U"и" : U"е"),
+                  Join(stem, ya || hushed ? U"ей" : U"ой"),
+                  Join(stem, iya ? U"и" : U"е")};
   out.plural[kNom] = f.genitive;
   return out;
 }
@@ -105,7 +109,8 @@ NounForms SecondDeclension(const Given& given, bool animate) {
   const Word nStem = softEnd ? Cut(given.n, 1) : given.n;
   const bool soft = EndsWith(given.g, U"я");
   const Word oblique = Cut(f.genitive, 1);
-  if (!given.trusted && (!(soft || EndsWith(given.g, U"а")) || soft != softEnd || !IsObliqueStem(nStem, Folded(oblique)))) {
+  if (!given.trusted &&
+      (!(soft || EndsWith(given.g, U"а")) || soft != softEnd || !IsObliqueStem(nStem, Folded(oblique)))) {
     Expect(given, f.genitive, given.g, Join(softEnd ? Cut(f.nominative, 1) : f.nominative, softEnd ? U"я" : U"а"),
            "genitive singular");
   }
@@ -139,7 +144,11 @@ NounForms NeuterDeclension(const Given& given) {
   Expect(given, f.genitive, given.g, Join(stem, hard ? U"а" : U"я"), "genitive singular");
   ExpectGenitivePlural(given, stem, true);
   NounForms out;
-  out.singular = {f.nominative, f.genitive, f.nominative, Join(stem, hard ? U"у" : U"ю"), Join(f.nominative, U"м"),
+  out.singular = {f.nominative,
+                  f.genitive,
+                  f.nominative,
+                  Join(stem, hard ? U"у" : U"ю"),
+                  Join(f.nominative, U"м"),
                   Join(stem, EndsWith(given.n, U"ие") ? U"и" : U"е")};
   out.plural[kNom] = f.genitive;
   return out;
@@ -172,7 +181,8 @@ NounForms ByClass(const Given& given, Gender gender, bool animate) {
   const char32_t last = n.back();
   if (gender == Gender::neuter && EndsWith(n, U"мя") && EndsWith(given.g, U"мени")) return MyaDeclension(given);
   if (last == U'а' || last == U'я') {
-    if (gender == Gender::neuter && !given.trusted) RefuseClass(given, "is not a neuter noun that declines: those end in -о, -е or -мя");
+    if (gender == Gender::neuter && !given.trusted)
+      RefuseClass(given, "is not a neuter noun that declines: those end in -о, -е or -мя");
     return FirstDeclension(given);
   }
   if (last == U'о' || last == U'е') {
@@ -184,8 +194,9 @@ NounForms ByClass(const Given& given, Gender gender, bool animate) {
   if (last == U'ь' && gender == Gender::feminine) return ThirdDeclension(given);
   if (IsVowel(last) || (!given.trusted && gender != Gender::masculine)) {
     RefuseClass(given, gender == Gender::feminine ? "is not a feminine noun that declines: those end in -а, -я or -ь"
-                : gender == Gender::neuter        ? "is not a neuter noun that declines: those end in -о, -е or -мя"
-                                                  : "is not a masculine noun that declines: those end in a consonant, -ь, -й, -а or -я");
+                       : gender == Gender::neuter
+                           ? "is not a neuter noun that declines: those end in -о, -е or -мя"
+                           : "is not a masculine noun that declines: those end in a consonant, -ь, -й, -а or -я");
   }
   return SecondDeclension(given, animate);
 }

@@ -62,7 +62,8 @@ std::string PhraseForm(const std::vector<Word>& form, const std::vector<Word>& a
   if (form.size() == 1) return detail::Concat({Joined(adjectives), " ", detail::Utf8(form[0])});
   const std::vector<Word> given(form.begin(), form.end() - 1);
   if (form.size() != adjectives.size() + 1) {
-    detail::RefuseForm(form[0], detail::Concat({"is not the ", what, " of the phrase: give it whole or the noun alone"}));
+    detail::RefuseForm(form[0],
+                       detail::Concat({"is not the ", what, " of the phrase: give it whole or the noun alone"}));
   }
   for (std::size_t i = 0; i < given.size() && !trusted; ++i) {
     if (detail::Folded(given[i]) != detail::Folded(adjectives[i])) {
@@ -75,8 +76,8 @@ std::string PhraseForm(const std::vector<Word>& form, const std::vector<Word>& a
 
 // Adjectives, each declined by its own ending, agreeing with the last word, the noun.
 Paradigm AdjectivesAndNoun(const Phrase& phrase, const DictionaryForms& given) {
-  const detail::NounForms noun =
-      detail::DeclineNoun({phrase.n.back(), phrase.g.back(), phrase.p.back()}, given.gender, given.animate, given.trusted);
+  const detail::NounForms noun = detail::DeclineNoun({phrase.n.back(), phrase.g.back(), phrase.p.back()}, given.gender,
+                                                     given.animate, given.trusted);
   std::vector<detail::NounForms> adjectives;
   for (std::size_t i = 0; i + 1 < phrase.n.size(); ++i) {
     adjectives.push_back(detail::DeclineAdjective(phrase.n[i], given.gender, given.animate));
@@ -121,9 +122,9 @@ Paradigm derive_noun(const DictionaryForms& given) {
       detail::RefuseForm(phrase.g.size() != 1 ? phrase.g[0] : phrase.p[0],
                          detail::Concat({"has more words than the nominative '", Joined(phrase.n), "'"}));
     }
-    return FromForms(detail::DeclineNoun({phrase.n[0], phrase.g[0], phrase.p[0]}, given.gender, given.animate,
-                                         given.trusted),
-                     given);
+    return FromForms(
+        detail::DeclineNoun({phrase.n[0], phrase.g[0], phrase.p[0]}, given.gender, given.animate, given.trusted),
+        given);
   }
   const bool adjectives = std::all_of(phrase.n.begin(), phrase.n.end() - 1,
                                       [&](const Word& word) { return detail::IsAdjective(word, given.gender); });

@@ -1,6 +1,6 @@
 // A noun made once, holding its paradigm in UTF-8 and in Windows-1251 for the writers.
-#include "sumtext/internal/noun_derive.h"
 #include "sumtext/cp1251_noun.h"
+#include "sumtext/internal/noun_derive.h"
 #include "sumtext/noun.h"
 
 namespace sumtext {

@@ -73,8 +73,9 @@ void Set(Options& options, const Option<Options> (&table)[N], Conversion convers
          std::string_view value) {
   for (const Option<Options>& row : table) {
     if (!detail::SameName(name, row.about.name)) continue;
-    std::visit([&](auto member) { options.*member = Read<std::remove_cvref_t<decltype(options.*member)>>(row.about, value); },
-               row.member);
+    std::visit(
+        [&](auto member) { options.*member = Read<std::remove_cvref_t<decltype(options.*member)>>(row.about, value); },
+        row.member);
     return;
   }
   RefuseName(name, conversion);

@@ -22,7 +22,8 @@ struct NamedNoun {
 const std::vector<NamedNoun>& NounsByName() {
   static const std::vector<NamedNoun> table = [] {
     std::vector<NamedNoun> nouns;
-    for (const svNumerals::TNoun& noun : svNumerals::Nouns()) nouns.push_back({platform::AnsiToUtf8(noun.Name()), &noun});
+    for (const svNumerals::TNoun& noun : svNumerals::Nouns())
+      nouns.push_back({platform::AnsiToUtf8(noun.Name()), &noun});
     std::sort(nouns.begin(), nouns.end(), [](const NamedNoun& a, const NamedNoun& b) { return a.name < b.name; });
     return nouns;
   }();
@@ -55,12 +56,11 @@ const std::vector<std::string_view>& Names() {
 // name when one is close, and the way to give a noun the dictionary lacks.
 std::string NotInTheDictionary(std::string_view name) {
   const auto& names = Names();
-  const std::string_view close =
-      Closest(name, names.size(), [&](std::size_t i) { return std::span(&names[i], 1); });
+  const std::string_view close = Closest(name, names.size(), [&](std::size_t i) { return std::span(&names[i], 1); });
   std::string why = "is not a noun of the dictionary; ";
   why += close.empty() ? "give" : "did you mean '" + std::string(close) + "'? Give";
-  why += " its forms with " + OptionName("forms") + "=nominative,genitive,genitive plural and a " + OptionName("gender") +
-         ", or all twelve with " + OptionName("noun_forms");
+  why += " its forms with " + OptionName("forms") + "=nominative,genitive,genitive plural and a " +
+         OptionName("gender") + ", or all twelve with " + OptionName("noun_forms");
   return why;
 }
 
@@ -82,8 +82,7 @@ void RefuseNegative(Negative negative) {
 }
 
 void RefuseBelowZero(int64_t value) {
-  throw Error(ErrorKind::out_of_range,
-              std::to_string(value) + " is below zero; a negative number has no words");
+  throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no words");
 }
 
 const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate) {

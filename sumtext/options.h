@@ -42,7 +42,7 @@ enum class ValueKind : unsigned char {
 
 // What a front needs to know of an option to offer it.
 struct OptionAbout {
-  std::string_view name;           // snake_case, as the member of the struct
+  std::string_view name;  // snake_case, as the member of the struct
   ValueKind kind;
   std::string_view default_value;  // as the option reads it; empty when there is none
   std::string_view example;        // a value it takes, as help and tests show it
@@ -63,6 +63,7 @@ struct Option {
 
 namespace options {
 
+// clang-format off
 inline constexpr Option<CardinalOptions> kCardinal[] = {
     {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the number"}, &CardinalOptions::grammatical_case},
     {{"gender", ValueKind::gender, "", "f", "the gender of the units: один, одна, одно (masculine unless a unit says)"},
@@ -104,7 +105,9 @@ inline constexpr Option<CardinalOptions> kCardinal[] = {
     {{"half", ValueKind::boolean, "false", "true", "полтораста for 150, полторы тысячи for 1500, полтора миллиона …"},
      &CardinalOptions::half},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr Option<OrdinalOptions> kOrdinal[] = {
     {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the ordinal"}, &OrdinalOptions::grammatical_case},
     {{"gender", ValueKind::gender, "", "f", "the gender of the ordinal (masculine unless a unit says)"},
@@ -127,7 +130,9 @@ inline constexpr Option<OrdinalOptions> kOrdinal[] = {
     {{"bare_thousand", ValueKind::boolean, "false", "true", "тысяча at the head without одна: тысяча первый"},
      &OrdinalOptions::bare_thousand},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr Option<MoneyOptions> kMoney[] = {
     {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the whole amount"}, &MoneyOptions::grammatical_case},
     {{"currency", ValueKind::currency, "RUB", "USD", "a code, or the name of the currency's unit (доллар США)"},
@@ -155,7 +160,9 @@ inline constexpr Option<MoneyOptions> kMoney[] = {
       "the VAT included at this rate in percent (в том числе НДС 20 % — …), or none (без НДС)"},
      &MoneyOptions::vat},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr Option<FractionOptions> kFraction[] = {
     {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the fraction"}, &FractionOptions::grammatical_case},
     {{"unit", ValueKind::text, "", "процент", "a noun of the dictionary after the fraction"}, &FractionOptions::unit},
@@ -191,7 +198,9 @@ inline constexpr Option<FractionOptions> kFraction[] = {
     {{"with_and", ValueKind::boolean, "false", "true", "и between the whole number and the fraction: одна и одна вторая"},
      &FractionOptions::with_and},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr Option<DateOptions> kDate[] = {
     {{"case", ValueKind::grammatical_case, "nom", "gen", "the case of the day, of a month of a year, and of a year alone"},
      &DateOptions::grammatical_case},
@@ -201,13 +210,16 @@ inline constexpr Option<DateOptions> kDate[] = {
     {{"abbrev_year", ValueKind::boolean, "false", "true", "г. for год, года, году in the words layout"},
      &DateOptions::abbrev_year},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr Option<TimeOptions> kTime[] = {
     {{"case", ValueKind::grammatical_case, "nom", "dat", "the case of the hours, minutes and seconds"},
      &TimeOptions::grammatical_case},
     {{"no_zero", ValueKind::boolean, "false", "true", "leave ноль минут and ноль секунд out"}, &TimeOptions::no_zero},
     {{"yo", ValueKind::boolean, "false", "true", "ё where it belongs: четырёх часов"}, &TimeOptions::yo},
 };
+// clang-format on
 
 }  // namespace options
 

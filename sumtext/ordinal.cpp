@@ -13,18 +13,23 @@ void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) 
   const auto pad = detail::Pad(options.grammatical_case);
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit = options.unit.empty() && options.forms.empty() && options.noun_forms.empty() &&
-                                           !options.trust_forms && options.any_noun == nullptr
-                                       ? nullptr
-                                       : detail::NounOf({options.unit, {}, options.forms, options.noun_forms,
-                                                         options.gender, options.animate, options.trust_forms,
-                                                         options.any_noun});
+                                          !options.trust_forms && options.any_noun == nullptr
+                                      ? nullptr
+                                      : detail::NounOf({options.unit,
+                                                        {},
+                                                        options.forms,
+                                                        options.noun_forms,
+                                                        options.gender,
+                                                        options.animate,
+                                                        options.trust_forms,
+                                                        options.any_noun});
   if (value < 0) {
     throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no ordinal");
   }
   std::array<char, nd::kOrdinalRoomIn<nd::Utf8>> text;
   char* end = nd::WriteOrdinalNumberAs<nd::Utf8>(text.data(), static_cast<uint64_t>(value), pad,
-                                                       unit != nullptr ? unit->gender : sex,
-                                                       unit != nullptr ? unit->animate : options.animate);
+                                                 unit != nullptr ? unit->gender : sex,
+                                                 unit != nullptr ? unit->animate : options.animate);
   const std::size_t start = out.size();
   out.append(text.data(), static_cast<std::size_t>(end - text.data()));
   if (options.yo || options.bare_thousand) {
@@ -32,8 +37,9 @@ void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) 
   }
   // An ordinal is an adjective: its noun stands in the singular of the case, the locative
   // for the prepositional.
-  const std::string_view noun =
-      unit == nullptr ? std::string_view() : pad == svNumerals::wpP ? unit->Locative() : unit->singular[pad];
+  const std::string_view noun = unit == nullptr          ? std::string_view()
+                                : pad == svNumerals::wpP ? unit->Locative()
+                                                         : unit->singular[pad];
   if (noun.empty()) return;
   const std::size_t nounStart = out.size();
   out += ' ';

@@ -83,16 +83,16 @@ SUMTEXT_API void set_option(ParseOptions& options, std::string_view name, std::s
 
 // What the words of a number say besides the value.
 struct Reading {
-  CaseSet cases;              // every case all the words can be in
-  GenderSet genders;          // every gender the words can be in; all three when none shows
-  bool animate_possible = false;  // they can be the accusative of living beings: «двух студентов»
-  bool agrees = true;         // false: the words mix cases or genders (only when lenient)
+  CaseSet cases;                      // every case all the words can be in
+  GenderSet genders;                  // every gender the words can be in; all three when none shows
+  bool animate_possible = false;      // they can be the accusative of living beings: «двух студентов»
+  bool agrees = true;                 // false: the words mix cases or genders (only when lenient)
   std::string_view disagreeing = {};  // the first word that does not agree with those before it
   bool gender_mismatch = false;       // that word would agree in another gender: «два тысячи»
-  std::string_view unit = {};       // the noun after the number as written: «рублей»; empty if none
-  std::string_view unit_name = {};  // its nominative singular: «рубль», or the given `one`
-  bool noun_singular = false;       // the noun is in the singular: «один рубль», «два рубля»
-  bool noun_plural = false;         // the noun is in the plural: «пять рублей», «двум рублям»
+  std::string_view unit = {};         // the noun after the number as written: «рублей»; empty if none
+  std::string_view unit_name = {};    // its nominative singular: «рубль», or the given `one`
+  bool noun_singular = false;         // the noun is in the singular: «один рубль», «два рубля»
+  bool noun_plural = false;           // the noun is in the plural: «пять рублей», «двум рублям»
 };
 
 // Below zero after «минус» or «-»: «минус пяти» is -5.
@@ -108,12 +108,12 @@ struct ParsedOrdinal : Reading {
 struct ParsedMoney {
   int64_t units = 0;
   int64_t minor = 0;
-  std::string_view currency = {};   // the code: "RUB", "USD"
+  std::string_view currency = {};                // the code: "RUB", "USD"
   MoneyFormat format = MoneyFormat::accounting;  // words: minor units in words too; contract:
                                                  // the digits, then the words in brackets
-  bool digits_only = false;         // the whole units were given in digits alone: «1 234 руб. 56 коп.»
-  Reading reading;                  // of the whole units' words
-  bool has_minor = false;           // the minor units were written, in digits or in words
+  bool digits_only = false;  // the whole units were given in digits alone: «1 234 руб. 56 коп.»
+  Reading reading;           // of the whole units' words
+  bool has_minor = false;    // the minor units were written, in digits or in words
 };
 
 // A decimal fraction, whole + fraction / 10^decimals: «двенадцать целых пять десятых» is
@@ -168,13 +168,13 @@ SUMTEXT_API std::string describe_reading(const Reading& reading);
 
 // How the words of an amount differ from the amount.
 enum class Difference : unsigned char {
-  none,         // the words say the amount, in the case asked
-  value,        // they say another amount
-  currency,     // they name another currency
-  case_form,    // a word is in another case than the rest, or than the case asked
-  gender,       // a word is of the wrong gender: «два тысячи»
-  spelling,     // a word is misspelt; `suggestion` is the word within one letter of it
-  not_amount,   // the words do not read as an amount
+  none,        // the words say the amount, in the case asked
+  value,       // they say another amount
+  currency,    // they name another currency
+  case_form,   // a word is in another case than the rest, or than the case asked
+  gender,      // a word is of the wrong gender: «два тысячи»
+  spelling,    // a word is misspelt; `suggestion` is the word within one letter of it
+  not_amount,  // the words do not read as an amount
 };
 
 struct MoneyCheck {

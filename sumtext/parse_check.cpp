@@ -14,8 +14,8 @@
 namespace sumtext {
 namespace {
 
-constexpr std::string_view kCaseNames[] = {"nominative", "genitive", "accusative", "dative", "instrumental",
-                                           "prepositional"};
+constexpr std::string_view kCaseNames[] = {"nominative", "genitive",     "accusative",
+                                           "dative",     "instrumental", "prepositional"};
 
 std::string AmountText(int64_t units, int64_t minor) {
   const bool negative = units < 0 || minor < 0;

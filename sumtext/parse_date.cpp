@@ -55,8 +55,8 @@ ParsedDate parse_date(std::string_view text, const ParseOptions& options) {
     out.month = MonthOf(all[first.words].word);
     out.year = ReadYear(all.subspan(first.words + 1), text, options.strict);
     if (first.value < 1 || first.value > DaysIn(out.year, out.month)) {
-      Refuse(text, "the day " + std::to_string(first.value) + " is not a day of " +
-                       std::string(all[first.words].text) + " " + std::to_string(out.year));
+      Refuse(text, "the day " + std::to_string(first.value) + " is not a day of " + std::string(all[first.words].text) +
+                       " " + std::to_string(out.year));
     }
     out.day = static_cast<int>(first.value);
     out.cases = CasesOf(first.forms >> 16 << 16);  // the day is neuter: «первое», «первого»

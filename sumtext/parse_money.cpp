@@ -26,8 +26,8 @@ const std::vector<Currency>& Currencies() {
     auto* list = new std::vector<Currency>();
     for (const auto c : svNumerals::Currencies()) {
       const auto& facts = svNumerals::CurrencyOf(c);
-      list->push_back({facts.code, facts.minorDigits, platform::AnsiToUtf8(facts.unit),
-                       platform::AnsiToUtf8(facts.minorUnit)});
+      list->push_back(
+          {facts.code, facts.minorDigits, platform::AnsiToUtf8(facts.unit), platform::AnsiToUtf8(facts.minorUnit)});
     }
     return list;
   }();
@@ -125,7 +125,8 @@ class MoneyReader {
     NounMatch match;
     MatchNoun(noun, minor.value, false, {}, match);
     const uint8_t slots = Slots(minor.forms & match.forms);
-    const uint8_t whole = static_cast<uint8_t>(out.reading.cases.bits | (out.reading.cases.contains(Case::accusative) ? AA : 0));
+    const uint8_t whole =
+        static_cast<uint8_t>(out.reading.cases.bits | (out.reading.cases.contains(Case::accusative) ? AA : 0));
     if ((slots & whole) != 0 && minor.agrees) return;
     if (options_.strict) Refuse(text_, QuotedWord(noun.front().text) + " does not agree with the whole units");
     if (out.reading.agrees) {
@@ -190,8 +191,9 @@ void ReadPlain(std::string_view text, std::string_view body, const ParseOptions&
     std::size_t n = 1;
     while (n < all.size() && IsDigits(all[n].word) && all[n].word.size() == 3) ++n;
     const Token& last = all[n - 1];
-    const std::string_view digits(all.front().text.data(),
-                                  static_cast<std::size_t>(last.text.data() + last.text.size() - all.front().text.data()));
+    const std::string_view digits(
+        all.front().text.data(),
+        static_cast<std::size_t>(last.text.data() + last.text.size() - all.front().text.data()));
     if (!ReadDigits(digits, number.value)) RefuseTooLarge(text);
     number.words = n;
     number.forms = AnyGender(kGenderBits);

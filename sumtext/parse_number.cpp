@@ -125,8 +125,8 @@ class Reader {
       if (!number_.genderOnly) number_.genderOnly = (Slots(into) & Slots(word)) != 0;
     }
     if (strict_) {
-      Refuse(text_, QuotedWord(token.text) + " does not agree in " +
-                        (number_.genderOnly ? "gender" : "case") + " with the words before it");
+      Refuse(text_, QuotedWord(token.text) + " does not agree in " + (number_.genderOnly ? "gender" : "case") +
+                        " with the words before it");
     }
   }
 

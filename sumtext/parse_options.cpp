@@ -19,8 +19,8 @@ constexpr auto kParseAbout = [] {
 [[noreturn]] void RefuseName(std::string_view name) {
   const auto close =
       detail::Closest(name, kParseAbout.size(), [](std::size_t i) { return std::span(&kParseAbout[i].name, 1); });
-  std::string why = close.empty() ? "is not an option of parse; the" : "is not an option of parse; did you mean '" +
-                                                                            std::string(close) + "'? The";
+  std::string why = close.empty() ? "is not an option of parse; the"
+                                  : "is not an option of parse; did you mean '" + std::string(close) + "'? The";
   why += " options:";
   for (const OptionAbout& row : kParseAbout) why.append(" ").append(row.name);
   throw Error(ErrorKind::invalid_argument, detail::Quoted(name, why));

@@ -11,9 +11,7 @@ namespace {
 // The value the ordinal word adds to the cardinal words before it.
 int64_t OrdinalPart(const OrdinalWord& word, const Number& before, const Token& token, std::string_view text) {
   const Token* previous = &token - 1;
-  const auto refuse = [&] {
-    Refuse(text, QuotedWord(token.text) + " cannot follow " + QuotedWord(previous->text));
-  };
+  const auto refuse = [&] { Refuse(text, QuotedWord(token.text) + " cannot follow " + QuotedWord(previous->text)); };
   if (word.kind != Kind::scale) {
     if (!MayFollow(before.lastKind, word.kind)) refuse();
     return word.value;
@@ -34,7 +32,8 @@ Ordinal ReadOrdinal(std::span<const Token> tokens, std::string_view text, bool s
   out.before = ReadNumber(tokens, text, strict);
   if (out.before.words >= tokens.size()) {
     if (tokens.empty()) Refuse(text, "has no words");
-    Refuse(text, QuotedWord(tokens[out.before.words - 1].text) + " is a cardinal numeral; an ordinal ends in an ordinal word");
+    Refuse(text, QuotedWord(tokens[out.before.words - 1].text) +
+                     " is a cardinal numeral; an ordinal ends in an ordinal word");
   }
   const Token& last = tokens[out.before.words];
   OrdinalWord word;

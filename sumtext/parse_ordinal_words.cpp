@@ -17,6 +17,7 @@ struct Stem {
   int value;
 };
 
+// clang-format off
 constexpr Stem kStems[] = {
     {"нулев", Declension::stressed, Kind::zero, 0},
     {"нолев", Declension::stressed, Kind::zero, 0},
@@ -63,6 +64,7 @@ constexpr Stem kStems[] = {
     {"квадриллионн", Declension::hard, Kind::scale, 5},
     {"квинтиллионн", Declension::hard, Kind::scale, 6},
 };
+// clang-format on
 
 constexpr Forms M(uint8_t slots) { return InGenders(slots, true, false, false); }
 constexpr Forms F(uint8_t slots) { return InGenders(slots, false, true, false); }
@@ -77,6 +79,7 @@ struct Ending {
 
 // The singular endings of an adjective: masculine, feminine and neuter in every case. The
 // accusative of living beings is the genitive in the masculine alone.
+// clang-format off
 constexpr Ending kEndings[] = {
     {"ый", Declension::hard, M(N | A)},
     {"ого", Declension::hard, M(G | AA) | Nt(G)},
@@ -110,6 +113,7 @@ constexpr Ending kEndings[] = {
     {"ьею", Declension::soft, F(I)},
     {"ье", Declension::soft, Nt(N | A | AA)},
 };
+// clang-format on
 
 // The numerals written into «двухтысячный», «стодвадцатитысячный», «двадцатиоднотысячный».
 struct Piece {
@@ -118,6 +122,7 @@ struct Piece {
   int value;
 };
 
+// clang-format off
 constexpr Piece kPieces[] = {
     {"одно", Kind::unit, 1},           {"двух", Kind::unit, 2},
     {"трех", Kind::unit, 3},           {"четырех", Kind::unit, 4},
@@ -139,6 +144,7 @@ constexpr Piece kPieces[] = {
     {"шестисот", Kind::hundreds, 600}, {"семисот", Kind::hundreds, 700},
     {"восьмисот", Kind::hundreds, 800}, {"девятисот", Kind::hundreds, 900},
 };
+// clang-format on
 
 // Which kinds of piece may come after which, within the one group written into the word.
 constexpr int Rank(Kind kind) noexcept {
@@ -153,7 +159,7 @@ constexpr int Rank(Kind kind) noexcept {
 bool MayFollowPiece(int previousRank, Kind next) noexcept {
   const int rank = Rank(next);
   if (previousRank == 0) return true;
-  if (previousRank == 1) return rank > 1;  // after the hundreds, tens, a teen or a unit
+  if (previousRank == 1) return rank > 1;   // after the hundreds, tens, a teen or a unit
   if (previousRank == 2) return rank == 4;  // after the tens, a unit
   return false;
 }

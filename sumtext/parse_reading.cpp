@@ -27,7 +27,8 @@ Reading ReadingOf(const Number& number, Forms forms, std::span<const Token> rest
     }
     const Token& first = rest.front();
     const Token& last = rest.back();
-    r.unit = std::string_view(first.text.data(), static_cast<std::size_t>(last.text.data() + last.text.size() - first.text.data()));
+    r.unit = std::string_view(first.text.data(),
+                              static_cast<std::size_t>(last.text.data() + last.text.size() - first.text.data()));
     r.unit_name = noun.unitName;
     r.noun_singular = (noun.numbers & kSingular) != 0;
     r.noun_plural = (noun.numbers & kPlural) != 0;

@@ -29,7 +29,7 @@ std::size_t AppendLowerChar(std::string& out, std::string_view text) {
   }
   const auto b1 = static_cast<unsigned char>(text[1]);
   if ((b0 == 0xD0 && b1 == 0x81) || (b0 == 0xD1 && b1 == 0x91)) {
-    out += "е";  // Ё and ё
+    out += "е";                                         // Ё and ё
   } else if (b0 == 0xD0 && b1 >= 0x90 && b1 <= 0x9F) {  // А..П
     out += '\xD0';
     out += static_cast<char>(b1 + 0x20);

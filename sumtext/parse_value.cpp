@@ -95,8 +95,9 @@ ParsedValue parse_as(Conversion kind, std::string_view text, const ParseOptions&
       break;
     }
     case Conversion::time:
-      throw Error(ErrorKind::invalid_argument, "the time of day is not read back from words; the kinds read are "
-                                               "cardinal, ordinal, money, fraction and date");
+      throw Error(ErrorKind::invalid_argument,
+                  "the time of day is not read back from words; the kinds read are "
+                  "cardinal, ordinal, money, fraction and date");
   }
   return out;
 }

@@ -180,12 +180,13 @@ constexpr Word kWords[] = {
     {"тысячам", Kind::scale, 1, 0, D},
     {"тысячами", Kind::scale, 1, 0, I},
     {"тысячах", Kind::scale, 1, 0, P},
-#define SUMTEXT_SCALE(stem, power)                                                                   \
-  {stem, Kind::scale, power, N | A, 0}, {stem "а", Kind::scale, power, G, 0},                        \
-      {stem "у", Kind::scale, power, D, 0}, {stem "ом", Kind::scale, power, I, 0},                   \
-      {stem "е", Kind::scale, power, P, 0}, {stem "ы", Kind::scale, power, 0, N | A},                \
-      {stem "ов", Kind::scale, power, 0, G}, {stem "ам", Kind::scale, power, 0, D},                  \
-      {stem "ами", Kind::scale, power, 0, I}, {stem "ах", Kind::scale, power, 0, P}
+#define SUMTEXT_SCALE(stem, power)                                                                                  \
+  {stem, Kind::scale, power, N | A, 0}, {stem "а", Kind::scale, power, G, 0}, {stem "у", Kind::scale, power, D, 0}, \
+      {stem "ом", Kind::scale, power, I, 0}, {stem "е", Kind::scale, power, P, 0},                                  \
+      {stem "ы", Kind::scale, power, 0, N | A}, {stem "ов", Kind::scale, power, 0, G},                              \
+      {stem "ам", Kind::scale, power, 0, D}, {stem "ами", Kind::scale, power, 0, I}, {                              \
+    stem "ах", Kind::scale, power, 0, P                                                                             \
+  }
     SUMTEXT_SCALE("миллион", 2),
     SUMTEXT_SCALE("миллиард", 3),
     SUMTEXT_SCALE("триллион", 4),

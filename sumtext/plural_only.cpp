@@ -15,6 +15,7 @@ using Plural = std::array<std::string_view, 6>;
 
 // The plural by case: nominative, genitive, accusative, dative, instrumental, prepositional.
 // These are the plural-only nouns that documents count; «деньги» is counted by its units.
+// clang-format off
 constexpr Plural kPluralOnly[] = {
     {"сутки", "суток", "сутки", "суткам", "сутками", "сутках"},
     {"часы", "часов", "часы", "часам", "часами", "часах"},
@@ -29,6 +30,7 @@ constexpr Plural kPluralOnly[] = {
     {"переговоры", "переговоров", "переговоры", "переговорам", "переговорами", "переговорах"},
     {"каникулы", "каникул", "каникулы", "каникулам", "каникулами", "каникулах"},
 };
+// clang-format on
 
 // «один» before a plural-only noun, by case.
 constexpr Plural kOnePlural = {"одни", "одних", "одни", "одним", "одними", "одних"};
@@ -51,9 +53,9 @@ bool IsPluralOnly(std::string_view name) {
   thread_local std::string last;
   thread_local bool lastIsPluralOnly = false;
   if (name == last) return lastIsPluralOnly;
-  const bool found = name.size() < kLongerThanAnyName &&
-                     std::any_of(std::begin(kPluralOnly), std::end(kPluralOnly),
-                                 [&](const Plural& p) { return SameName(name, p[0]); });
+  const bool found =
+      name.size() < kLongerThanAnyName && std::any_of(std::begin(kPluralOnly), std::end(kPluralOnly),
+                                                      [&](const Plural& p) { return SameName(name, p[0]); });
   last = name;
   lastIsPluralOnly = found;
   return found;
@@ -77,8 +79,11 @@ void AppendPluralOnly(std::string& out, int64_t value, const CardinalOptions& op
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   const uint64_t last = magnitude % 10;
   const bool teen = magnitude % 100 / 10 == 1;
-  CardinalOptions words{.grammatical_case = c, .negative = options.negative, .yo = options.yo,
-                        .bare_thousand = options.bare_thousand, .nul = options.nul};
+  CardinalOptions words{.grammatical_case = c,
+                        .negative = options.negative,
+                        .yo = options.yo,
+                        .bare_thousand = options.bare_thousand,
+                        .nul = options.nul};
   std::string text;
   if (last == 1 && !teen) {
     // «одни» after the rest of the number in the same case: «двадцать одни сутки».

@@ -35,7 +35,6 @@ enum class QuoteEncoding : unsigned char { utf8, windows1251 };
 SUMTEXT_API std::string quote(std::string_view text, QuoteEncoding encoding = QuoteEncoding::utf8);
 
 // Appends the whole text, escaped as quote() escapes it, but neither quoted nor cut.
-SUMTEXT_API void append_escaped(std::string& out, std::string_view text,
-                                QuoteEncoding encoding = QuoteEncoding::utf8);
+SUMTEXT_API void append_escaped(std::string& out, std::string_view text, QuoteEncoding encoding = QuoteEncoding::utf8);
 
 }  // namespace sumtext

@@ -90,7 +90,7 @@ class SUMTEXT_API Error : public std::exception {
 // What a number or an amount below zero does.
 enum class Negative : unsigned char {
   refuse,  // Error (out_of_range)
-  minus,   // with «минус» in every case: "минус пяти", "Минус один рубль 50 копеек."
+  minus,  // with «минус» in every case: "минус пяти", "Минус один рубль 50 копеек."
 };
 
 // How a cardinal or a fraction is written: in words, or the digits with the words in brackets
@@ -100,8 +100,8 @@ enum class NumberFormat : unsigned char { words, contract };
 struct CardinalOptions {
   Case grammatical_case = Case::nominative;
   std::optional<Gender> gender = std::nullopt;  // of the units, "один" "одна" "одно"; masculine unless a unit says
-  bool animate = false;          // the accusative of living beings: "вижу двух", not "вижу два"
-  std::string_view unit = {};         // a noun after the number, agreeing with it
+  bool animate = false;        // the accusative of living beings: "вижу двух", not "вижу два"
+  std::string_view unit = {};  // a noun after the number, agreeing with it
   // The caller's own noun after the number, its forms parted by commas: after 1, after 2-4,
   // after 5-9 and the teens, after 0 and whole thousands ("рубль,рубля,рублей"). Only the
   // forms the case needs must be given (the genitive "рубля,рублей", the dative
@@ -122,9 +122,9 @@ struct CardinalOptions {
   std::string_view noun_forms = {};
   bool trust_forms = false;
   Negative negative = Negative::minus;  // below zero: "минус пять", "минус пяти" in every case
-  bool yo = false;             // ё where it belongs: "четырёх", "трёхсот"
-  bool bare_thousand = false;  // "тысяча", "миллион" at the head, without "одна", "один"
-  bool nul = false;            // "нуль", "нуля", "нулю" instead of "ноль", "ноля", "нолю"
+  bool yo = false;                      // ё where it belongs: "четырёх", "трёхсот"
+  bool bare_thousand = false;           // "тысяча", "миллион" at the head, without "одна", "один"
+  bool nul = false;  // "нуль", "нуля", "нулю" instead of "ноль", "ноля", "нолю"
   NumberFormat format = NumberFormat::words;  // contract: "10 (десять) рабочих дней", "минус 5 (минус пять)"
   std::string_view separator = {};  // between groups of three digits in contract; empty: a no-break space
   // A collective numeral, 2 to 10, for persons and nouns with only plural forms: "трое
@@ -146,23 +146,23 @@ struct CardinalOptions {
 struct OrdinalOptions {
   Case grammatical_case = Case::nominative;
   std::optional<Gender> gender = std::nullopt;
-  bool animate = false;   // the masculine accusative of a living being: "вижу второго"
+  bool animate = false;        // the masculine accusative of a living being: "вижу второго"
   std::string_view unit = {};  // a noun after the ordinal, in the singular of the case: "пятой странице"
   // A noun of any paradigm instead of a unit, as CardinalOptions takes it.
   std::string_view forms = {};
   std::string_view noun_forms = {};
   bool trust_forms = false;
-  bool yo = false;             // ё where it belongs: "четвёртый", "трёхсотый"
-  bool bare_thousand = false;  // "тысяча первый", without "одна"
+  bool yo = false;                 // ё where it belongs: "четвёртый", "трёхсотый"
+  bool bare_thousand = false;      // "тысяча первый", without "одна"
   const Noun* any_noun = nullptr;  // a noun of any paradigm made once, as CardinalOptions takes it
 };
 
 // How an amount is written; 1234.56 in the nominative:
 enum class MoneyFormat : unsigned char {
   accounting,  // "Одна тысяча двести тридцать четыре рубля 56 копеек."
-  words,       // "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек."
-  contract,    // "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек"
-  contract_full,   // "1 234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек)"
+  words,  // "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек."
+  contract,  // "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек"
+  contract_full,  // "1 234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек)"
   contract_minor,  // "1 234 (одна тысяча двести тридцать четыре) рубля 56 (пятьдесят шесть) копеек"
 };
 
@@ -177,8 +177,8 @@ struct MoneyOptions {
   // opens a sentence or a bracket, and not in contract and contract_minor.
   std::optional<bool> capital = std::nullopt;
   std::optional<bool> period = std::nullopt;  // a closing full stop; unset, after accounting and words only, as
-                               // a contract's amount stands inside a sentence
-  bool zero_minor = true;      // "00 копеек" kept; false leaves it out: "Сорок пять рублей."
+                                              // a contract's amount stands inside a sentence
+  bool zero_minor = true;  // "00 копеек" kept; false leaves it out: "Сорок пять рублей."
   Negative negative = Negative::refuse;
   bool exact = false;          // more decimals than the currency has is an Error (invalid_input), not rounded
   bool yo = false;             // ё where it belongs: "трёх рублей", "рублём"
@@ -205,8 +205,8 @@ struct FractionOptions {
   std::optional<Gender> gender = std::nullopt;
   bool animate = false;
   Negative negative = Negative::minus;  // below zero: "минус две целых пять десятых"
-  bool yo = false;             // ё where it belongs: "трёх десятых"
-  bool nul = false;            // "нуль целых" instead of "ноль целых"
+  bool yo = false;                      // ё where it belongs: "трёх десятых"
+  bool nul = false;                     // "нуль целых" instead of "ноль целых"
   NumberFormat format = NumberFormat::words;  // contract: "12,5 (двенадцать целых пять десятых) процента"
   std::string_view separator = {};  // between groups of three digits in contract; empty: a no-break space
   // A whole and a half in words: "1,5" "полтора" ("полторы" for a feminine unit, "полутора"
@@ -232,7 +232,7 @@ struct DateOptions {
 struct TimeOptions {
   Case grammatical_case = Case::nominative;  // "в семнадцать часов" (acc.), "к семнадцати часам" (dat.)
   bool no_zero = false;  // "ноль минут" and "ноль секунд" left out: "17:00" is "семнадцать часов"
-  bool yo = false;       // ё where it belongs: "четырёх часов"
+  bool yo = false;  // ё where it belongs: "четырёх часов"
 };
 
 // The longest text money(), fraction() and date() read, in bytes: a longer one raises Error

@@ -58,10 +58,10 @@ enum { SUMTEXT_MASCULINE = 0, SUMTEXT_FEMININE = 1, SUMTEXT_NEUTER = 2 };
 /* How an amount is written; 1234.56 in the nominative: */
 enum {
   SUMTEXT_ACCOUNTING = 0, /* "Одна тысяча двести тридцать четыре рубля 56 копеек." */
-  SUMTEXT_WORDS = 1,      /* "... рубля пятьдесят шесть копеек." */
-  SUMTEXT_CONTRACT = 2,   /* "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек" */
-  SUMTEXT_CONTRACT_FULL = 3,  /* "1 234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек)" */
-  SUMTEXT_CONTRACT_MINOR = 4  /* "1 234 (одна тысяча …) рубля 56 (пятьдесят шесть) копеек" */
+  SUMTEXT_WORDS = 1, /* "... рубля пятьдесят шесть копеек." */
+  SUMTEXT_CONTRACT = 2, /* "1 234 (одна тысяча двести тридцать четыре) рубля 56 копеек" */
+  SUMTEXT_CONTRACT_FULL = 3, /* "1 234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек)" */
+  SUMTEXT_CONTRACT_MINOR = 4 /* "1 234 (одна тысяча …) рубля 56 (пятьдесят шесть) копеек" */
 };
 
 /* What an amount below zero does. */
@@ -121,8 +121,7 @@ SUMTEXT_API ptrdiff_t sumtext_cardinal(int64_t value, const sumtext_cardinal_opt
                                        size_t size);
 
 /* A whole number 0 .. 2^63-1 as an ordinal. */
-SUMTEXT_API ptrdiff_t sumtext_ordinal(int64_t value, const sumtext_ordinal_options* options, char* buffer,
-                                      size_t size);
+SUMTEXT_API ptrdiff_t sumtext_ordinal(int64_t value, const sumtext_ordinal_options* options, char* buffer, size_t size);
 
 /* An amount given as NUL-terminated decimal text ("1234.56", "1234,56", "1 234 567,89"), read
  * exactly: decimals beyond the currency's are rounded half away from zero on the digits. */
@@ -134,8 +133,7 @@ SUMTEXT_API ptrdiff_t sumtext_fraction(const char* value, const sumtext_fraction
                                        size_t size);
 
 /* A date "2026-12-21" or "21.12.2026", or a year alone "2026". */
-SUMTEXT_API ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, char* buffer,
-                                   size_t size);
+SUMTEXT_API ptrdiff_t sumtext_date(const char* value, const sumtext_date_options* options, char* buffer, size_t size);
 
 /* Options by name. Every option of every conversion has a name, the same in every front
  * (<sumtext/options.h> lists them; sumtext_option_at gives them here), and reads its value
@@ -158,12 +156,12 @@ SUMTEXT_API ptrdiff_t sumtext_cardinal_with(int64_t value, const sumtext_option*
                                             size_t size);
 SUMTEXT_API ptrdiff_t sumtext_ordinal_with(int64_t value, const sumtext_option* options, size_t count, char* buffer,
                                            size_t size);
-SUMTEXT_API ptrdiff_t sumtext_money_with(const char* amount, const sumtext_option* options, size_t count,
-                                         char* buffer, size_t size);
+SUMTEXT_API ptrdiff_t sumtext_money_with(const char* amount, const sumtext_option* options, size_t count, char* buffer,
+                                         size_t size);
 SUMTEXT_API ptrdiff_t sumtext_fraction_with(const char* value, const sumtext_option* options, size_t count,
                                             char* buffer, size_t size);
-SUMTEXT_API ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, size_t count,
-                                        char* buffer, size_t size);
+SUMTEXT_API ptrdiff_t sumtext_date_with(const char* value, const sumtext_option* options, size_t count, char* buffer,
+                                        size_t size);
 
 /* Options read once, for a caller that converts many values with the same options: the
  * names and values are read, and their texts copied, when the set is made, and each
@@ -276,7 +274,7 @@ enum {
 };
 
 /* The options of reading words back, for sumtext_option_count and sumtext_option_at. */
-enum { SUMTEXT_PARSE_OPTIONS = 6 };  /* the table after those of the conversions */
+enum { SUMTEXT_PARSE_OPTIONS = 6 }; /* the table after those of the conversions */
 
 /* What an option's value is, so that a front can offer it in its own type. */
 enum {

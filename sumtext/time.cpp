@@ -31,8 +31,9 @@ bool ReadField(std::string_view text, std::size_t& at, std::size_t most, int& va
 
 // "H:MM", "HH:MM" or either with ":SS": hours of one or two digits, minutes and seconds of two.
 TimeOfDay ReadTime(std::string_view value) {
-  constexpr std::string_view kForm = "is not a time of day: write hours and minutes as 17:30 or 5:07, with seconds "
-                                     "as 17:30:15";
+  constexpr std::string_view kForm =
+      "is not a time of day: write hours and minutes as 17:30 or 5:07, with seconds "
+      "as 17:30:15";
   TimeOfDay t;
   std::size_t at = 0;
   if (!ReadField(value, at, 2, t.hours) || at == value.size() || value[at] != ':') RefuseTime(value, kForm);

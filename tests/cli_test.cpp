@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,10 +27,10 @@
 
 namespace {
 
-using testing_text::Ansi;
-using testing_text::Utf8;
 using testing_command::ReadFile;
 using testing_command::Result;
+using testing_text::Ansi;
+using testing_text::Utf8;
 
 // Runs the command with its standard streams in files of a fresh directory, or with its
 // address space limited.
@@ -108,7 +108,6 @@ int WaitAtMost(pid_t pid, int seconds) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-
 struct ArgumentsCase {
   std::vector<std::string> args;
   const char* want;
@@ -125,14 +124,19 @@ TEST_F(Cli, ConvertsEachArgumentWithTheOptionsInEitherSpelling) {
       {{"-c", "вин", "1000"}, "одну тысячу\n"},
       {{"-c", "pre", "-g", "f", "1"}, "одной\n"},
       {{"--gender", "neut", "2"}, "два\n"},
-      {{"-g", "fem", "2", "-g", "n", "1"}, "два\n" "одно\n"},
+      {{"-g", "fem", "2", "-g", "n", "1"},
+       "два\n"
+       "одно\n"},
       {{"-c", "genitive", "-g", "ж", "1"}, "одной\n"},
       {{"-c", "р", "--gender", "Средний", "1"}, "одного\n"},
       {{"money", "--currency", "доллар США", "2.01"}, "Два доллара США 01 цент.\n"},
       {{"-c", "gen", "--", "-5"}, "минус пяти\n"},
       {{"fraction", "--", "-2,5"}, "минус две целых пять десятых\n"},
       {{"--noun", "рубль,рубля,рублей", "1", "3", "11", "0"},
-       "один рубль\n" "три рубля\n" "одиннадцать рублей\n" "ноль рублей\n"},
+       "один рубль\n"
+       "три рубля\n"
+       "одиннадцать рублей\n"
+       "ноль рублей\n"},
       {{"--mask", "%2.2d", "--noun", "копейка,копейки,копеек", "5"}, "05 копеек\n"},
       {{"--mask", "000 000;0;_", "123456"}, "123 456\n"},
       {{"-7", "--mask", "%d"}, "-7\n"},
@@ -153,7 +157,11 @@ TEST_F(Cli, ConvertsEachArgumentWithTheOptionsInEitherSpelling) {
 
 TEST_F(Cli, ReadsOneNumberALineFromStandardInput) {
   const Result r = Run({"-c", "gen"}, "1\r\n  20 \n\t300\n4000");
-  EXPECT_EQ(r.out, "одного\n" "двадцати\n" "трехсот\n" "четырех тысяч\n");
+  EXPECT_EQ(r.out,
+            "одного\n"
+            "двадцати\n"
+            "трехсот\n"
+            "четырех тысяч\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
 }
@@ -245,7 +253,8 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"-c", "genitiv", "1"},
        "sumtext: --case: 'genitiv' is not a case; did you mean 'genitive'? The cases: nom gen acc dat ins pre "
        "(or genitive, родительный, род, р …)\n"},
-      {{"-g", "x", "1"}, "sumtext: --gender: 'x' is not a gender; the genders: m f n (or fem, feminine, ж, жен, женский …)\n"},
+      {{"-g", "x", "1"},
+       "sumtext: --gender: 'x' is not a gender; the genders: m f n (or fem, feminine, ж, жен, женский …)\n"},
       {{"money", "--currency", "долар США", "1"},
        "sumtext: --currency: 'долар США' is not a currency; did you mean 'доллар США'? The currencies: RUB USD EUR CNY "
        "GBP CHF JPY KZT BYN UAH TRY INR AED (or the name of its unit, as доллар США …)\n"},
@@ -263,32 +272,40 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"--\x1b[2J", "5"}, "sumtext: unknown option '--\\x1b[2J'\n"},
       {{"-\x1b[2J"}, "sumtext: unknown option '-\\x1b[2J'\n"},
       {{std::string("--").append(100000, 'x'), "5"}, "sumtext: unknown option '--" + std::string(38, 'x') + "…'\n"},
-      {{std::string("--").append(100000, 'x').append("=1")}, "sumtext: unknown option '--" + std::string(38, 'x') + "…'\n"},
+      {{std::string("--").append(100000, 'x').append("=1")},
+       "sumtext: unknown option '--" + std::string(38, 'x') + "…'\n"},
       {{"--Help=\x1b"}, "sumtext: option '--Help' takes no value\n"},
       {{"--mask", Repeated("%d", 10000), "5"},
        "sumtext: --mask: mask '" + Repeated("%d", 20) + "…' is not a format string for one whole number\n"},
       {{"--mask", "%я", "5"}, "sumtext: --mask: mask '%я' is not a format string for one whole number\n"},
       {{"--encoding", "cp1251", std::string("--").append(Ansi("сумма"))}, Ansi("sumtext: unknown option '--сумма'\n")},
       {{"--encoding", "cp1251", std::string("m").append(Ansi("ода")), "1"},
-       Ansi("sumtext: unknown mode 'mода'; modes are cardinal, money, ordinal, fraction, date, time, parse, check, units, "
+       Ansi("sumtext: unknown mode 'mода'; modes are cardinal, money, ordinal, fraction, date, time, parse, check, "
+            "units, "
             "currencies\n")},
       // Windows-1251 has no character for 0x98.
-      {{"--encoding", "cp1251", "--noun", "\x98", "1"}, "sumtext: --noun: '\\x98' holds byte 0x98 at byte 1, which is no Windows-1251 character\n"},
+      {{"--encoding", "cp1251", "--noun", "\x98", "1"},
+       "sumtext: --noun: '\\x98' holds byte 0x98 at byte 1, which is no Windows-1251 character\n"},
       {{"--encoding", "cp1251", "money", "--separator", Ansi("я") + "\x98", "1"},
        Ansi("sumtext: --separator: 'я") + "\\x98' holds byte 0x98 at byte 2, which is no Windows-1251 character\n"},
       // The values given are checked before help or the version is written.
-      {{"-V", "--case=xyz"}, "sumtext: --case: 'xyz' is not a case; the cases: nom gen acc dat ins pre "
+      {{"-V", "--case=xyz"},
+       "sumtext: --case: 'xyz' is not a case; the cases: nom gen acc dat ins pre "
        "(or genitive, родительный, род, р …)\n"},
-      {{"--help", "-g", "x"}, "sumtext: --gender: 'x' is not a gender; the genders: m f n "
+      {{"--help", "-g", "x"},
+       "sumtext: --gender: 'x' is not a gender; the genders: m f n "
        "(or fem, feminine, ж, жен, женский …)\n"},
-      {{"help", "money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full contract_minor\n"},
+      {{"help", "money", "--kopecks", "cents"},
+       "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full "
+       "contract_minor\n"},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args, "1\n");
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.message + "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
-                                 "Try 'sumtext --help' for more information.\n");
+    EXPECT_EQ(r.err, c.message +
+                         "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
+                         "Try 'sumtext --help' for more information.\n");
   }
 }
 
@@ -310,8 +327,8 @@ TEST_F(Cli, MoneyModeReadsAPointOrACommaAndReportsBadAmounts) {
 }
 
 TEST_F(Cli, MoneyModeWritesTheExactAmountOrFails) {
-  const Result r = Run({"money", "99999999999999999.99", "9223372036854775807", "--negative", "minus", "-1.5",
-                        "-0.004"});
+  const Result r =
+      Run({"money", "99999999999999999.99", "9223372036854775807", "--negative", "minus", "-1.5", "-0.004"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "Девяносто девять квадриллионов девятьсот девяносто девять триллионов девятьсот девяносто девять "
@@ -347,14 +364,15 @@ TEST_F(Cli, MoneyModeFormatsAndOptions) {
   // The zero kopecks under the name every front gives them, the old spelling kept.
   EXPECT_EQ(Run({"money", "--zero-minor", "omit", "45"}).out, "Сорок пять рублей.\n");
   EXPECT_EQ(Run({"money", "--zero-minor=false", "45"}).out, "Сорок пять рублей.\n");
-  EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "--zero-minor", "keep", "45"}).out, "Сорок пять рублей 00 копеек.\n");
+  EXPECT_EQ(Run({"money", "--zero-kopecks", "omit", "--zero-minor", "keep", "45"}).out,
+            "Сорок пять рублей 00 копеек.\n");
   // --kopecks is an old spelling of --format: the one given last sets the format.
   EXPECT_EQ(Run({"money", "--kopecks", "words", "--format", "accounting", "1.01"}).out, "Один рубль 01 копейка.\n");
   EXPECT_EQ(Run({"money", "--format", "accounting", "--kopecks", "words", "1.01"}).out, "Один рубль одна копейка.\n");
   for (const auto& args : std::vector<std::vector<std::string>>{{"money", "--format", "plain", "1"},
-                                                                  {"money", "--currency", "XYZ", "1"},
-                                                                  {"money", "--negative", "maybe", "1"},
-                                                                  {"money", "--zero-kopecks", "drop", "1"}}) {
+                                                                {"money", "--currency", "XYZ", "1"},
+                                                                {"money", "--negative", "maybe", "1"},
+                                                                {"money", "--zero-kopecks", "drop", "1"}}) {
     EXPECT_EQ(Run(args).status, 2) << args[2];
   }
 }
@@ -414,7 +432,8 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(help.out.starts_with("Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n")) << help.out;
-  for (const char* option : {"--case", "--gender", "--noun", "--mask", "--encoding", "--version", "--zero-minor", "--no-animate", "родительный"}) {
+  for (const char* option : {"--case", "--gender", "--noun", "--mask", "--encoding", "--version", "--zero-minor",
+                             "--no-animate", "родительный"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(Run({"21", "-h"}).out, help.out);
@@ -425,8 +444,8 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
 }
 
 TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
-  const Result out = Run({"--encoding", "cp1251", "-c", Ansi("род"), "--noun", Ansi("рубля,рублей")},
-                         "21\r\n" + Ansi("ноль") + "\n");
+  const Result out =
+      Run({"--encoding", "cp1251", "-c", Ansi("род"), "--noun", Ansi("рубля,рублей")}, "21\r\n" + Ansi("ноль") + "\n");
   EXPECT_EQ(Utf8(out.out), "двадцати одного рубля\n\n");
   EXPECT_EQ(Utf8(out.err), "sumtext: line 2: 'ноль' is not a number\n");
   EXPECT_EQ(out.status, 1);
@@ -434,7 +453,8 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
   // The same Windows-1251 bytes are not UTF-8, which is the default.
   const Result utf8 = Run({"--noun", Ansi("рубля"), "21"});
   EXPECT_EQ(utf8.status, 2);
-  EXPECT_TRUE(utf8.err.starts_with("sumtext: --noun: '\\xf0\\xf3") && utf8.err.find("' has invalid UTF-8 at character 1\n") != std::string::npos)
+  EXPECT_TRUE(utf8.err.starts_with("sumtext: --noun: '\\xf0\\xf3") &&
+              utf8.err.find("' has invalid UTF-8 at character 1\n") != std::string::npos)
       << utf8.err;
   EXPECT_EQ(Run({"--encoding", "utf8", "--noun", "рубль", "1"}).out, "один рубль\n");
 
@@ -450,8 +470,9 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
   // A refused name, and the names the refusal lists, come in Windows-1251 too.
   const Result name = Run({"--encoding", "cp1251", "-c", Ansi("рд"), "1"});
   EXPECT_EQ(name.status, 2);
-  EXPECT_TRUE(Utf8(name.err).starts_with("sumtext: --case: 'рд' is not a case; did you mean 'род'? The cases: nom gen "
-                                         "acc dat ins pre (or genitive, родительный, род, р …)\n"))
+  EXPECT_TRUE(
+      Utf8(name.err).starts_with("sumtext: --case: 'рд' is not a case; did you mean 'род'? The cases: nom gen "
+                                 "acc dat ins pre (or genitive, родительный, род, р …)\n"))
       << Utf8(name.err);
 }
 
@@ -557,12 +578,9 @@ TEST_F(Cli, TheLineLimitLeavesOutTheByteOrderMarkAndTheCarriageReturn) {
   const std::string longest = std::string(65535, ' ') + "5";
   const std::string mark = "\xEF\xBB\xBF";
   const LimitCase cases[] = {
-      {longest + "\r\n6\n", "пять\nшесть\n", 0},
-      {longest + "\r", "пять\n", 0},
-      {mark + longest + "\n6\n", "пять\nшесть\n", 0},
-      {mark + longest + "\r\n", "пять\n", 0},
-      {" " + longest + "\r\n6\n", "\nшесть\n", 1},
-      {mark + " " + longest + "\r\n6\n", "\nшесть\n", 1},
+      {longest + "\r\n6\n", "пять\nшесть\n", 0},      {longest + "\r", "пять\n", 0},
+      {mark + longest + "\n6\n", "пять\nшесть\n", 0}, {mark + longest + "\r\n", "пять\n", 0},
+      {" " + longest + "\r\n6\n", "\nшесть\n", 1},    {mark + " " + longest + "\r\n6\n", "\nшесть\n", 1},
       {"6\n" + longest + "\r\r\n", "шесть\n\n", 1},  // one CR only
   };
   for (const auto& c : cases) {
@@ -593,11 +611,21 @@ TEST_F(Cli, AHugeLineNeedsNoMoreMemoryThanAShortOne) {
 }
 
 TEST_F(Cli, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
-  EXPECT_EQ(Run({}, "\xEF\xBB\xBF" "5\r\n6\n").out, "пять\nшесть\n");
-  const Result later = Run({}, "5\n\xEF\xBB\xBF" "6\n");  // only the first line may carry one
+  EXPECT_EQ(Run({},
+                "\xEF\xBB\xBF"
+                "5\r\n6\n")
+                .out,
+            "пять\nшесть\n");
+  const Result later = Run({},
+                           "5\n\xEF\xBB\xBF"
+                           "6\n");  // only the first line may carry one
   EXPECT_EQ(later.out, "пять\n\n");
   EXPECT_EQ(later.status, 1);
-  EXPECT_EQ(Utf8(Run({"--encoding", "cp1251"}, "\xEF\xBB\xBF" "5\n").out), "\n");
+  EXPECT_EQ(Utf8(Run({"--encoding", "cp1251"},
+                     "\xEF\xBB\xBF"
+                     "5\n")
+                     .out),
+            "\n");
 }
 
 // ---- Output that cannot be written -----------------------------------------------------------
@@ -633,7 +661,7 @@ int OpenSink(Sink sink, const std::filesystem::path& file) {
 struct EndlessCase {
   const char* chunk;
   Sink out;
-  Sink err;  // kOutput: the same file as the output, as with 2>&1
+  Sink err;             // kOutput: the same file as the output, as with 2>&1
   const char* message;  // what the messages file holds; nullptr when it is not a file
 };
 
@@ -719,7 +747,9 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
       {{"-c", "gen", "help", "mony"},
        "sumtext: unknown mode 'mony'; modes are cardinal, money, ordinal, fraction, date, time, parse, check, units, "
        "currencies\n"},
-      {{"money", "--kopecks", "cents"}, "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full contract_minor\n"},
+      {{"money", "--kopecks", "cents"},
+       "sumtext: --kopecks: 'cents' is not a money format; the money formats: accounting words contract contract_full "
+       "contract_minor\n"},
       // An unknown option before the mode: the word after it may be its value, not a mode.
       {{"-C", "gen", "1"}, "sumtext: unknown option '-C'\n"},
       {{"--colour", "gen", "money", "1"}, "sumtext: unknown option '--colour'\n"},
@@ -728,8 +758,9 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
     const Result r = Run(c.args, input);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.message + "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
-                                 "Try 'sumtext --help' for more information.\n");
+    EXPECT_EQ(r.err, c.message +
+                         "Usage: sumtext [MODE] [OPTION...] [NUMBER...]\n"
+                         "Try 'sumtext --help' for more information.\n");
   }
 }
 
@@ -748,7 +779,7 @@ TEST_F(Cli, AnEditMaskThatCannotHoldEveryDigitIsThatNumbersError) {
       {"!000;0;_", "1234", nullptr},
       {"000;0;_", "-5", nullptr},  // the sign has no place
       {"####;0;_", "-5", "-5__"},
-      {"LLL;0;_", "12", nullptr},  // letters only
+      {"LLL;0;_", "12", nullptr},                             // letters only
       {">", "-9223372036854775808", "-9223372036854775808"},  // no places: the digits as they are
   };
   for (const auto& c : cases) {
@@ -768,8 +799,12 @@ TEST_F(Cli, AnEditMaskThatCannotHoldEveryDigitIsThatNumbersError) {
 
 TEST_F(Cli, BadInputIsQuotedSafelyAndShortlyWithTheReasonInPlainWords) {
   using namespace std::string_literals;
-  const Result r = Run({}, "1\r2\n\x00"s "5\n\x1b[2J\n9223372036854775808\n-9223372036854775809\n  5\xFF\n"
-                           "\xC2\x9B" "5\n" + std::string(60, 'x') + "\n5中\n");
+  const Result r = Run({},
+                       "1\r2\n\x00"s
+                       "5\n\x1b[2J\n9223372036854775808\n-9223372036854775809\n  5\xFF\n"
+                       "\xC2\x9B"
+                       "5\n" +
+                           std::string(60, 'x') + "\n5中\n");
   EXPECT_EQ(r.out, std::string(9, '\n'));
   EXPECT_EQ(r.err,
             "sumtext: line 1: '1\\r2' is not a number\n"
@@ -872,9 +907,9 @@ TEST_F(Cli, HelpShowsEveryModeWithItsOptionsOrOneModeAlone) {
                            "-V, --version", "65536"}) {
     EXPECT_NE(all.out.find(text), std::string::npos) << text;
   }
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"help", "money"},
-                                               std::vector<std::string>{"money", "--help"},
-                                               std::vector<std::string>{"HELP", "Money"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"help", "money"}, std::vector<std::string>{"money", "--help"},
+        std::vector<std::string>{"HELP", "Money"}}) {
     const Result money = Run(args);
     EXPECT_EQ(money.status, 0);
     EXPECT_TRUE(money.out.starts_with("Usage: sumtext money [OPTION...] [AMOUNT...]\n")) << money.out;

@@ -71,24 +71,15 @@ TEST(CommonFractions, TheDenominatorIsSingularAfterOneAndPluralAfterTheRest) {
 
 TEST(CommonFractions, FractionNounsCountAsNouns) {
   const FractionCase cases[] = {
-      {"1/2", Case::nominative, "половина"},
-      {"1/2", Case::accusative, "половину"},
-      {"1/2", Case::instrumental, "половиной"},
-      {"1/3", Case::nominative, "одна треть"},
-      {"1/3", Case::accusative, "одну треть"},
-      {"1/3", Case::instrumental, "одной третью"},
-      {"2/3", Case::nominative, "две трети"},
-      {"2/3", Case::genitive, "двух третей"},
-      {"2/3", Case::dative, "двум третям"},
-      {"2/3", Case::instrumental, "двумя третями"},
-      {"2/3", Case::prepositional, "двух третях"},
-      {"3/4", Case::nominative, "три четверти"},
-      {"3/4", Case::genitive, "трех четвертей"},
-      {"3/4", Case::instrumental, "тремя четвертями"},
-      {"1/4", Case::nominative, "одна четверть"},
-      {"5/4", Case::nominative, "пять четвертей"},
-      {"3/2", Case::nominative, "три половины"},
-      {"2/5", Case::nominative, "две пятых"},
+      {"1/2", Case::nominative, "половина"},       {"1/2", Case::accusative, "половину"},
+      {"1/2", Case::instrumental, "половиной"},    {"1/3", Case::nominative, "одна треть"},
+      {"1/3", Case::accusative, "одну треть"},     {"1/3", Case::instrumental, "одной третью"},
+      {"2/3", Case::nominative, "две трети"},      {"2/3", Case::genitive, "двух третей"},
+      {"2/3", Case::dative, "двум третям"},        {"2/3", Case::instrumental, "двумя третями"},
+      {"2/3", Case::prepositional, "двух третях"}, {"3/4", Case::nominative, "три четверти"},
+      {"3/4", Case::genitive, "трех четвертей"},   {"3/4", Case::instrumental, "тремя четвертями"},
+      {"1/4", Case::nominative, "одна четверть"},  {"5/4", Case::nominative, "пять четвертей"},
+      {"3/2", Case::nominative, "три половины"},   {"2/5", Case::nominative, "две пятых"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sumtext::fraction(c.value, {.grammatical_case = c.grammatical_case, .fraction_nouns = true}), c.want)
@@ -145,9 +136,8 @@ TEST(CommonFractions, TextThatIsNoCommonFractionIsRefusedSayingWhy) {
     EXPECT_EQ(got.kind, r.kind) << r.value << ": " << got.text;
     EXPECT_TRUE(got.Says(r.says)) << got.text;
   }
-  const auto below = testing_refusal::RefusalOf([] {
-    return sumtext::fraction("-2/3", {.negative = sumtext::Negative::refuse});
-  });
+  const auto below =
+      testing_refusal::RefusalOf([] { return sumtext::fraction("-2/3", {.negative = sumtext::Negative::refuse}); });
   EXPECT_EQ(below.kind, ErrorKind::out_of_range) << below.text;
 }
 

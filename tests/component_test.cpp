@@ -63,11 +63,13 @@ class TWidget : public TComponent {
  public:
   using TComponent::TComponent;
   static const TComponentClass& ClassInfo() {
-    static const TComponentClass info("TWidget", &TComponent::ClassInfo(), &NewComponent<TWidget>, {
-        Prop::Int64("Count", &TWidget::Count, &TWidget::SetCount, 0),
-        Prop::Enum<enumShade>("Shade", kShadeInfo, &TWidget::shade, &TWidget::shade, shLight),
-        Prop::String("Label", &TWidget::label, &TWidget::label),
-    });
+    static const TComponentClass info(
+        "TWidget", &TComponent::ClassInfo(), &NewComponent<TWidget>,
+        {
+            Prop::Int64("Count", &TWidget::Count, &TWidget::SetCount, 0),
+            Prop::Enum<enumShade>("Shade", kShadeInfo, &TWidget::shade, &TWidget::shade, shLight),
+            Prop::String("Label", &TWidget::label, &TWidget::label),
+        });
     return info;
   }
   const TComponentClass& ClassType() const override { return ClassInfo(); }
@@ -86,10 +88,11 @@ class TGadget : public TWidget {
  public:
   using TWidget::TWidget;
   static const TComponentClass& ClassInfo() {
-    static const TComponentClass info("TGadget", &TWidget::ClassInfo(), &NewComponent<TGadget>, {
-        Prop::Byte("Level", &TGadget::level, &TGadget::level, uint8_t{0}),
-        Prop::Boolean("shade", &TGadget::dark, &TGadget::dark, false),
-    });
+    static const TComponentClass info("TGadget", &TWidget::ClassInfo(), &NewComponent<TGadget>,
+                                      {
+                                          Prop::Byte("Level", &TGadget::level, &TGadget::level, uint8_t{0}),
+                                          Prop::Boolean("shade", &TGadget::dark, &TGadget::dark, false),
+                                      });
     return info;
   }
   const TComponentClass& ClassType() const override { return ClassInfo(); }
@@ -174,9 +177,9 @@ TEST(Ownership, InvalidMovesRaiseAndChangeNothing) {
   (new TComponent(&second))->SetName("TWIN");
 
   EXPECT_THROW(second.InsertComponent(moved), EComponentError);  // the name is taken there
-  EXPECT_THROW(child->InsertComponent(moved), EComponentError);   // would own its own owner
+  EXPECT_THROW(child->InsertComponent(moved), EComponentError);  // would own its own owner
   EXPECT_THROW(moved->InsertComponent(moved), EComponentError);
-  EXPECT_THROW(second.RemoveComponent(moved), EComponentError);   // not second's
+  EXPECT_THROW(second.RemoveComponent(moved), EComponentError);  // not second's
   EXPECT_EQ(moved->Owner(), &first);
   EXPECT_EQ(child->Owner(), moved);
   EXPECT_EQ(Names(first), (std::vector<std::string>{"Twin"}));
@@ -186,13 +189,17 @@ TEST(Ownership, InvalidMovesRaiseAndChangeNothing) {
 // The owner's list after a series of removals, each by the position it then has; the list
 // is checked against a plain model after every step, names and lookups included.
 TEST(Ownership, RemovalsAnywhereKeepTheOrderTheNamesAndTheIndexes) {
-  struct Case { const char* what; int count; std::vector<int> removals; };
+  struct Case {
+    const char* what;
+    int count;
+    std::vector<int> removals;
+  };
   const Case kCases[] = {
       {"first to last", 40, std::vector<int>(40, 0)},
       {"last to first", 5, {4, 3, 2, 1, 0}},
       {"the middle", 6, {2, 2, 1}},
-      {"many from the front, then the middle and the back", 50,
-       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 13, 0, 10}},
+      {"many from the front, then the middle and the back", 50, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0,
+                                                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 13, 0, 10}},
   };
   for (const Case& c : kCases) {
     TComponent owner(nullptr);
@@ -262,8 +269,10 @@ TEST(Ownership, RandomRemovalsAdditionsAndLookupsMatchAPlainList) {
       TComponent other(nullptr);
       other.InsertComponent(model[at]);
       owner->InsertComponent(model[at]);
-      std::rotate(model.begin() + static_cast<std::ptrdiff_t>(at), model.begin() + static_cast<std::ptrdiff_t>(at) + 1, model.end());
-      std::rotate(tags.begin() + static_cast<std::ptrdiff_t>(at), tags.begin() + static_cast<std::ptrdiff_t>(at) + 1, tags.end());
+      std::rotate(model.begin() + static_cast<std::ptrdiff_t>(at), model.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                  model.end());
+      std::rotate(tags.begin() + static_cast<std::ptrdiff_t>(at), tags.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                  tags.end());
     }
     ASSERT_EQ(owner->ComponentCount(), static_cast<int>(model.size())) << "step " << step;
     if (step % 97 == 0) {
@@ -389,8 +398,8 @@ TEST(ClassRegistry, FindsRegisteredClassesByNameIgnoringCase) {
   EXPECT_EQ(GetClass("TWidget"), &TWidget::ClassInfo());
   EXPECT_EQ(&FindClass("tgadget"), &TGadget::ClassInfo());
   EXPECT_EQ(GetClass("TNoSuch"), nullptr);
-  for (const auto& [name, message] : {std::pair{"TNoSuch", "Class TNoSuch not found"},
-                                      std::pair{"", "A class name is expected"}}) {
+  for (const auto& [name, message] :
+       {std::pair{"TNoSuch", "Class TNoSuch not found"}, std::pair{"", "A class name is expected"}}) {
     try {
       FindClass(name);
       ADD_FAILURE() << "unknown class found: " << name;
@@ -451,10 +460,11 @@ TEST(PublishedProperties, ADescendantsPropertyTakesTheInheritedOnesPlace) {
 
 TEST(PublishedProperties, AClassDeclaringOneNameTwiceIsRejected) {
   auto declare = [] {
-    TComponentClass twice("TTwice", &TComponent::ClassInfo(), nullptr, {
-        Prop::Int64("Count", &TWidget::Count, &TWidget::SetCount),
-        Prop::String("COUNT", &TWidget::label, &TWidget::label),
-    });
+    TComponentClass twice("TTwice", &TComponent::ClassInfo(), nullptr,
+                          {
+                              Prop::Int64("Count", &TWidget::Count, &TWidget::SetCount),
+                              Prop::String("COUNT", &TWidget::label, &TWidget::label),
+                          });
   };
   EXPECT_THROW(declare(), EComponentError);
 }

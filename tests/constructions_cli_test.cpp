@@ -39,7 +39,8 @@ TEST_F(Constructions, TheCommandWritesEachConstructionByItsOption) {
       {{"fraction", "--fraction-nouns", "3/4", "1/3"}, "три четверти\nодна треть\n"},
       {{"fraction", "--and", "1 1/2"}, "одна и одна вторая\n"},
       {{"fraction", "--unit", "метр", "2/3"}, "две третьих метра\n"},
-      {{"time", "12:30", "17:30:15"}, "двенадцать часов тридцать минут\nсемнадцать часов тридцать минут пятнадцать секунд\n"},
+      {{"time", "12:30", "17:30:15"},
+       "двенадцать часов тридцать минут\nсемнадцать часов тридцать минут пятнадцать секунд\n"},
       {{"time", "-c", "acc", "--no-zero", "5:00"}, "пять часов\n"},
       {{"time", "-c", "dat", "17:30"}, "семнадцати часам тридцати минутам\n"},
       {{"date", "2026-12"}, "декабрь две тысячи двадцать шестого года\n"},
@@ -64,7 +65,9 @@ TEST_F(Constructions, WhatCannotBeWrittenIsRefusedWithTheReason) {
     std::string says;
   };
   const Refused rows[] = {
-      {{"--unit", "сутки", "22"}, 1, "sumtext: argument 3: 22 cannot be written with 'сутки' in the nominative or accusative"},
+      {{"--unit", "сутки", "22"},
+       1,
+       "sumtext: argument 3: 22 cannot be written with 'сутки' in the nominative or accusative"},
       {{"--collective", "--unit", "студентка", "3"}, 2, "unit 'студентка' is feminine"},
       {{"--collective", "11"}, 1, "11 has no collective numeral"},
       {{"time", "24:30"}, 1, "sumtext: argument 2: '24:30' is past the end of the day"},

@@ -103,11 +103,12 @@ TEST(PluralOnlyNouns, EachNounOfTheDictionaryHasItsOwnForms) {
 
 TEST(PluralOnlyNouns, TwentyTwoToTwentyFourInTheNominativeAreRefusedNamingARewording) {
   const CardinalCase cases[] = {
-      {22, Case::nominative, ""}, {23, Case::accusative, ""}, {34, Case::nominative, ""}, {102, Case::nominative, ""},
-      {1002, Case::accusative, ""},
+      {22, Case::nominative, ""},  {23, Case::accusative, ""},   {34, Case::nominative, ""},
+      {102, Case::nominative, ""}, {1002, Case::accusative, ""},
   };
   for (const auto& c : cases) {
-    const Refusal o = RefusalOf([&] { return sumtext::cardinal(c.value, {.grammatical_case = c.grammatical_case, .unit = "сутки"}); });
+    const Refusal o = RefusalOf(
+        [&] { return sumtext::cardinal(c.value, {.grammatical_case = c.grammatical_case, .unit = "сутки"}); });
     EXPECT_EQ(o.kind, ErrorKind::out_of_range) << c.value;
     EXPECT_NE(o.text.find(std::to_string(c.value) + " cannot be written with 'сутки'"), std::string::npos) << o.text;
     EXPECT_NE(o.text.find("«двадцать два дня»"), std::string::npos) << o.text;
@@ -182,43 +183,40 @@ TEST(CollectiveNumerals, NounsThatTakeNoneAndNumbersOutsideTwoToTenAreRefused) {
       {-2, "", std::nullopt, ErrorKind::out_of_range, "-2 has no collective numeral"},
   };
   for (const auto& r : rows) {
-    const Refusal o = RefusalOf([&] { return sumtext::cardinal(r.value, {.gender = r.gender, .unit = r.unit, .collective = true}); });
+    const Refusal o =
+        RefusalOf([&] { return sumtext::cardinal(r.value, {.gender = r.gender, .unit = r.unit, .collective = true}); });
     EXPECT_EQ(o.kind, r.kind) << r.value << " " << r.unit;
     EXPECT_NE(o.text.find(r.says), std::string::npos) << o.text;
   }
   const Refusal both = RefusalOf([] { return sumtext::cardinal(2, {.collective = true, .both = true}); });
   EXPECT_EQ(both.kind, ErrorKind::invalid_argument);
-  EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(2, {.mask = "%d", .collective = true}); }).kind, ErrorKind::invalid_argument);
+  EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(2, {.mask = "%d", .collective = true}); }).kind,
+            ErrorKind::invalid_argument);
 }
 
 TEST(Both, ObaAndObeByGenderInEveryCase) {
   const CountedCase cases[] = {
-      {2, Case::nominative, "рубль", "оба рубля"},
-      {2, Case::genitive, "рубль", "обоих рублей"},
-      {2, Case::accusative, "рубль", "оба рубля"},
-      {2, Case::dative, "рубль", "обоим рублям"},
-      {2, Case::instrumental, "рубль", "обоими рублями"},
-      {2, Case::prepositional, "рубль", "обоих рублях"},
-      {2, Case::nominative, "неделя", "обе недели"},
-      {2, Case::genitive, "неделя", "обеих недель"},
-      {2, Case::accusative, "неделя", "обе недели"},
-      {2, Case::dative, "неделя", "обеим неделям"},
-      {2, Case::instrumental, "неделя", "обеими неделями"},
-      {2, Case::prepositional, "неделя", "обеих неделях"},
-      {2, Case::nominative, "студент", "оба студента"},
-      {2, Case::accusative, "студент", "обоих студентов"},
-      {2, Case::accusative, "студентка", "обеих студенток"},
-      {2, Case::nominative, "рабочий день", "оба рабочих дня"},
+      {2, Case::nominative, "рубль", "оба рубля"},           {2, Case::genitive, "рубль", "обоих рублей"},
+      {2, Case::accusative, "рубль", "оба рубля"},           {2, Case::dative, "рубль", "обоим рублям"},
+      {2, Case::instrumental, "рубль", "обоими рублями"},    {2, Case::prepositional, "рубль", "обоих рублях"},
+      {2, Case::nominative, "неделя", "обе недели"},         {2, Case::genitive, "неделя", "обеих недель"},
+      {2, Case::accusative, "неделя", "обе недели"},         {2, Case::dative, "неделя", "обеим неделям"},
+      {2, Case::instrumental, "неделя", "обеими неделями"},  {2, Case::prepositional, "неделя", "обеих неделях"},
+      {2, Case::nominative, "студент", "оба студента"},      {2, Case::accusative, "студент", "обоих студентов"},
+      {2, Case::accusative, "студентка", "обеих студенток"}, {2, Case::nominative, "рабочий день", "оба рабочих дня"},
       {2, Case::genitive, "сутки", "обоих суток"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(sumtext::cardinal(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .both = true}), c.want)
+    EXPECT_EQ(sumtext::cardinal(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .both = true}),
+              c.want)
         << c.unit << " " << static_cast<int>(c.grammatical_case);
   }
-  EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::dative, .gender = Gender::feminine, .both = true}), "обеим");
+  EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::dative, .gender = Gender::feminine, .both = true}),
+            "обеим");
   EXPECT_EQ(sumtext::cardinal(2, {.gender = Gender::neuter, .both = true}), "оба");
   EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(3, {.both = true}); }).kind, ErrorKind::out_of_range);
-  EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(2, {.unit = "сутки", .both = true}); }).kind, ErrorKind::out_of_range);
+  EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(2, {.unit = "сутки", .both = true}); }).kind,
+            ErrorKind::out_of_range);
 }
 
 TEST(HalfOfAHundredOrAScaleWord, PoltorastaAndPoltoryTysyachi) {
@@ -242,11 +240,13 @@ TEST(HalfOfAHundredOrAScaleWord, PoltorastaAndPoltoryTysyachi) {
       {-1500, Case::nominative, "", "минус полторы тысячи"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(sumtext::cardinal(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .half = true}), c.want)
+    EXPECT_EQ(sumtext::cardinal(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .half = true}),
+              c.want)
         << c.value << " " << static_cast<int>(c.grammatical_case);
   }
   for (const int64_t value : {1, 15, 151, 250, 1000, 2500, 15000}) {
-    EXPECT_EQ(RefusalOf([&] { return sumtext::cardinal(value, {.half = true}); }).kind, ErrorKind::out_of_range) << value;
+    EXPECT_EQ(RefusalOf([&] { return sumtext::cardinal(value, {.half = true}); }).kind, ErrorKind::out_of_range)
+        << value;
   }
 }
 
@@ -287,7 +287,8 @@ TEST(HalfFractions, PoltoraAndNWithAHalfAgreeWithTheUnit) {
       {"2", Case::nominative, "час", "два часа"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(sumtext::fraction(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .half = true}), c.want)
+    EXPECT_EQ(sumtext::fraction(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .half = true}),
+              c.want)
         << c.value << " " << c.unit << " " << static_cast<int>(c.grammatical_case);
   }
   EXPECT_EQ(sumtext::fraction("1,5", {.forms = "упаковка,упаковки,упаковок", .gender = Gender::feminine, .half = true}),
@@ -308,15 +309,17 @@ TEST(HalfFractions, APluralOnlyNounIsCountedInTheCasesThatHaveItsForm) {
       {"2", Case::nominative, "сутки", "двое суток"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(sumtext::fraction(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .half = true}), c.want)
+    EXPECT_EQ(sumtext::fraction(c.value, {.grammatical_case = c.grammatical_case, .unit = c.unit, .half = true}),
+              c.want)
         << c.value << " " << static_cast<int>(c.grammatical_case);
   }
   for (const std::string_view value : {"1,5", "22,5", "1,25", "1/2"}) {
     const Refusal r = RefusalOf([&] { return sumtext::fraction(value, {.unit = "сутки", .half = true}); });
     EXPECT_TRUE(r.kind.has_value()) << value << " gave " << r.text;
   }
-  EXPECT_TRUE(RefusalOf([] { return sumtext::fraction("1,5", {.grammatical_case = Case::genitive, .unit = "сутки"}); })
-                  .Says("has only plural forms"));
+  EXPECT_TRUE(RefusalOf([] {
+                return sumtext::fraction("1,5", {.grammatical_case = Case::genitive, .unit = "сутки"});
+              }).Says("has only plural forms"));
 }
 
 }  // namespace

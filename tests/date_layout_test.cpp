@@ -68,7 +68,8 @@ TEST(MixedLayout, DigitsForTheDayAndTheYearWithTheMonthInWords) {
     EXPECT_EQ(sumtext::date(c.value, {.grammatical_case = c.grammatical_case, .format = "mixed"}), c.want) << c.value;
   }
   EXPECT_EQ(sumtext::date("2026-12-21", {.format = "MIXED"}), "21 декабря 2026 г.");
-  EXPECT_EQ(sumtext::date("2026-12-21", {.format = "words"}), "двадцать первое декабря две тысячи двадцать шестого года");
+  EXPECT_EQ(sumtext::date("2026-12-21", {.format = "words"}),
+            "двадцать первое декабря две тысячи двадцать шестого года");
 }
 
 TEST(AbbreviatedYear, GStandsForTheNounOfTheYearInWords) {
@@ -80,8 +81,7 @@ TEST(AbbreviatedYear, GStandsForTheNounOfTheYearInWords) {
       {"--12-21", Case::nominative, "двадцать первое декабря"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(sumtext::date(c.value, {.grammatical_case = c.grammatical_case, .abbrev_year = true}), c.want)
-        << c.value;
+    EXPECT_EQ(sumtext::date(c.value, {.grammatical_case = c.grammatical_case, .abbrev_year = true}), c.want) << c.value;
   }
 }
 

@@ -170,12 +170,13 @@ TEST(ParseDate, ImpossibleDatesAreNamed) {
 }
 
 TEST(ParseDate, TextOfAnotherShapeIsRefused) {
-  constexpr const char* kBad[] = {"",          "2026-1-21",   "26-12-21",   "2026/12/21", "21.12.26",
-                                  "21.12",     "121.12.2026", "21.123.2026", "2026-12-21 ", " 2026",
-                                  "20260",     "2026-12-2a",  "21,12,2026", "-2026",      "21.12.2026.",
+  constexpr const char* kBad[] = {"",      "2026-1-21",   "26-12-21",    "2026/12/21",  "21.12.26",
+                                  "21.12", "121.12.2026", "21.123.2026", "2026-12-21 ", " 2026",
+                                  "20260", "2026-12-2a",  "21,12,2026",  "-2026",       "21.12.2026.",
                                   "+2026"};
   for (const char* text : kBad) {
-    EXPECT_EQ(Message(text), std::string("'").append(text).append("' is not a valid date; write YYYY-MM-DD, DD.MM.YYYY or a year"))
+    EXPECT_EQ(Message(text),
+              std::string("'").append(text).append("' is not a valid date; write YYYY-MM-DD, DD.MM.YYYY or a year"))
         << text;
   }
 }

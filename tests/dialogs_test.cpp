@@ -80,11 +80,14 @@ TEST_F(MessageDialog, ThePresenterMayBeReplacedWhileOtherThreadsShowDialogs) {
 }
 
 TEST(ModalResult, EachButtonHasItsOwnResult) {
-  struct Case { TMsgDlgBtn button; TModalResult want; };
+  struct Case {
+    TMsgDlgBtn button;
+    TModalResult want;
+  };
   constexpr Case kCases[] = {
-      {mbYes, mrYes},     {mbNo, mrNo},         {mbOK, mrOk},           {mbCancel, mrCancel},
-      {mbAbort, mrAbort}, {mbRetry, mrRetry},   {mbIgnore, mrIgnore},   {mbAll, mrAll},
-      {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll}, {mbHelp, mrHelp}, {mbClose, mrClose},
+      {mbYes, mrYes},     {mbNo, mrNo},         {mbOK, mrOk},   {mbCancel, mrCancel},   {mbAbort, mrAbort},
+      {mbRetry, mrRetry}, {mbIgnore, mrIgnore}, {mbAll, mrAll}, {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll},
+      {mbHelp, mrHelp},   {mbClose, mrClose},
   };
   for (const Case& c : kCases) EXPECT_EQ(ModalResultOf(c.button), c.want) << int(c.button);
 }
@@ -96,8 +99,6 @@ TEST(ModalResult, EnumerationsKeepTheirClassicOrdinals) {
   EXPECT_EQ(mbClose, 11);
 }
 
-TEST(Abort, RaisesTheSilentException) {
-  EXPECT_THROW(Abort(), EAbort);
-}
+TEST(Abort, RaisesTheSilentException) { EXPECT_THROW(Abort(), EAbort); }
 
 }  // namespace

@@ -26,25 +26,17 @@ using testing_text::Utf8;
 constexpr enumPad kPads[] = {wpI, wpR, wpV, wpD, wpT, wpP, static_cast<enumPad>(kCaseCount)};
 constexpr enumSex kSexes[] = {wsMan, wsWoman, wsNone, static_cast<enumSex>(kGenderCount)};
 
-// Unit nouns in the three forms after 1, 2-4 and 5-9, as UTF-8: plain, genitive (empty third form), without the form after 1, with blanks around the
-// forms (the noun is trimmed on its own), and with both plural forms empty.
+// Unit nouns in the three forms after 1, 2-4 and 5-9, as UTF-8: plain, genitive (empty third form), without the form
+// after 1, with blanks around the forms (the noun is trimmed on its own), and with both plural forms empty.
 constexpr TNounForms kNouns[] = {
-    {"", "", "", ""},
-    {"рубль", "рубля", "рублей", ""},
-    {"рубля", "рублей", "", ""},
-    {"", "штуки", "штук", ""},
-    {" метр", "метра ", "\tметров ", ""},
-    {"раз", "", "", ""},
+    {"", "", "", ""},          {"рубль", "рубля", "рублей", ""},     {"рубля", "рублей", "", ""},
+    {"", "штуки", "штук", ""}, {" метр", "метра ", "\tметров ", ""}, {"раз", "", "", ""},
 };
 
 // The thousand by case: the form after 1, after 2-4, after 0, 5-9 and the teens.
 constexpr const char* kThousand[kCaseCount][3] = {
-    {"тысяча", "тысячи", "тысяч"},
-    {"тысячи", "тысяч", ""},
-    {"тысячу", "тысячи", "тысяч"},
-    {"тысяче", "тысячам", ""},
-    {"тысячей", "тысячами", ""},
-    {"тысяче", "тысячах", ""},
+    {"тысяча", "тысячи", "тысяч"}, {"тысячи", "тысяч", ""},     {"тысячу", "тысячи", "тысяч"},
+    {"тысяче", "тысячам", ""},     {"тысячей", "тысячами", ""}, {"тысяче", "тысячах", ""},
 };
 
 // The higher scales are a stem and an ending by case; no ending (nullptr) is an empty form.
@@ -52,12 +44,8 @@ constexpr const char* kStems[] = {
     "миллион", "миллиард", "триллион", "квадриллион", "квинтиллион",
 };
 constexpr const char* kEndings[kCaseCount][3] = {
-    {"", "а", "ов"},
-    {"а", "ов", nullptr},
-    {"", "а", "ов"},
-    {"у", "ам", nullptr},
-    {"ом", "ами", nullptr},
-    {"е", "ах", nullptr},
+    {"", "а", "ов"},      {"а", "ов", nullptr},   {"", "а", "ов"},
+    {"у", "ам", nullptr}, {"ом", "ами", nullptr}, {"е", "ах", nullptr},
 };
 
 using Forms = std::array<AnsiString, 3>;
@@ -157,8 +145,8 @@ bool SameEverywhere(Comparer& c, int64_t value) {
     const Forms n = ToAnsi(noun);
     for (const enumPad pad : kPads) {
       for (const enumSex sex : kSexes) {
-        if (!c.Same(TCustomWord::Num2Word(value, pad, sex, n[0], n[1], n[2], ""),
-                    ComposedNum2Word(value, pad, sex, n), Describe(value, pad, sex, noun))) {
+        if (!c.Same(TCustomWord::Num2Word(value, pad, sex, n[0], n[1], n[2], ""), ComposedNum2Word(value, pad, sex, n),
+                    Describe(value, pad, sex, noun))) {
           return false;
         }
       }
@@ -176,8 +164,8 @@ TEST(Differential, Triad2WordEqualsTheSingleWordsForEveryGroup) {
     for (const AnsiString& prefix : prefixes) {
       for (const enumPad pad : kPads) {
         for (const enumSex sex : kSexes) {
-          const std::string input = std::string(triad) + " pad " + std::to_string(pad) + " sex " +
-                                    std::to_string(sex) + " prefix '" + Utf8(prefix) + "'";
+          const std::string input = std::string(triad) + " pad " + std::to_string(pad) + " sex " + std::to_string(sex) +
+                                    " prefix '" + Utf8(prefix) + "'";
           const AnsiString got = TCustomWord::Triad2Word(prefix, triad, pad, sex);
           if (!c.Same(got, ComposedTriad(prefix, group, pad, sex), input)) return;
         }

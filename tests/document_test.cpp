@@ -49,7 +49,8 @@ TEST(Minus, LeadsTheWordsOfACardinalInEveryCase) {
       {-2, {.noun = "рубль,рубля,рублей"}, "минус два рубля"},
       {-5, {.grammatical_case = Case::genitive, .noun = "градуса,градусов"}, "минус пяти градусов"},
       {-5, {.mask = "%d"}, "-5"},
-      {INT64_MIN, {},
+      {INT64_MIN,
+       {},
        "минус девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два триллиона тридцать шесть "
        "миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч восемьсот восемь"},
   };
@@ -79,7 +80,8 @@ TEST(Minus, RefusedWhenAskedAndNeverForAnOrdinal) {
     const char* message;
   };
   const Row rows[] = {
-      {[] { sumtext::cardinal(-5, {.negative = Negative::refuse}); }, "-5 is below zero; a negative number has no words"},
+      {[] { sumtext::cardinal(-5, {.negative = Negative::refuse}); },
+       "-5 is below zero; a negative number has no words"},
       {[] { sumtext::cardinal(-5, {.noun = "рубль", .negative = Negative::refuse}); },
        "-5 is below zero; a negative number has no words"},
       {[] { sumtext::fraction("-2,5", {.negative = Negative::refuse}); },
@@ -161,7 +163,8 @@ TEST(Yo, WritesEveryWordThatTakesIt) {
       {0, {.grammatical_case = Case::instrumental, .yo = true}, "нолём"},
       {0, {.grammatical_case = Case::instrumental, .yo = true, .nul = true}, "нулём"},
       {1, {.grammatical_case = Case::instrumental, .unit = "рубль", .yo = true}, "одним рублём"},
-      {1, {.grammatical_case = Case::instrumental, .unit = "белорусский рубль", .yo = true},
+      {1,
+       {.grammatical_case = Case::instrumental, .unit = "белорусский рубль", .yo = true},
        "одним белорусским рублём"},
       {1, {.grammatical_case = Case::instrumental, .unit = "день", .yo = true}, "одним днём"},
       {1, {.grammatical_case = Case::instrumental, .unit = "рабочий день", .yo = true}, "одним рабочим днём"},
@@ -190,8 +193,9 @@ TEST(Yo, WritesEveryWordThatTakesIt) {
   for (const OrdinalRow& r : ordinals) EXPECT_EQ(sumtext::ordinal(r.value, r.options), r.want) << r.value;
   EXPECT_EQ(sumtext::money("3", {.grammatical_case = Case::genitive, .yo = true}), "Трёх рублей 00 копеек.");
   EXPECT_EQ(sumtext::money("1", {.grammatical_case = Case::instrumental, .yo = true}), "Одним рублём 00 копеек.");
-  EXPECT_EQ(sumtext::money("4.04", {.grammatical_case = Case::dative, .format = sumtext::MoneyFormat::words, .yo = true}),
-            "Четырём рублям четырём копейкам.");
+  EXPECT_EQ(
+      sumtext::money("4.04", {.grammatical_case = Case::dative, .format = sumtext::MoneyFormat::words, .yo = true}),
+      "Четырём рублям четырём копейкам.");
   EXPECT_EQ(sumtext::fraction("3,4", {.grammatical_case = Case::genitive, .yo = true}), "трёх целых четырёх десятых");
 }
 
@@ -206,7 +210,8 @@ TEST(Yo, LeavesAloneWhatKeepsE) {
       {1, {.grammatical_case = Case::instrumental, .noun = "рублем,рублями,,рублями", .yo = true}, "одним рублем"},
       {1, {.gender = Gender::feminine, .forms = "четверть,четверти,четвертей", .yo = true}, "одна четверть"},
       {2, {.gender = Gender::feminine, .forms = "четверть,четверти,четвертей", .yo = true}, "две четверти"},
-      {1, {.grammatical_case = Case::instrumental, .gender = Gender::masculine, .forms = "рубль,рубля,рублей", .yo = true},
+      {1,
+       {.grammatical_case = Case::instrumental, .gender = Gender::masculine, .forms = "рубль,рубля,рублей", .yo = true},
        "одним рублем"},
       {3, {.grammatical_case = Case::genitive}, "трех"},  // е unless asked
       {1, {.grammatical_case = Case::instrumental, .unit = "рубль"}, "одним рублем"},
@@ -250,7 +255,8 @@ TEST(BareThousand, DropsOneAtTheHeadOnly) {
       {21000, {.bare_thousand = true}, "двадцать одна тысяча"},
       {2000, {.bare_thousand = true}, "две тысячи"},
       {1, {.bare_thousand = true}, "один"},
-      {1, {.gender = Gender::neuter, .forms = "тысячелетие,тысячелетия,тысячелетий", .bare_thousand = true},
+      {1,
+       {.gender = Gender::neuter, .forms = "тысячелетие,тысячелетия,тысячелетий", .bare_thousand = true},
        "одно тысячелетие"},
       {1000, {.unit = "рубль", .bare_thousand = true}, "тысяча рублей"},
       {1000, {.noun = "рубль,рубля,рублей", .bare_thousand = true}, "тысяча рублей"},

@@ -77,7 +77,8 @@ TEST(Frac2Word, DecimalsAreReadAsWritten) {
   EXPECT_EQ(Words("12,500000", wpI), "двенадцать целых пятьсот тысяч миллионных");
   EXPECT_EQ(Words("5,0", wpI), "пять целых ноль десятых");
   EXPECT_EQ(Words("0,000000", wpD), "нолю целых нолю миллионных");
-  EXPECT_EQ(Words("0,999999", wpI), "ноль целых девятьсот девяносто девять тысяч девятьсот девяносто девять миллионных");
+  EXPECT_EQ(Words("0,999999", wpI),
+            "ноль целых девятьсот девяносто девять тысяч девятьсот девяносто девять миллионных");
 }
 
 TEST(Frac2Word, WholeThousandsAndZeroCountTheGenitivePlural) {
@@ -190,8 +191,9 @@ TEST(ParseDecimal, KeepsTheDigitsAsWritten) {
 }
 
 TEST(ParseDecimal, RejectsWhatIsNotADecimalNumberQuotingIt) {
-  constexpr const char* kBad[] = {"", " 1,5", "1,5 ", "-1,5", "+1,5", "1,", ",5", ".5", "1,2,3", "1.2,3", "1e5",
-                                  "12a", "1  000", "1 00", "1234 567", "1 2345", " ", "1 000 ,5", "1, 5", "0x10"};
+  constexpr const char* kBad[] = {"",         " 1,5",   "1,5 ",  "-1,5",     "+1,5", "1,",     ",5",
+                                  ".5",       "1,2,3",  "1.2,3", "1e5",      "12a",  "1  000", "1 00",
+                                  "1234 567", "1 2345", " ",     "1 000 ,5", "1, 5", "0x10"};
   for (const char* text : kBad) {
     try {
       ParseDecimal(text);

@@ -74,7 +74,8 @@ TEST(CardinalGrammar, SingleWordFunctionsGiveTheSameWords) {
       }
       for (uint16_t n = 1; n <= 9; ++n) {
         const auto hundred = static_cast<uint16_t>(100 * n);
-        EXPECT_EQ(platform::AnsiToUtf8(Cent2Word(hundred, pad, sex)), kHundreds[n - 1][c]) << where("Cent2Word", hundred);
+        EXPECT_EQ(platform::AnsiToUtf8(Cent2Word(hundred, pad, sex)), kHundreds[n - 1][c])
+            << where("Cent2Word", hundred);
       }
     }
   }
@@ -90,8 +91,8 @@ TEST(CardinalGrammar, EveryNumberBelowAThousandDeclinesEveryWord) {
 // The scale word after a group agrees with it as a noun: «одна тысяча», «две тысячи»,
 // «пять тысяч», «двух тысяч», «двум тысячам»; the group takes the scale's gender.
 TEST(CardinalGrammar, EveryScaleWordAgreesWithItsGroupInEveryCase) {
-  constexpr int kGroups[] = {1, 2, 3, 4, 5, 9, 10, 11, 12, 14, 15, 20, 21, 22, 24, 25, 40, 90, 100, 101, 102,
-                             111, 112, 200, 234, 345, 401, 999};
+  constexpr int kGroups[] = {1,  2,  3,  4,  5,   9,   10,  11,  12,  14,  15,  20,  21,  22,
+                             24, 25, 40, 90, 100, 101, 102, 111, 112, 200, 234, 345, 401, 999};
   constexpr int64_t kBelow[] = {0, 1, 2, 5, 21, 999};
   for (const ScaleWord& scale : kScales) {
     for (int group : kGroups) {

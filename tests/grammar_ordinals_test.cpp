@@ -43,16 +43,18 @@ TEST(OrdinalGrammar, SelOrdWordGivesTheSameWords) {
   for (const OrdinalStem& word : kOrdinalStems) {
     if (word.value >= 1'000) continue;
     const int v = static_cast<int>(word.value);
-    const std::string_view cardinal = v < 10     ? Unit(v, kMasculine)[kNominative]
-                                      : v < 20   ? kTeens[v - 10][kNominative]
-                                      : v < 100  ? kTens[v / 10][kNominative]
-                                                 : kHundreds[v / 100 - 1][kNominative];
+    const std::string_view cardinal = v < 10    ? Unit(v, kMasculine)[kNominative]
+                                      : v < 20  ? kTeens[v - 10][kNominative]
+                                      : v < 100 ? kTens[v / 10][kNominative]
+                                                : kHundreds[v / 100 - 1][kNominative];
     for (CaseIndex c : kAllCases) {
       for (GenderIndex g : kAllGenders) {
         for (bool animate : {false, true}) {
-          EXPECT_EQ(platform::AnsiToUtf8(svNumerals::SelOrdWord(platform::Utf8ToAnsi(cardinal), PadOf(c), SexOf(g), animate)),
-                    OrdinalWord(word.stem, *word.endings, c, g, animate))
-              << "SelOrdWord " << cardinal << ' ' << kCaseNames[c] << ' ' << kGenderNames[g] << (animate ? " animate" : "");
+          EXPECT_EQ(
+              platform::AnsiToUtf8(svNumerals::SelOrdWord(platform::Utf8ToAnsi(cardinal), PadOf(c), SexOf(g), animate)),
+              OrdinalWord(word.stem, *word.endings, c, g, animate))
+              << "SelOrdWord " << cardinal << ' ' << kCaseNames[c] << ' ' << kGenderNames[g]
+              << (animate ? " animate" : "");
         }
       }
     }
@@ -136,9 +138,18 @@ void ExpectLastWordDeclines(int64_t value) {
 
 TEST(OrdinalGrammar, OnlyTheLastWordDeclines) {
   for (int n = 1; n <= 999; ++n) ExpectLastWordDeclines(n);
-  constexpr int64_t kLonger[] = {1'001,     1'021,         21'001,    2'003,
-                                 5'040,     11'112,        21'300,    1'000'100,
-                                 2'000'014, 1'000'001'001, 3'000'005'000'090, std::numeric_limits<int64_t>::max()};
+  constexpr int64_t kLonger[] = {1'001,
+                                 1'021,
+                                 21'001,
+                                 2'003,
+                                 5'040,
+                                 11'112,
+                                 21'300,
+                                 1'000'100,
+                                 2'000'014,
+                                 1'000'001'001,
+                                 3'000'005'000'090,
+                                 std::numeric_limits<int64_t>::max()};
   for (int64_t value : kLonger) ExpectLastWordDeclines(value);
 }
 

@@ -69,7 +69,8 @@ TEST(MoneyLayouts, EachLayoutWritesTheDocumentsText) {
        "1\u00A0234 (одной тысячей двумястами тридцатью четырьмя) евро 56 центами"},
       {kLayouts[2], Case::nominative, "RUB", "-1234.56",
        "минус 1\u00A0234 (минус одна тысяча двести тридцать четыре) рубля 56 копеек"},
-      {kLayouts[3], Case::genitive, "JPY", "-1234", "минус 1\u00A0234 (Минус одной тысячи двухсот тридцати четырех иен)"},
+      {kLayouts[3], Case::genitive, "JPY", "-1234",
+       "минус 1\u00A0234 (Минус одной тысячи двухсот тридцати четырех иен)"},
       {kLayouts[3], Case::nominative, "RUB", "1234.56",
        "1\u00A0234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек)"},
       {kLayouts[4], Case::nominative, "RUB", "1234.56",
@@ -89,7 +90,8 @@ TEST(MoneyLayouts, EachLayoutWritesTheDocumentsText) {
        "пять) рублей 76 копеек"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(sumtext::money(r.amount, OptionsOf(r.layout, r.c, r.currency)), r.want) << r.layout.name << " " << r.amount;
+    EXPECT_EQ(sumtext::money(r.amount, OptionsOf(r.layout, r.c, r.currency)), r.want)
+        << r.layout.name << " " << r.amount;
   }
 }
 
@@ -101,24 +103,36 @@ TEST(MoneyLayouts, CapitalPeriodAndSpellingReachInsideTheBrackets) {
     const char* want;
   };
   const Row rows[] = {
-      {{.format = MoneyFormat::contract, .capital = true}, "1234.56",
+      {{.format = MoneyFormat::contract, .capital = true},
+       "1234.56",
        "1\u00A0234 (Одна тысяча двести тридцать четыре) рубля 56 копеек"},
-      {{.format = MoneyFormat::contract_full, .capital = false}, "1234.56",
+      {{.format = MoneyFormat::contract_full, .capital = false},
+       "1234.56",
        "1\u00A0234,56 (одна тысяча двести тридцать четыре рубля 56 копеек)"},
-      {{.format = MoneyFormat::contract_minor, .capital = true, .period = true}, "3.04",
+      {{.format = MoneyFormat::contract_minor, .capital = true, .period = true},
+       "3.04",
        "3 (Три) рубля 04 (Четыре) копейки."},
       {{.format = MoneyFormat::contract_full, .zero_minor = false}, "45", "45 (Сорок пять рублей)"},
-      {{.grammatical_case = Case::instrumental, .format = MoneyFormat::contract_full, .yo = true, .bare_thousand = true},
-       "1003", "1\u00A0003,00 (Тысячей тремя рублями 00 копеек)"},
+      {{.grammatical_case = Case::instrumental,
+        .format = MoneyFormat::contract_full,
+        .yo = true,
+        .bare_thousand = true},
+       "1003",
+       "1\u00A0003,00 (Тысячей тремя рублями 00 копеек)"},
       {{.format = MoneyFormat::words, .abbrev = true}, "2.05", "Два руб. пять коп."},
       {{.format = MoneyFormat::contract, .abbrev = true}, "2.05", "2 (два) руб. 05 коп."},
       {{.currency = "EUR", .abbrev = true}, "2.05", "2 евро 05 цент."},
-      {{.format = MoneyFormat::contract, .separator = "'", .abbrev = true, .vat = "10"}, "11000",
+      {{.format = MoneyFormat::contract, .separator = "'", .abbrev = true, .vat = "10"},
+       "11000",
        "11'000 (одиннадцать тысяч) руб. 00 коп., в том числе НДС 10\u00A0% — 1'000 (одна тысяча) руб. 00 коп."},
       {{.currency = "EUR", .format = MoneyFormat::words, .vat = "none"}, "1.01", "Один евро один цент, без НДС."},
-      {{.vat = "12,5"}, "112.5", "Сто двенадцать рублей 50 копеек, в том числе НДС 12,5\u00A0% — двенадцать рублей 50 копеек."},
+      {{.vat = "12,5"},
+       "112.5",
+       "Сто двенадцать рублей 50 копеек, в том числе НДС 12,5\u00A0% — двенадцать рублей 50 копеек."},
       {{.vat = "0"}, "7", "Семь рублей 00 копеек, в том числе НДС 0\u00A0% — ноль рублей 00 копеек."},
-      {{.currency = "JPY", .negative = Negative::minus, .vat = "20%"}, "-7", "Минус семь иен, в том числе НДС 20\u00A0% — минус одна иена."},
+      {{.currency = "JPY", .negative = Negative::minus, .vat = "20%"},
+       "-7",
+       "Минус семь иен, в том числе НДС 20\u00A0% — минус одна иена."},
   };
   for (const Row& r : rows) EXPECT_EQ(sumtext::money(r.amount, r.options), r.want) << r.amount;
 }
@@ -136,8 +150,8 @@ TEST(MoneyLayouts, EveryLayoutCaseAndCurrencyReadsBack) {
                                     std::to_string(static_cast<int>(c)) + ": " + text;
           const bool negative = amount[0] == '-';
           EXPECT_EQ(text.starts_with("минус ") || text.starts_with("Минус "), negative) << where;
-          const sumtext::MoneyOptions plain{.grammatical_case = c, .currency = currency, .format = layout.format,
-                                            .negative = Negative::minus};
+          const sumtext::MoneyOptions plain{
+              .grammatical_case = c, .currency = currency, .format = layout.format, .negative = Negative::minus};
           if (layout.abbrev && layout.format == MoneyFormat::accounting) {
             EXPECT_EQ(text, sumtext::money(amount, OptionsOf(layout, Case::nominative, currency))) << where;
           } else if (layout.abbrev) {
@@ -149,15 +163,19 @@ TEST(MoneyLayouts, EveryLayoutCaseAndCurrencyReadsBack) {
           } else if (layout.format == MoneyFormat::contract_minor) {
             const std::size_t minor = text.rfind(" (");
             const std::size_t close = text.rfind(')');
-            const std::string contract = sumtext::money(amount, {.grammatical_case = c, .currency = currency,
-                                                                 .format = MoneyFormat::contract, .negative = Negative::minus});
-            EXPECT_EQ(currency == std::string("JPY") ? text : text.substr(0, minor) + text.substr(close + 1), contract) << where;
+            const std::string contract = sumtext::money(amount, {.grammatical_case = c,
+                                                                 .currency = currency,
+                                                                 .format = MoneyFormat::contract,
+                                                                 .negative = Negative::minus});
+            EXPECT_EQ(currency == std::string("JPY") ? text : text.substr(0, minor) + text.substr(close + 1), contract)
+                << where;
           } else {
             const std::size_t open = text.find('(');
             const std::string words =
                 layout.format == MoneyFormat::contract_full ? text.substr(open + 1, text.rfind(')') - open - 1) : text;
             const auto parsed = sumtext::parse_money(words);
-            const auto back = sumtext::parse_money(sumtext::money(amount, {.currency = currency, .negative = Negative::minus}));
+            const auto back =
+                sumtext::parse_money(sumtext::money(amount, {.currency = currency, .negative = Negative::minus}));
             EXPECT_EQ(parsed.units, back.units) << where;
             EXPECT_EQ(parsed.minor, back.minor) << where;
             EXPECT_EQ(parsed.currency, currency) << where;
@@ -175,7 +193,8 @@ TEST(MoneyLayouts, AVatRateOutsideZeroToHundredIsRefused) {
       ADD_FAILURE() << "no error for " << rate;
     } catch (const sumtext::Error& e) {
       EXPECT_EQ(e.kind(), sumtext::ErrorKind::invalid_argument) << rate;
-      EXPECT_EQ(e.what(), sumtext::quote(rate) + " is not a VAT rate: a percentage 0 .. 100 with up to two decimals, or none");
+      EXPECT_EQ(e.what(),
+                sumtext::quote(rate) + " is not a VAT rate: a percentage 0 .. 100 with up to two decimals, or none");
     }
   }
 }
@@ -209,12 +228,10 @@ TEST(MoneyLayouts, VatIsExactOnTheMinorUnits) {
     const uint64_t minor = random() % scale;
     const uint64_t hundredths = i % 5 == 0 ? (random() % 11) * 1000 : random() % 10001;
     const std::string amount = std::to_string(whole) + (yen ? "" : (minor < 10 ? ".0" : ".") + std::to_string(minor));
-    const std::string rate = std::to_string(hundredths / 100) + "," + std::to_string(hundredths / 10 % 10) +
-                             std::to_string(hundredths % 10);
-    const std::string text = sumtext::money(amount, {.currency = yen ? "JPY" : "RUB",
-                                                     .format = MoneyFormat::contract_full,
-                                                     .separator = "'",
-                                                     .vat = rate});
+    const std::string rate =
+        std::to_string(hundredths / 100) + "," + std::to_string(hundredths / 10 % 10) + std::to_string(hundredths % 10);
+    const std::string text = sumtext::money(
+        amount, {.currency = yen ? "JPY" : "RUB", .format = MoneyFormat::contract_full, .separator = "'", .vat = rate});
     const Wide total = static_cast<Wide>(whole) * scale + minor;
     const Wide tax = VatOf(text);
     // |tax × (10000 + r) − amount × r| ≤ (10000 + r) / 2, and at a tie the tax is the larger.
@@ -249,16 +266,21 @@ TEST(NumberLayouts, ContractWritesDigitsThenWordsInBrackets) {
   };
   const Row rows[] = {
       {10, {.unit = "рабочий день", .format = NumberFormat::contract}, "10 (десять) рабочих дней"},
-      {10, {.grammatical_case = Case::genitive, .unit = "рабочий день", .format = NumberFormat::contract},
+      {10,
+       {.grammatical_case = Case::genitive, .unit = "рабочий день", .format = NumberFormat::contract},
        "10 (десяти) рабочих дней"},
-      {21, {.gender = Gender::feminine, .forms = "упаковка,упаковки,упаковок", .format = NumberFormat::contract},
+      {21,
+       {.gender = Gender::feminine, .forms = "упаковка,упаковки,упаковок", .format = NumberFormat::contract},
        "21 (двадцать одна) упаковка"},
-      {2, {.grammatical_case = Case::accusative, .unit = "студент", .format = NumberFormat::contract},
+      {2,
+       {.grammatical_case = Case::accusative, .unit = "студент", .format = NumberFormat::contract},
        "2 (двух) студентов"},
-      {-1234, {.grammatical_case = Case::genitive, .format = NumberFormat::contract},
+      {-1234,
+       {.grammatical_case = Case::genitive, .format = NumberFormat::contract},
        "минус 1\u00A0234 (минус одной тысячи двухсот тридцати четырех)"},
       {1000000, {.bare_thousand = true, .format = NumberFormat::contract, .separator = " "}, "1 000 000 (миллион)"},
-      {4, {.grammatical_case = Case::genitive, .noun = "рубля,рублей", .format = NumberFormat::contract},
+      {4,
+       {.grammatical_case = Case::genitive, .noun = "рубля,рублей", .format = NumberFormat::contract},
        "4 (четырех) рублей"},
   };
   for (const Row& r : rows) EXPECT_EQ(sumtext::cardinal(r.value, r.options), r.want) << r.value;
@@ -276,14 +298,14 @@ TEST(NumberLayouts, FractionsAndPercentagesKeepTheDigitsAsWritten) {
       {"0,1", {.unit = "процент", .format = NumberFormat::contract}, "0,1 (ноль целых одна десятая) процента"},
       {"12,5%", {.format = NumberFormat::contract}, "12,5 (двенадцать целых пять десятых) процента"},
       {"12.50 %", {.format = NumberFormat::contract}, "12.50 (двенадцать целых пятьдесят сотых) процента"},
-      {"1234,5", {.grammatical_case = Case::genitive, .format = NumberFormat::contract},
+      {"1234,5",
+       {.grammatical_case = Case::genitive, .format = NumberFormat::contract},
        "1\u00A0234,5 (одной тысячи двухсот тридцати четырех целых пяти десятых)"},
       {"-2,5", {.format = NumberFormat::contract}, "минус 2,5 (минус две целых пять десятых)"},
       {"10%", {.format = NumberFormat::contract}, "10 (десять) процентов"},
       {"12,5\u00A0%", {.grammatical_case = Case::instrumental}, "двенадцатью целыми пятью десятыми процента"},
       {"5%", {}, "пять процентов"},
-      {"2,5 %", {.forms = "упаковка,упаковки,упаковок", .gender = Gender::feminine},
-       "две целых пять десятых упаковки"},
+      {"2,5 %", {.forms = "упаковка,упаковки,упаковок", .gender = Gender::feminine}, "две целых пять десятых упаковки"},
   };
   for (const Row& r : rows) EXPECT_EQ(sumtext::fraction(r.value, r.options), r.want) << r.value;
 }

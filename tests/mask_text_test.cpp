@@ -30,61 +30,49 @@ void ExpectCases(std::span<const Case> cases) {
 
 constexpr Case kFillCases[] = {
     {"000 000;0;_", "123456", "123 456"},
-    {"000-000;0;_", "12", "12_-___"},        // a short value leaves blanks
+    {"000-000;0;_", "12", "12_-___"},  // a short value leaves blanks
     {"000-000;0;_", "", "___-___"},
-    {"000-000;0;_", "1234567", "123-456"},   // characters left over are dropped
+    {"000-000;0;_", "1234567", "123-456"},  // characters left over are dropped
     {"(999) 000-00-00;0; ", "4951234567", "(495) 123-45-67"},
     {"000 руб.;0;_", "12", "12_ руб."},
-    {"xyz;0;_", "12", "xyz"},                // no input position at all
+    {"xyz;0;_", "12", "xyz"},  // no input position at all
 };
 
 constexpr Case kLiteralModeCases[] = {
-    {"000-000;1;_", "123-456", "123-456"},   // the value's '-' is taken by the literal
-    {"000-000;1;_", "123456", "123-456"},    // a literal the value lacks takes nothing
-    {"000-000;1;_", "12-3", "12_-3__"},      // '-' at a digit position shows the blank
-    {"000-000", "123-4", "123-4__"},         // literals in the value by default
-    {"000-000;0;_", "123-456", "123-_45"},   // without literals the '-' meets a digit position
-    {"000-000;;_", "123-456", "123-456"},    // an empty field keeps the default
+    {"000-000;1;_", "123-456", "123-456"},  // the value's '-' is taken by the literal
+    {"000-000;1;_", "123456", "123-456"},   // a literal the value lacks takes nothing
+    {"000-000;1;_", "12-3", "12_-3__"},     // '-' at a digit position shows the blank
+    {"000-000", "123-4", "123-4__"},        // literals in the value by default
+    {"000-000;0;_", "123-456", "123-_45"},  // without literals the '-' meets a digit position
+    {"000-000;;_", "123-456", "123-456"},   // an empty field keeps the default
 };
 
 constexpr Case kBlankCases[] = {
-    {"000;0;*", "1", "1**"},
-    {"000;0; ", "1", "1  "},
-    {"000;0;", "1", "1__"},  // no blank given: '_'
-    {"000;0", "1", "1__"},
-    {"000;1;0", "1", "100"},
+    {"000;0;*", "1", "1**"}, {"000;0; ", "1", "1  "}, {"000;0;", "1", "1__"},  // no blank given: '_'
+    {"000;0", "1", "1__"},   {"000;1;0", "1", "100"},
 };
 
 // Each input position takes what fits it and shows the blank for anything else.
 constexpr Case kPositionCases[] = {
-    {"0000;0;_", "1a-.", "1___"},
-    {"9999;0;_", "1a 2", "1__2"},
-    {"####;0;_", "+-1a", "+-1_"},
-    {"LLLL;0;_", "aЖ1-", "aЖ__"},
-    {"llll;0;_", "Ёё?z", "Ёё_z"},
-    {"AAAA;0;_", "z9Щ.", "z9Щ_"},
-    {"aaaa;0;_", "!?Ъ0", "__Ъ0"},
-    {"CCCC;0;_", "a ?№", "a ?№"},
-    {"cccc;0;_", "_1;", "_1;_"},
+    {"0000;0;_", "1a-.", "1___"}, {"9999;0;_", "1a 2", "1__2"}, {"####;0;_", "+-1a", "+-1_"},
+    {"LLLL;0;_", "aЖ1-", "aЖ__"}, {"llll;0;_", "Ёё?z", "Ёё_z"}, {"AAAA;0;_", "z9Щ.", "z9Щ_"},
+    {"aaaa;0;_", "!?Ъ0", "__Ъ0"}, {"CCCC;0;_", "a ?№", "a ?№"}, {"cccc;0;_", "_1;", "_1;_"},
 };
 
 constexpr Case kRightFillCases[] = {
     {"!000;0;_", "12", "_12"},
     {"!000-000;0;_", "12", "___-_12"},
-    {"000!-000;0;_", "12", "___-_12"},     // '!' anywhere in the body
-    {"!000;0;_", "12345", "345"},          // a long value keeps its end
+    {"000!-000;0;_", "12", "___-_12"},  // '!' anywhere in the body
+    {"!000;0;_", "12345", "345"},       // a long value keeps its end
     {"!000-000;1;_", "12-34", "_12-_34"},
     {"!>LL0;0;_", "x1", "_X1"},
 };
 
 constexpr Case kCaseCases[] = {
-    {">LLL;0;_", "abc", "ABC"},
-    {">LLL;0;_", "жёл", "ЖЁЛ"},
-    {"<LLL;0;_", "ЖЁЛ", "жёл"},
-    {"<LLL;0;_", "ЇІЎ", "їіў"},
-    {">L<LLLL;0;_", "иВАНы", "Иваны"},
-    {">L<>LL;0;_", "aBc", "ABc"},          // "<>" keeps the value's case again
-    {">CxC;0;_", "ab", "AxB"},             // literals keep their own case
+    {">LLL;0;_", "abc", "ABC"},        {">LLL;0;_", "жёл", "ЖЁЛ"},
+    {"<LLL;0;_", "ЖЁЛ", "жёл"},        {"<LLL;0;_", "ЇІЎ", "їіў"},
+    {">L<LLLL;0;_", "иВАНы", "Иваны"}, {">L<>LL;0;_", "aBc", "ABc"},  // "<>" keeps the value's case again
+    {">CxC;0;_", "ab", "AxB"},                                        // literals keep their own case
     {">AAA;0;_", "ъ1z", "Ъ1Z"},
 };
 
@@ -93,12 +81,12 @@ constexpr Case kEscapeCases[] = {
     {"\\;00;0;_", "12", ";12"},
     {"\\\\00;0;_", "12", "\\12"},
     {"\\!\\>00;0;_", "12", "!>12"},
-    {"\\A00;1;_", "A12", "A12"},           // an escaped letter is a literal the value may carry
-    {"00\\", "12", "12"},                  // a trailing escape escapes nothing
+    {"\\A00;1;_", "A12", "A12"},  // an escaped letter is a literal the value may carry
+    {"00\\", "12", "12"},         // a trailing escape escapes nothing
 };
 
 constexpr Case kEmptyCases[] = {
-    {"", "123", "123"},                    // no mask: the value as it is
+    {"", "123", "123"},  // no mask: the value as it is
     {";0;_", "123", "123"},
     {"><", "abc", "abc"},
     {"", "", ""},

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numerals/cardinal.h"
@@ -242,27 +242,33 @@ const Typed kTyped[] = {
      {"колеса", "колес", "колеса", "колесам", "колесами", "колесах"}},
     {{"синяя папка", "папки", "папок", Gender::feminine, kInanimate},
      {"синяя папка", "синей папки", "синюю папку", "синей папке", "синей папкой", "синей папке"},
-     {"синие папки", "синих папок", "синие папки", "синим папкам", "синими папками", "синих папках"}, "синие папки"},
+     {"синие папки", "синих папок", "синие папки", "синим папкам", "синими папками", "синих папках"},
+     "синие папки"},
     {{"большой стол", "большого стола", "больших столов", Gender::masculine, kInanimate},
      {"большой стол", "большого стола", "большой стол", "большому столу", "большим столом", "большом столе"},
-     {"большие столы", "больших столов", "большие столы", "большим столам", "большими столами", "больших столах"}, "больших стола"},
+     {"большие столы", "больших столов", "большие столы", "большим столам", "большими столами", "больших столах"},
+     "больших стола"},
     {{"новое здание", "здания", "зданий", Gender::neuter, kInanimate},
      {"новое здание", "нового здания", "новое здание", "новому зданию", "новым зданием", "новом здании"},
-     {"новые здания", "новых зданий", "новые здания", "новым зданиям", "новыми зданиями", "новых зданиях"}, "новых здания"},
+     {"новые здания", "новых зданий", "новые здания", "новым зданиям", "новыми зданиями", "новых зданиях"},
+     "новых здания"},
     {{"рабочее место", "рабочего места", "рабочих мест", Gender::neuter, kInanimate},
      {"рабочее место", "рабочего места", "рабочее место", "рабочему месту", "рабочим местом", "рабочем месте"},
-     {"рабочие места", "рабочих мест", "рабочие места", "рабочим местам", "рабочими местами", "рабочих местах"}, "рабочих места"},
+     {"рабочие места", "рабочих мест", "рабочие места", "рабочим местам", "рабочими местами", "рабочих местах"},
+     "рабочих места"},
     {{"дорогой гость", "гостя", "гостей", Gender::masculine, kAnimate},
      {"дорогой гость", "дорогого гостя", "дорогого гостя", "дорогому гостю", "дорогим гостем", "дорогом госте"},
-     {"дорогие гости", "дорогих гостей", "дорогих гостей", "дорогим гостям", "дорогими гостями", "дорогих гостях"}, "дорогих гостя"},
+     {"дорогие гости", "дорогих гостей", "дорогих гостей", "дорогим гостям", "дорогими гостями", "дорогих гостях"},
+     "дорогих гостя"},
     {{"общая площадь", "общей площади", "общих площадей", Gender::feminine, kInanimate},
      {"общая площадь", "общей площади", "общую площадь", "общей площади", "общей площадью", "общей площади"},
-     {"общие площади", "общих площадей", "общие площади", "общим площадям", "общими площадями", "общих площадях"}, "общие площади"},
+     {"общие площади", "общих площадей", "общие площади", "общим площадям", "общими площадями", "общих площадях"},
+     "общие площади"},
 };
 
 Paradigm Derive(const Typed& t) {
-  return sumtext::derive_noun({t.given.nominative, t.given.genitive, t.given.genitivePlural, t.given.gender,
-                               t.given.animate});
+  return sumtext::derive_noun(
+      {t.given.nominative, t.given.genitive, t.given.genitivePlural, t.given.gender, t.given.animate});
 }
 
 TEST(DeriveNoun, DeclinesNounsAndPhrasesOfEveryClassAsTheGrammarDoes) {
@@ -305,8 +311,7 @@ const Numeral kNumerals[] = {
     {21,
      {{{"двадцать один", "двадцати одного", "двадцать один", "двадцати одному", "двадцатью одним", "двадцати одном"},
        {"двадцать одна", "двадцати одной", "двадцать одну", "двадцати одной", "двадцатью одной", "двадцати одной"},
-       {"двадцать одно", "двадцати одного", "двадцать одно", "двадцати одному", "двадцатью одним",
-        "двадцати одном"}}},
+       {"двадцать одно", "двадцати одного", "двадцать одно", "двадцати одному", "двадцатью одним", "двадцати одном"}}},
      "двадцать одного"},
     {1000,
      {{{"одна тысяча", "одной тысячи", "одну тысячу", "одной тысяче", "одной тысячей", "одной тысяче"},
@@ -337,8 +342,8 @@ TEST(DeriveNoun, CountsTheDerivedNounInEveryCase) {
     for (const Numeral& n : kNumerals) {
       for (int c = 0; c < 6; ++c) {
         const auto gender = static_cast<std::size_t>(t.given.gender);
-        const bool animateAccusative = t.given.animate && c == 2 && n.value != 1000 &&
-                                       (t.given.gender == Gender::masculine || n.value == 2);
+        const bool animateAccusative =
+            t.given.animate && c == 2 && n.value != 1000 && (t.given.gender == Gender::masculine || n.value == 2);
         const std::string numeral = animateAccusative ? n.animateAccusative : n.byGender[gender][c];
         const std::string want = numeral + " " + NounAfter(t, n.value, c);
         EXPECT_EQ(Utf8(svNumerals::Num2Word(n.value, static_cast<svNumerals::enumPad>(c), noun.noun())), want)
@@ -368,7 +373,8 @@ TEST(DeriveNoun, RefusesFormsThatAreNotWhatTheyAreSaidToBe) {
       {{"стол", "стола", "стулов", Gender::masculine},
        "'стулов' is not a genitive plural of 'стол': the rules give 'столов' (or 'стол' for a noun counted without an "
        "ending)"},
-      {{"стол", "столя", "столов", Gender::masculine}, "'столя' is not the genitive singular of 'стол': the rules give 'стола'"},
+      {{"стол", "столя", "столов", Gender::masculine},
+       "'столя' is not the genitive singular of 'стол': the rules give 'стола'"},
       {{"ручка", "ручки", "тетрадей", Gender::feminine},
        "'тетрадей' is not a genitive plural of 'ручка': it does not begin with its stem"},
       {{"окно", "окна", "окон", Gender::masculine},
@@ -452,16 +458,19 @@ TEST(ParseParadigm, ReadsTwelveFormsInTheGrammarsOrderAGenderAndAnimacy) {
 }
 
 TEST(ParseParadigm, RefusesAnythingButTwelveFormsAndAGender) {
-  const char* const shape = ": a paradigm is 'nom, gen, dat, acc, ins, pre; nom, gen, dat, acc, ins, pre; gender[, animate]'";
+  const char* const shape =
+      ": a paradigm is 'nom, gen, dat, acc, ins, pre; nom, gen, dat, acc, ins, pre; gender[, animate]'";
   const std::pair<const char*, std::string> refusals[] = {
-      {"путь, пути, пути, путь, путем, пути; m", std::string("'путь, пути, пути, путь, путем, пути; m' has 2 parts, not three") + shape},
+      {"путь, пути, пути, путь, путем, пути; m",
+       std::string("'путь, пути, пути, путь, путем, пути; m' has 2 parts, not three") + shape},
       {"путь, пути, пути, путь, путем; пути, путей, путям, пути, путями, путях; m",
        std::string("'путь, пути, пути, путь, путем' has 5 forms, not the six of the singular") + shape},
       {"путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m, живой",
        std::string("'живой' is neither 'animate' nor 'inanimate'") + shape},
       {"путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m, animate, x",
        std::string("'m, animate, x' is more than a gender and animacy") + shape},
-      {"путь, пути, , путь, путем, пути; пути, путей, путям, пути, путями, путях; m", "the form of the singular is empty"},
+      {"путь, пути, , путь, путем, пути; пути, путей, путям, пути, путями, путях; m",
+       "the form of the singular is empty"},
       {"путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, пу7ях; m",
        "'пу7ях' is not a word of Russian: the form of the plural is Russian letters and hyphens, with single spaces "
        "between words"},
@@ -475,8 +484,9 @@ TEST(ParseParadigm, RefusesAnythingButTwelveFormsAndAGender) {
       EXPECT_EQ(std::string(e.what()), message);
     }
   }
-  EXPECT_THROW(sumtext::parse_paradigm("путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; мж"),
-               sumtext::Error);
+  EXPECT_THROW(
+      sumtext::parse_paradigm("путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; мж"),
+      sumtext::Error);
 }
 
 // The TNoun views the copy's own text: the original may be gone.

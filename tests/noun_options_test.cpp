@@ -21,7 +21,8 @@ struct Case {
 
 TEST_F(NounOptions, WriteTheNounInTheCaseGenderAndAnimacyItNeeds) {
   const Case cases[] = {
-      {{"-c", "dat", "--unit", "рубль", "0", "21", "1000"}, "нолю рублей\nдвадцати одному рублю\nодной тысяче рублей\n"},
+      {{"-c", "dat", "--unit", "рубль", "0", "21", "1000"},
+       "нолю рублей\nдвадцати одному рублю\nодной тысяче рублей\n"},
       {{"-c", "acc", "--unit", "студент", "1", "2", "21", "22"},
        "одного студента\nдвух студентов\nдвадцать одного студента\nдвадцать два студента\n"},
       {{"--unit", "копейка", "21"}, "двадцать одна копейка\n"},
@@ -48,7 +49,8 @@ TEST_F(NounOptions, WriteTheNounInTheCaseGenderAndAnimacyItNeeds) {
 
 TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
   const Case cases[] = {
-      {{"--unit", "копейка", "-g", "f", "1"}, "sumtext: --gender: --unit 'копейка' has its own gender, so no --gender can be given with it\n"},
+      {{"--unit", "копейка", "-g", "f", "1"},
+       "sumtext: --gender: --unit 'копейка' has its own gender, so no --gender can be given with it\n"},
       {{"--unit", "рубль", "--noun", "рубль,рубля,рублей", "1"},
        "sumtext: --noun 'рубль,рубля,рублей' cannot be given with a --unit: one noun follows the number, named by "
        "--unit, --noun, --forms or --noun-forms\n"},
@@ -60,8 +62,10 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
       {{"--forms", "упаковка,упаковки,упаковок", "1"},
        "sumtext: --forms 'упаковка,упаковки,упаковок' need the noun's gender: give --gender as m, f or n with them\n"},
       {{"--trust-forms", "1"}, "sumtext: --trust-forms is for forms given by --forms or --noun-forms, and none are\n"},
-      {{"--noun-forms", "путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m", "-g", "m", "1"},
-       "sumtext: --gender: --noun-forms 'путь, пути, пути, путь, путем, пути; пут…' has its own gender, so no --gender can "
+      {{"--noun-forms", "путь, пути, пути, путь, путем, пути; пути, путей, путям, пути, путями, путях; m", "-g", "m",
+        "1"},
+       "sumtext: --gender: --noun-forms 'путь, пути, пути, путь, путем, пути; пут…' has its own gender, so no --gender "
+       "can "
        "be given with it\n"},
       {{"fraction", "-g", "f", "1,5"},
        "sumtext: --gender and --animate are those of a noun given by forms, and a fraction without one has none\n"},
@@ -89,12 +93,12 @@ TEST_F(NounOptions, UnitsListsEveryNounWithItsGenderAnimacyAndAbbreviation) {
   const Result r = Run({"units"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("рубль\tm\tinanimate\tруб.\nкопейка\tf\tinanimate\tкоп.\n")) << r.out;
-  for (const char* line : {"\nевро\tm\tinanimate\t\n", "\nчеловек\tm\tanimate\tчел.\n", "\nстудентка\tf\tanimate\t\n",
-                           "\nрабочий день\tm\tinanimate\tраб. дн.\n", "\nштука\tf\tinanimate\tшт.\n",
-                           "\nкубический метр\tm\tinanimate\tм³\n", "\nквадратный метр\tm\tinanimate\tм²\n",
-                           "\nкилограмм\tm\tinanimate\tкг\n", "\nтонна\tf\tinanimate\tт\n", "\nлитр\tm\tinanimate\tл\n",
-                           "\nчас\tm\tinanimate\tч\n", "\nмесяц\tm\tinanimate\tмес.\n",
-                           "\nкиловатт-час\tm\tinanimate\tкВт·ч\n"}) {
+  for (const char* line :
+       {"\nевро\tm\tinanimate\t\n", "\nчеловек\tm\tanimate\tчел.\n", "\nстудентка\tf\tanimate\t\n",
+        "\nрабочий день\tm\tinanimate\tраб. дн.\n", "\nштука\tf\tinanimate\tшт.\n",
+        "\nкубический метр\tm\tinanimate\tм³\n", "\nквадратный метр\tm\tinanimate\tм²\n",
+        "\nкилограмм\tm\tinanimate\tкг\n", "\nтонна\tf\tinanimate\tт\n", "\nлитр\tm\tinanimate\tл\n",
+        "\nчас\tm\tinanimate\tч\n", "\nмесяц\tm\tinanimate\tмес.\n", "\nкиловатт-час\tm\tinanimate\tкВт·ч\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
   }
   // Every name it lists is one that --unit takes.

@@ -13,8 +13,8 @@ using namespace svNumerals;
 using testing_text::Ansi;
 using testing_text::Utf8;
 
-std::string Words(int64_t value, enumPad pad = wpI, enumSex sex = wsMan, const char* w1 = "",
-                  const char* w234 = "", const char* w59 = "", const char* mask = "") {
+std::string Words(int64_t value, enumPad pad = wpI, enumSex sex = wsMan, const char* w1 = "", const char* w234 = "",
+                  const char* w59 = "", const char* mask = "") {
   return Utf8(TCustomWord::Num2Word(value, pad, sex, Ansi(w1), Ansi(w234), Ansi(w59), mask));
 }
 

@@ -60,7 +60,7 @@ TEST(NumberText, TextThatIsNoNumberIsRefusedByEveryMode) {
       "₽1",
       "1 ₽ ₽",
       "1 %%",
-      "1  ₽",                // two blanks before the mark
+      "1  ₽",  // two blanks before the mark
       "1'",
       "1..5",
       "1,5,",
@@ -68,9 +68,9 @@ TEST(NumberText, TextThatIsNoNumberIsRefusedByEveryMode) {
       "1 2a ",
   };
   for (const std::string& text : rows) {
-    for (const auto& [call, why] : {std::pair<std::function<void()>, std::string>{[&] { sumtext::money(text); },
-                                                                                "is not a valid amount"},
-                                    {[&] { sumtext::fraction(text); }, "is not a valid decimal number"}}) {
+    for (const auto& [call, why] :
+         {std::pair<std::function<void()>, std::string>{[&] { sumtext::money(text); }, "is not a valid amount"},
+          {[&] { sumtext::fraction(text); }, "is not a valid decimal number"}}) {
       try {
         call();
         ADD_FAILURE() << "no error for " << text;

@@ -128,26 +128,39 @@ struct Refusal {
 
 TEST(SetOption, RefusesWhatNoOptionTakes) {
   const Refusal cases[] = {
-      {{{"gendr", "f"}}, 1, ErrorKind::invalid_argument,
+      {{{"gendr", "f"}},
+       1,
+       ErrorKind::invalid_argument,
        "'gendr' is not an option of cardinal; did you mean 'gender'? The options: case gender animate unit noun mask"},
       {{{"zero_minor", "omit"}}, 1, ErrorKind::invalid_argument, "'zero_minor' is not an option of cardinal"},
       {{{"case", "x"}}, 1, ErrorKind::invalid_argument, "'x' is not a case"},
       {{{"animate", "maybe"}}, 1, ErrorKind::invalid_argument, "'maybe' is not a switch"},
       {{{"gender", "m"}, {"unit", "рубль"}}, 1, ErrorKind::invalid_argument, "unit 'рубль' has its own gender"},
-      {{{"noun", "рубль,рубля"}}, 5, ErrorKind::invalid_argument,
+      {{{"noun", "рубль,рубля"}},
+       5,
+       ErrorKind::invalid_argument,
        "noun 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs"},
-      {{{"case", "dat"}, {"noun", "рублю,рублям"}}, 5, ErrorKind::invalid_argument,
-       "noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), which the dative needs"},
+      {{{"case", "dat"}, {"noun", "рублю,рублям"}},
+       5,
+       ErrorKind::invalid_argument,
+       "noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), which the dative "
+       "needs"},
       {{{"noun", "a,b,c,d,e"}}, 1, ErrorKind::invalid_argument, "noun 'a,b,c,d,e' has more than four forms"},
-      {{{"noun", "рубль,рубля,рублей"}, {"unit", "рубль"}}, 1, ErrorKind::invalid_argument,
+      {{{"noun", "рубль,рубля,рублей"}, {"unit", "рубль"}},
+       1,
+       ErrorKind::invalid_argument,
        "noun 'рубль,рубля,рублей' cannot be given with a unit"},
       {{{"noun", "中"}}, 1, ErrorKind::invalid_argument, "noun '中' holds a character"},
       {{{"mask", "%s"}}, 1, ErrorKind::invalid_argument, "mask '%s' is not a format string for one whole number"},
       {{{"mask", "000;0;_"}}, 1234, ErrorKind::invalid_input, "'1234' does not fit the mask: some digit would be lost"},
       {{{"mask", "000;0;_"}}, -12, ErrorKind::invalid_input, "'-12' does not fit the mask: its sign"},
-      {{{"noun", "рубль,рубля,рублей"}, {"negative", "refuse"}}, -1, ErrorKind::out_of_range,
+      {{{"noun", "рубль,рубля,рублей"}, {"negative", "refuse"}},
+       -1,
+       ErrorKind::out_of_range,
        "-1 is below zero; a negative number has no words"},
-      {{{"noun", "рубль,рубля,рублей"}}, INT64_MIN, ErrorKind::out_of_range,
+      {{{"noun", "рубль,рубля,рублей"}},
+       INT64_MIN,
+       ErrorKind::out_of_range,
        "-9223372036854775808 is out of range with the noun's own forms"},
   };
   for (const auto& c : cases) {
@@ -189,14 +202,13 @@ TEST(OptionTable, DefaultsAreTheStructsAndExamplesAreValues) {
                             [](std::string_view, const auto& o) { return sumtext::cardinal(21, o); });
   ExpectDefaultsOfTheStruct(sumtext::options::kOrdinal, "21",
                             [](std::string_view, const auto& o) { return sumtext::ordinal(21, o); });
-  ExpectDefaultsOfTheStruct(sumtext::options::kMoney, "-1234.5",
-                            [](std::string_view a, const auto& o) {
-                              try {
-                                return sumtext::money(a, o);
-                              } catch (const sumtext::Error& e) {
-                                return std::string(e.what());
-                              }
-                            });
+  ExpectDefaultsOfTheStruct(sumtext::options::kMoney, "-1234.5", [](std::string_view a, const auto& o) {
+    try {
+      return sumtext::money(a, o);
+    } catch (const sumtext::Error& e) {
+      return std::string(e.what());
+    }
+  });
   ExpectDefaultsOfTheStruct(sumtext::options::kMoney, "85000",
                             [](std::string_view a, const auto& o) { return sumtext::money(a, o); });
   ExpectDefaultsOfTheStruct(sumtext::options::kFraction, "12,5",

@@ -23,20 +23,20 @@ struct WordCase {
 
 TEST(SelOrdWord, DeclinesByCaseGenderAndAnimacy) {
   const WordCase cases[] = {
-      {"один", wpI, wsMan, false, "первый"},    {"один", wpV, wsMan, false, "первый"},
-      {"один", wpV, wsMan, true, "первого"},    {"один", wpV, wsNone, true, "первое"},
-      {"один", wpV, wsNone, false, "первое"},   {"один", wpT, wsWoman, false, "первой"},
-      {"один", wpD, wsNone, false, "первому"},  {"один", wpV, wsWoman, true, "первую"},
-      {"три", wpI, wsMan, false, "третий"},     {"три", wpR, wsMan, false, "третьего"},
-      {"три", wpT, wsMan, false, "третьим"},    {"три", wpP, wsMan, false, "третьем"},
-      {"три", wpI, wsWoman, false, "третья"},   {"три", wpV, wsWoman, false, "третью"},
-      {"три", wpR, wsWoman, false, "третьей"},  {"три", wpI, wsNone, false, "третье"},
-      {"три", wpV, wsMan, true, "третьего"},    {"три", wpD, wsMan, false, "третьему"},
-      {"ноль", wpI, wsMan, false, "нулевой"},   {"ноль", wpI, wsWoman, false, "нулевая"},
-      {"ноль", wpR, wsWoman, false, "нулевой"}, {"ноль", wpP, wsNone, false, "нулевом"},
-      {"сорок", wpI, wsMan, false, "сороковой"}, {"двадцать", wpI, wsMan, false, "двадцатый"},
-      {"два", wpI, wsMan, false, "второй"},     {"шесть", wpI, wsMan, false, "шестой"},
-      {"семь", wpI, wsMan, false, "седьмой"},   {"восемь", wpI, wsMan, false, "восьмой"},
+      {"один", wpI, wsMan, false, "первый"},      {"один", wpV, wsMan, false, "первый"},
+      {"один", wpV, wsMan, true, "первого"},      {"один", wpV, wsNone, true, "первое"},
+      {"один", wpV, wsNone, false, "первое"},     {"один", wpT, wsWoman, false, "первой"},
+      {"один", wpD, wsNone, false, "первому"},    {"один", wpV, wsWoman, true, "первую"},
+      {"три", wpI, wsMan, false, "третий"},       {"три", wpR, wsMan, false, "третьего"},
+      {"три", wpT, wsMan, false, "третьим"},      {"три", wpP, wsMan, false, "третьем"},
+      {"три", wpI, wsWoman, false, "третья"},     {"три", wpV, wsWoman, false, "третью"},
+      {"три", wpR, wsWoman, false, "третьей"},    {"три", wpI, wsNone, false, "третье"},
+      {"три", wpV, wsMan, true, "третьего"},      {"три", wpD, wsMan, false, "третьему"},
+      {"ноль", wpI, wsMan, false, "нулевой"},     {"ноль", wpI, wsWoman, false, "нулевая"},
+      {"ноль", wpR, wsWoman, false, "нулевой"},   {"ноль", wpP, wsNone, false, "нулевом"},
+      {"сорок", wpI, wsMan, false, "сороковой"},  {"двадцать", wpI, wsMan, false, "двадцатый"},
+      {"два", wpI, wsMan, false, "второй"},       {"шесть", wpI, wsMan, false, "шестой"},
+      {"семь", wpI, wsMan, false, "седьмой"},     {"восемь", wpI, wsMan, false, "восьмой"},
       {"четыре", wpI, wsMan, false, "четвертый"},
   };
   for (const auto& c : cases) {
@@ -46,11 +46,11 @@ TEST(SelOrdWord, DeclinesByCaseGenderAndAnimacy) {
 
 TEST(SelOrdWord, StemStressedTensAndHundredsTakeTheEndingY) {
   const char* pairs[][2] = {
-      {"пятьдесят", "пятидесятый"}, {"шестьдесят", "шестидесятый"}, {"семьдесят", "семидесятый"},
-      {"восемьдесят", "восьмидесятый"}, {"девяносто", "девяностый"}, {"сто", "сотый"},
-      {"двести", "двухсотый"}, {"триста", "трехсотый"}, {"четыреста", "четырехсотый"},
-      {"пятьсот", "пятисотый"}, {"шестьсот", "шестисотый"}, {"семьсот", "семисотый"},
-      {"восемьсот", "восьмисотый"}, {"девятьсот", "девятисотый"},
+      {"пятьдесят", "пятидесятый"},     {"шестьдесят", "шестидесятый"}, {"семьдесят", "семидесятый"},
+      {"восемьдесят", "восьмидесятый"}, {"девяносто", "девяностый"},    {"сто", "сотый"},
+      {"двести", "двухсотый"},          {"триста", "трехсотый"},        {"четыреста", "четырехсотый"},
+      {"пятьсот", "пятисотый"},         {"шестьсот", "шестисотый"},     {"семьсот", "семисотый"},
+      {"восемьсот", "восьмисотый"},     {"девятьсот", "девятисотый"},
   };
   for (const auto& [cardinal, ordinal] : pairs) {
     EXPECT_EQ(Utf8(TOrdWord::SelOrdWord(Ansi(cardinal), wpI, wsMan, false)), ordinal);
@@ -85,14 +85,21 @@ struct OrdCase {
 
 TEST(Num2Ord, OnlyTheLastWordBecomesOrdinal) {
   const OrdCase cases[] = {
-      {0, wpI, wsMan, false, "нулевой"},          {0, wpI, wsWoman, false, "нулевая"},
-      {0, wpP, wsNone, false, "нулевом"},         {3, wpI, wsMan, false, "третий"},
-      {7, wpI, wsMan, false, "седьмой"},          {40, wpI, wsMan, false, "сороковой"},
-      {300, wpI, wsMan, false, "трехсотый"},      {100, wpI, wsMan, false, "сотый"},
-      {21, wpI, wsMan, false, "двадцать первый"}, {1001, wpI, wsMan, false, "одна тысяча первый"},
+      {0, wpI, wsMan, false, "нулевой"},
+      {0, wpI, wsWoman, false, "нулевая"},
+      {0, wpP, wsNone, false, "нулевом"},
+      {3, wpI, wsMan, false, "третий"},
+      {7, wpI, wsMan, false, "седьмой"},
+      {40, wpI, wsMan, false, "сороковой"},
+      {300, wpI, wsMan, false, "трехсотый"},
+      {100, wpI, wsMan, false, "сотый"},
+      {21, wpI, wsMan, false, "двадцать первый"},
+      {1001, wpI, wsMan, false, "одна тысяча первый"},
       {1001, wpR, wsMan, false, "одна тысяча первого"},
-      {2, wpV, wsMan, false, "второй"},           {2, wpV, wsMan, true, "второго"},
-      {2, wpV, wsWoman, true, "вторую"},          {2, wpV, wsWoman, false, "вторую"},
+      {2, wpV, wsMan, false, "второй"},
+      {2, wpV, wsMan, true, "второго"},
+      {2, wpV, wsWoman, true, "вторую"},
+      {2, wpV, wsWoman, false, "вторую"},
       {112, wpT, wsWoman, false, "сто двенадцатой"},
       {1000020, wpD, wsNone, false, "один миллион двадцатому"},
       {std::numeric_limits<int64_t>::max(), wpI, wsMan, false,

@@ -121,10 +121,16 @@ uint32_t Le(const unsigned char* p, int bytes) {
 BitmapHeader ParseBitmap(const SumtextResource& r) {
   const unsigned char* d = r.data;
   return {std::string(reinterpret_cast<const char*>(d), 2),
-          Le(d + 2, 4), Le(d + 10, 4), Le(d + 14, 4),
-          static_cast<int32_t>(Le(d + 18, 4)), static_cast<int32_t>(Le(d + 22, 4)),
-          static_cast<uint16_t>(Le(d + 26, 2)), static_cast<uint16_t>(Le(d + 28, 2)),
-          Le(d + 30, 4), Le(d + 34, 4), Le(d + 46, 4)};
+          Le(d + 2, 4),
+          Le(d + 10, 4),
+          Le(d + 14, 4),
+          static_cast<int32_t>(Le(d + 18, 4)),
+          static_cast<int32_t>(Le(d + 22, 4)),
+          static_cast<uint16_t>(Le(d + 26, 2)),
+          static_cast<uint16_t>(Le(d + 28, 2)),
+          Le(d + 30, 4),
+          Le(d + 34, 4),
+          Le(d + 46, 4)};
 }
 
 TEST_F(PackageHost, EachPaletteClassHasA24By24SixteenColourBitmap) {

@@ -57,7 +57,11 @@ TEST(Palette, PagesKeepTheOrderTheyFirstAppearedIn) {
 TEST(Palette, AFailedRegistrationChangesNothing) {
   RegisterComponents("Taken", {&kAlpha});
   const auto pagesBefore = PalettePages().size();
-  struct Case { const char* what; std::string_view page; std::vector<const TComponentClass*> classes; };
+  struct Case {
+    const char* what;
+    std::string_view page;
+    std::vector<const TComponentClass*> classes;
+  };
   const Case kCases[] = {
       {"a name taken by another class", "Failing", {&kDelta, &kAlphaImpostor}},
       {"the same name twice in one call", "Failing", {&kDelta, &kBeta, &kDeltaImpostor}},

@@ -21,11 +21,12 @@ std::string AmountText(const sumtext::ParsedMoney& m) {
   char buffer[48];
   const bool negative = m.units < 0 || m.minor < 0;
   std::snprintf(buffer, sizeof buffer, "%s%" PRIu64 ".%02" PRIu64, negative ? "-" : "",
-                static_cast<uint64_t>(m.units < 0 ? -m.units : m.units), static_cast<uint64_t>(m.minor < 0 ? -m.minor : m.minor));
+                static_cast<uint64_t>(m.units < 0 ? -m.units : m.units),
+                static_cast<uint64_t>(m.minor < 0 ? -m.minor : m.minor));
   return buffer;
 }
 
-constexpr Case kCases[] = {Case::nominative, Case::genitive, Case::accusative,
+constexpr Case kCases[] = {Case::nominative, Case::genitive,     Case::accusative,
                            Case::dative,     Case::instrumental, Case::prepositional};
 constexpr Gender kGenders[] = {Gender::masculine, Gender::feminine, Gender::neuter};
 
@@ -33,10 +34,54 @@ constexpr Gender kGenders[] = {Gender::masculine, Gender::feminine, Gender::neut
 // whole thousands, gaps, the largest.
 const std::vector<int64_t>& Values() {
   static const std::vector<int64_t> values = [] {
-    std::vector<int64_t> v = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 14, 19, 20, 21, 22, 40, 90, 99, 100, 101, 111,
-                              200, 345, 999, 1000, 1001, 1002, 2000, 2021, 5000, 11000, 21000, 22000, 100000,
-                              120000, 999999, 1000000, 1001000, 2000000, 21000000, 1000000000, 1000000000000,
-                              1000000000000000, 1000000000000000000, 2000000000000000001, INT64_MAX, 992000, 40000};
+    std::vector<int64_t> v = {0,
+                              1,
+                              2,
+                              3,
+                              4,
+                              5,
+                              9,
+                              10,
+                              11,
+                              12,
+                              14,
+                              19,
+                              20,
+                              21,
+                              22,
+                              40,
+                              90,
+                              99,
+                              100,
+                              101,
+                              111,
+                              200,
+                              345,
+                              999,
+                              1000,
+                              1001,
+                              1002,
+                              2000,
+                              2021,
+                              5000,
+                              11000,
+                              21000,
+                              22000,
+                              100000,
+                              120000,
+                              999999,
+                              1000000,
+                              1001000,
+                              2000000,
+                              21000000,
+                              1000000000,
+                              1000000000000,
+                              1000000000000000,
+                              1000000000000000000,
+                              2000000000000000001,
+                              INT64_MAX,
+                              992000,
+                              40000};
     for (int64_t i = 0; i < 1000; i += 7) v.push_back(i);
     for (int64_t x = 1; x < INT64_MAX / 13; x = x * 13 + 5) v.push_back(x);
     return v;
@@ -106,18 +151,37 @@ TEST(ParseRoundTrip, OrdinalsInEveryCaseGenderAndAnimacy) {
   }
 }
 
-const char* const kAmounts[] = {"0", "0.01", "1", "1.01", "2.02", "5.05", "11.11", "21.21", "22.50", "1000",
-                                "1001.99", "2000.40", "1234.56", "85000", "1000000.00", "922337203685477580.99", "9223372036854775807"};
+const char* const kAmounts[] = {"0",
+                                "0.01",
+                                "1",
+                                "1.01",
+                                "2.02",
+                                "5.05",
+                                "11.11",
+                                "21.21",
+                                "22.50",
+                                "1000",
+                                "1001.99",
+                                "2000.40",
+                                "1234.56",
+                                "85000",
+                                "1000000.00",
+                                "922337203685477580.99",
+                                "9223372036854775807"};
 
 TEST(ParseRoundTrip, MoneyInEveryFormatCurrencyAndCase) {
   using sumtext::MoneyFormat;
-  for (const char* currency : {"RUB", "USD", "EUR", "CNY", "GBP", "CHF", "JPY", "KZT", "BYN", "UAH", "TRY", "INR", "AED"}) {
+  for (const char* currency :
+       {"RUB", "USD", "EUR", "CNY", "GBP", "CHF", "JPY", "KZT", "BYN", "UAH", "TRY", "INR", "AED"}) {
     for (const MoneyFormat format : {MoneyFormat::accounting, MoneyFormat::words, MoneyFormat::contract}) {
       for (const Case c : kCases) {
         for (const char* amount : kAmounts) {
           for (const bool zeroMinor : {true, false}) {
-            const sumtext::MoneyOptions options{.grammatical_case = c, .currency = currency, .format = format,
-                                                .separator = zeroMinor ? "" : "'", .capital = zeroMinor,
+            const sumtext::MoneyOptions options{.grammatical_case = c,
+                                                .currency = currency,
+                                                .format = format,
+                                                .separator = zeroMinor ? "" : "'",
+                                                .capital = zeroMinor,
                                                 .zero_minor = zeroMinor};
             const std::string text = sumtext::money(amount, options);
             const auto parsed = sumtext::parse_money(text, {.strict = true});
@@ -156,9 +220,12 @@ TEST(ParseRoundTrip, FractionsInEveryCase) {
 }
 
 TEST(ParseRoundTrip, DatesAndYearsInEveryCase) {
-  struct Date { const char* text; int year, month, day; };
+  struct Date {
+    const char* text;
+    int year, month, day;
+  };
   constexpr Date kDates[] = {{"2026-12-21", 2026, 12, 21}, {"01.01.2000", 2000, 1, 1}, {"1999", 1999, 0, 0},
-                             {"2000-02-29", 2000, 2, 29}, {"0001-03-31", 1, 3, 31}, {"9999", 9999, 0, 0},
+                             {"2000-02-29", 2000, 2, 29},  {"0001-03-31", 1, 3, 31},   {"9999", 9999, 0, 0},
                              {"1001-11-30", 1001, 11, 30}, {"1945-05-09", 1945, 5, 9}, {"2100", 2100, 0, 0}};
   for (const Date& d : kDates) {
     for (const Case c : kCases) {

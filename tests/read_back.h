@@ -43,7 +43,8 @@ inline const std::map<std::string, Value, std::less<>>& Words() {
       const auto pad = static_cast<enumPad>(p);
       for (int s = 0; s < kGenderCount; ++s) {
         const auto sex = static_cast<enumSex>(s);
-        for (unsigned n = 0; n <= 9; ++n) Add(all, TCustomWord::Digit2Word(static_cast<uint8_t>(n), pad, sex), {n, false});
+        for (unsigned n = 0; n <= 9; ++n)
+          Add(all, TCustomWord::Digit2Word(static_cast<uint8_t>(n), pad, sex), {n, false});
         for (unsigned n = 10; n <= 90; n += n < 20 ? 1 : 10) {
           Add(all, TCustomWord::Dec2Word(static_cast<uint8_t>(n), pad, sex), {n, false});
         }

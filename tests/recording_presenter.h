@@ -24,11 +24,11 @@ struct ShownMessage {
 class RecordingPresenter : public testing::Test {
  protected:
   void SetUp() override {
-    previous_ = platform::SetMessagePresenter([this](std::string_view msg, platform::TMsgDlgType type,
-                                                     const platform::TMsgDlgButtons& buttons, int helpCtx) {
-      shown_.push_back({testing_text::Utf8(msg), type, buttons, helpCtx});
-      return result_;
-    });
+    previous_ = platform::SetMessagePresenter(
+        [this](std::string_view msg, platform::TMsgDlgType type, const platform::TMsgDlgButtons& buttons, int helpCtx) {
+          shown_.push_back({testing_text::Utf8(msg), type, buttons, helpCtx});
+          return result_;
+        });
   }
   void TearDown() override { platform::SetMessagePresenter(previous_); }
 

@@ -8,12 +8,12 @@
 
 static int failures = 0;
 
-#define CHECK(cond)                                                      \
-  do {                                                                   \
-    if (!(cond)) {                                                       \
+#define CHECK(cond)                                                            \
+  do {                                                                         \
+    if (!(cond)) {                                                             \
       fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      ++failures;                                                        \
-    }                                                                    \
+      ++failures;                                                              \
+    }                                                                          \
   } while (0)
 
 /* The result is the text's length and the buffer holds the text. */
@@ -27,8 +27,8 @@ static void expect_text(ptrdiff_t result, const char* buffer, const char* want, 
 /* The result is the code and the thread's last error holds the message. */
 static void expect_error(ptrdiff_t result, ptrdiff_t code, const char* message, int line) {
   if (result != code || strstr(sumtext_last_error(), message) == NULL) {
-    fprintf(stderr, "%s:%d: got %ld \"%s\", want %ld \"%s\"\n", __FILE__, line, (long)result,
-            sumtext_last_error(), (long)code, message);
+    fprintf(stderr, "%s:%d: got %ld \"%s\", want %ld \"%s\"\n", __FILE__, line, (long)result, sumtext_last_error(),
+            (long)code, message);
     ++failures;
   }
 }
@@ -68,8 +68,7 @@ static void conversions(void) {
   EXPECT_TEXT(sumtext_ordinal(2, &ordinal_animate_acc, text, sizeof text), "второго");
   EXPECT_TEXT(sumtext_ordinal(5, &page_pre, text, sizeof text), "пятой странице");
   EXPECT_TEXT(sumtext_ordinal(2000, NULL, text, sizeof text), "двухтысячный");
-  EXPECT_TEXT(sumtext_money("1234.56", NULL, text, sizeof text),
-              "Одна тысяча двести тридцать четыре рубля 56 копеек.");
+  EXPECT_TEXT(sumtext_money("1234.56", NULL, text, sizeof text), "Одна тысяча двести тридцать четыре рубля 56 копеек.");
   EXPECT_TEXT(sumtext_money("2,01", &words_ins, text, sizeof text), "Двумя рублями одной копейкой.");
   EXPECT_TEXT(sumtext_money("2.01", &usd_by_unit, text, sizeof text), "Два доллара США 01 цент.");
   EXPECT_TEXT(sumtext_money("2.01", &usd, text, sizeof text), "Два доллара США один цент.");
@@ -231,7 +230,8 @@ static void long_inputs(void) {
   CHECK(strlen(sumtext_last_error()) < 100);
   EXPECT_ERROR(sumtext_money("1", &currency, text, sizeof text), SUMTEXT_EINVAL,
                "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a currency");
-  EXPECT_ERROR(sumtext_parse_gender(name), SUMTEXT_EINVAL, "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a gender");
+  EXPECT_ERROR(sumtext_parse_gender(name), SUMTEXT_EINVAL,
+               "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a gender");
   CHECK(strlen(sumtext_last_error()) < 150);
   free(digits);
   free(name);
@@ -392,8 +392,7 @@ static void reading_back(void) {
 
   EXPECT_TEXT(sumtext_parse(SUMTEXT_CONVERSION_MONEY, kAmount, strlen(kAmount), NULL, 0, text, sizeof text),
               "-1234.56 RUB");
-  EXPECT_TEXT(sumtext_parse(SUMTEXT_CONVERSION_DATE, kDate, strlen(kDate), NULL, 0, text, sizeof text),
-              "2026-12-21");
+  EXPECT_TEXT(sumtext_parse(SUMTEXT_CONVERSION_DATE, kDate, strlen(kDate), NULL, 0, text, sizeof text), "2026-12-21");
   CHECK(sumtext_parse_cardinal(kMixed, strlen(kMixed), NULL, 0, &value) == 0 && value == 2000);
 
   EXPECT_ERROR(sumtext_parse_cardinal(kMixed, strlen(kMixed), strict, 1, &value), SUMTEXT_EINPUT,
@@ -414,13 +413,13 @@ static void reading_back(void) {
 /* An amount checked against its words: 0 when they say it, else what differs and the words meant. */
 static void checking(void) {
   const sumtext_option gen[] = {{"case", "gen"}};
-  EXPECT_TEXT(sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля 56 копеек.", NULL, 0, text,
-                                  sizeof text),
-              "");
-  EXPECT_TEXT(sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля 65 копеек.", NULL, 0, text,
-                                  sizeof text),
-              "the minor units differ: the words say 65, the amount has 56; in words: "
-              "Одна тысяча двести тридцать четыре рубля 56 копеек.");
+  EXPECT_TEXT(
+      sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля 56 копеек.", NULL, 0, text, sizeof text),
+      "");
+  EXPECT_TEXT(
+      sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля 65 копеек.", NULL, 0, text, sizeof text),
+      "the minor units differ: the words say 65, the amount has 56; in words: "
+      "Одна тысяча двести тридцать четыре рубля 56 копеек.");
   EXPECT_TEXT(sumtext_check_money("1234.56", "Одна тысяча двести тридцать четыре рубля", NULL, 0, text, sizeof text),
               "the minor units are missing: the amount is 1234.56; in words: "
               "Одна тысяча двести тридцать четыре рубля 56 копеек.");

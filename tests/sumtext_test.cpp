@@ -6,15 +6,15 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
-#include "numerals/nouns.h"
-#include "numerals/words.h"
 #include "money/amount.h"
 #include "money/currency.h"
 #include "numerals/fraction.h"
+#include "numerals/nouns.h"
+#include "numerals/words.h"
 #include "ordinals/date.h"
 #include "ordinals/ordinal.h"
 #include "platform/text.h"
@@ -63,7 +63,8 @@ TEST(Utf8Api, CardinalsInEveryCaseGenderAndAnimacy) {
       {2, {.grammatical_case = Case::accusative, .animate = true}, "двух"},
       {22, {.grammatical_case = Case::accusative, .animate = true}, "двадцать два"},
       {21, {.grammatical_case = Case::prepositional, .gender = Gender::feminine}, "двадцати одной"},
-      {std::numeric_limits<int64_t>::max(), {},
+      {std::numeric_limits<int64_t>::max(),
+       {},
        "девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два триллиона тридцать шесть "
        "миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч восемьсот семь"},
   };
@@ -126,8 +127,9 @@ TEST(Utf8Api, NounsGivenByFormsAgreeWithTheNumber) {
       {1, Case::prepositional, kCubicMetre, Gender::masculine, false, "одном кубическом метре"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(sumtext::cardinal(r.value, {.grammatical_case = r.grammaticalCase, .gender = r.gender,
-                                          .animate = r.animate, .forms = r.forms}),
+    EXPECT_EQ(sumtext::cardinal(
+                  r.value,
+                  {.grammatical_case = r.grammaticalCase, .gender = r.gender, .animate = r.animate, .forms = r.forms}),
               r.want)
         << r.value << " " << r.forms;
   }
@@ -153,9 +155,10 @@ TEST(Utf8Api, NounsGivenByFormsAgreeWithTheNumber) {
 TEST(Utf8Api, OrdinalsAndFractionsTakeNounsGivenByForms) {
   const sumtext::OrdinalOptions box{.grammatical_case = Case::genitive, .gender = Gender::feminine, .forms = kBox};
   EXPECT_EQ(sumtext::ordinal(2, box), "второй упаковки");
-  EXPECT_EQ(sumtext::ordinal(21, {.grammatical_case = Case::accusative, .gender = Gender::masculine, .animate = true,
-                                  .forms = kDoctor}),
-            "двадцать первого врача");
+  EXPECT_EQ(
+      sumtext::ordinal(
+          21, {.grammatical_case = Case::accusative, .gender = Gender::masculine, .animate = true, .forms = kDoctor}),
+      "двадцать первого врача");
   EXPECT_EQ(sumtext::ordinal(3, {.grammatical_case = Case::prepositional, .noun_forms = kWay}), "третьем пути");
   const sumtext::FractionOptions part{.forms = kBox, .gender = Gender::feminine};
   EXPECT_EQ(sumtext::fraction("1,5", part), "одна целая пять десятых упаковки");
@@ -194,7 +197,8 @@ TEST(Utf8Api, NounsMadeOnceCountAfterEveryConversion) {
         << r.value;
   }
   EXPECT_EQ(sumtext::ordinal(2, {.grammatical_case = Case::genitive, .any_noun = &box}), "второй упаковки");
-  EXPECT_EQ(sumtext::ordinal(21, {.grammatical_case = Case::accusative, .any_noun = &doctor}), "двадцать первого врача");
+  EXPECT_EQ(sumtext::ordinal(21, {.grammatical_case = Case::accusative, .any_noun = &doctor}),
+            "двадцать первого врача");
   EXPECT_EQ(sumtext::ordinal(3, {.grammatical_case = Case::prepositional, .any_noun = &way}), "третьем пути");
   EXPECT_EQ(sumtext::fraction("1,5", {.any_noun = &box}), "одна целая пять десятых упаковки");
   EXPECT_EQ(sumtext::fraction("2", {.grammatical_case = Case::instrumental, .any_noun = &box}), "двумя упаковками");
@@ -205,9 +209,18 @@ TEST(Utf8Api, NounsMadeOnceCountAfterEveryConversion) {
 // The abbreviation after digits, for a unit named as a unit is: in any letter case, with ё.
 TEST(Utf8Api, UnitsHaveTheAbbreviationsOfDocuments) {
   const std::pair<const char*, const char*> rows[] = {
-      {"штука", "шт."},   {"КИЛОГРАММ", "кг"},      {"квадратный метр", "м²"}, {"кубический метр", "м³"},
-      {"литр", "л"},      {"тонна", "т"},           {"час", "ч"},              {"месяц", "мес."},
-      {"человек", "чел."}, {"рабочий день", "раб. дн."}, {"киловатт-час", "кВт·ч"}, {"раз", ""},
+      {"штука", "шт."},
+      {"КИЛОГРАММ", "кг"},
+      {"квадратный метр", "м²"},
+      {"кубический метр", "м³"},
+      {"литр", "л"},
+      {"тонна", "т"},
+      {"час", "ч"},
+      {"месяц", "мес."},
+      {"человек", "чел."},
+      {"рабочий день", "раб. дн."},
+      {"киловатт-час", "кВт·ч"},
+      {"раз", ""},
       {"ребёнок", ""},
   };
   for (const auto& [unit, want] : rows) EXPECT_EQ(sumtext::unit_abbreviation(unit), want) << unit;
@@ -223,17 +236,19 @@ TEST(Utf8Api, EachCallCountsTheNounItsOwnFormsGive) {
   EXPECT_EQ(sumtext::cardinal(2, {.gender = Gender::masculine, .forms = kCubicMetre}), "два кубических метра");
   EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::accusative, .gender = Gender::masculine, .forms = kDoctor}),
             "два врача");
-  EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::accusative, .gender = Gender::masculine, .animate = true,
-                                  .forms = kDoctor}),
-            "двух врачей");
+  EXPECT_EQ(
+      sumtext::cardinal(
+          2, {.grammatical_case = Case::accusative, .gender = Gender::masculine, .animate = true, .forms = kDoctor}),
+      "двух врачей");
   EXPECT_EQ(sumtext::cardinal(2, {.gender = Gender::feminine, .forms = kBox}), "две упаковки");
 }
 
 // The UTF-8 writer has word slots of its own; they must give the very words of the
 // Windows-1251 writer, for every case, gender, animacy and dictionary unit.
 TEST(Utf8Api, CardinalsAreTheWindows1251WordsInUtf8) {
-  std::vector<int64_t> values = {0, 1, 2, 5, 11, 12, 20, 21, 22, 100, 101, 111, 999, 1000, 1001, 2000, 21000,
-                                 1000000, 2000001, std::numeric_limits<int64_t>::max()};
+  std::vector<int64_t> values = {
+      0,   1,   2,   5,    11,   12,   20,    21,      22,      100,
+      101, 111, 999, 1000, 1001, 2000, 21000, 1000000, 2000001, std::numeric_limits<int64_t>::max()};
   std::mt19937_64 random(17);
   for (int i = 0; i < 300; ++i) values.push_back(static_cast<int64_t>(random() >> (1 + random() % 63)));
   for (const int64_t value : values) {
@@ -339,7 +354,8 @@ TEST(Utf8Api, FractionsAreTheWindows1251WordsInUtf8) {
       }
     }
   }
-  for (int i = 0; i < 200; ++i) texts.push_back(std::to_string(random() >> (1 + random() % 63)) + "." + std::to_string(random() % 1000));
+  for (int i = 0; i < 200; ++i)
+    texts.push_back(std::to_string(random() >> (1 + random() % 63)) + "." + std::to_string(random() % 1000));
   for (const std::string& text : texts) {
     for (int p = 0; p < svNumerals::kCaseCount; ++p) {
       const auto pad = static_cast<svNumerals::enumPad>(p);
@@ -389,13 +405,36 @@ TEST(Utf8Api, DatesAreTheWindows1251WordsInUtf8) {
 
 // Every currency, format and option of the UTF-8 money against the Windows-1251 text.
 TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
-  std::vector<std::string> amounts = {"0", "-0", "1", "2", "5", "11", "21", "22", "100", "1000", "1001", "2000000",
-                                      "9223372036854775807", "0.01", "0.5", "1.01", "2.02", "21.21", "1234.56",
-                                      "-1.5", "-0.05", "-21", "1 000 000,99", "2.675"};
+  std::vector<std::string> amounts = {"0",
+                                      "-0",
+                                      "1",
+                                      "2",
+                                      "5",
+                                      "11",
+                                      "21",
+                                      "22",
+                                      "100",
+                                      "1000",
+                                      "1001",
+                                      "2000000",
+                                      "9223372036854775807",
+                                      "0.01",
+                                      "0.5",
+                                      "1.01",
+                                      "2.02",
+                                      "21.21",
+                                      "1234.56",
+                                      "-1.5",
+                                      "-0.05",
+                                      "-21",
+                                      "1 000 000,99",
+                                      "2.675"};
   std::mt19937_64 random(37);
-  for (int i = 0; i < 60; ++i) amounts.push_back(std::to_string(random() >> (1 + random() % 63)) + "." + std::to_string(random() % 100));
+  for (int i = 0; i < 60; ++i)
+    amounts.push_back(std::to_string(random() >> (1 + random() % 63)) + "." + std::to_string(random() % 100));
   const sumtext::MoneyFormat formats[] = {MoneyFormat::accounting, MoneyFormat::words, MoneyFormat::contract};
-  const svNumerals::enumMoneyFormat libraryFormats[] = {svNumerals::mfAccounting, svNumerals::mfWords, svNumerals::mfContract};
+  const svNumerals::enumMoneyFormat libraryFormats[] = {svNumerals::mfAccounting, svNumerals::mfWords,
+                                                        svNumerals::mfContract};
   for (const svNumerals::enumCurrency currency : svNumerals::Currencies()) {
     const std::string code(svNumerals::CurrencyOf(currency).code);
     for (int f = 0; f < 3; ++f) {
@@ -403,8 +442,10 @@ TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
         for (int flags = 0; flags < 8; ++flags) {
           const bool capital = flags & 1, zeroMinor = flags & 2, minus = flags & 4;
           const char* separator = flags & 1 ? "" : "'";
-          const sumtext::MoneyOptions options{.grammatical_case = static_cast<Case>(p), .currency = code,
-                                              .format = formats[f], .separator = separator,
+          const sumtext::MoneyOptions options{.grammatical_case = static_cast<Case>(p),
+                                              .currency = code,
+                                              .format = formats[f],
+                                              .separator = separator,
                                               .capital = f == 2 ? std::nullopt : std::optional<bool>(capital),
                                               .zero_minor = zeroMinor,
                                               .negative = minus ? sumtext::Negative::minus : sumtext::Negative::refuse};
@@ -421,13 +462,13 @@ TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
             if (f == 2 && minus && amount.starts_with('-')) continue;
             std::string want;
             try {
-              want = platform::AnsiToUtf8(
-                  svNumerals::Money2Word(amount, static_cast<svNumerals::enumPad>(p), library));
+              want = platform::AnsiToUtf8(svNumerals::Money2Word(amount, static_cast<svNumerals::enumPad>(p), library));
             } catch (const std::exception&) {
               EXPECT_THROW(sumtext::money(amount, options), sumtext::Error) << amount << " " << code;
               continue;
             }
-            EXPECT_EQ(sumtext::money(amount, options), want) << amount << " " << code << " " << f << " " << p << " " << flags;
+            EXPECT_EQ(sumtext::money(amount, options), want)
+                << amount << " " << code << " " << f << " " << p << " " << flags;
           }
         }
       }
@@ -483,14 +524,16 @@ TEST(Utf8Api, MoneyOptions) {
       {"21", {.grammatical_case = Case::dative, .currency = "UAH"}, "Двадцати одной гривне 00 копеек."},
       {"2", {.currency = "белорусский рубль"}, "Два белорусских рубля 00 копеек."},
       {"2", {.currency = "jpy"}, "Две иены."},
-      {"1234.56", {.grammatical_case = Case::genitive, .format = MoneyFormat::contract},
+      {"1234.56",
+       {.grammatical_case = Case::genitive, .format = MoneyFormat::contract},
        "1\u00a0234 (одной тысячи двухсот тридцати четырех) рублей 56 копеек"},
       {"5", {.format = MoneyFormat::contract, .period = true}, "5 (пять) рублей 00 копеек."},
       {"45", {.capital = false, .period = false, .zero_minor = false}, "сорок пять рублей"},
       {"-1.5", {.negative = sumtext::Negative::minus}, "Минус один рубль 50 копеек."},
       {"-0", {}, "Ноль рублей 00 копеек."},
       // Text in every shape the reader takes, and the roundings at the edge of the range.
-      {"9\u202f223\u202f372\u202f036\u202f854\u202f775\u202f806.995", {.format = MoneyFormat::contract},
+      {"9\u202f223\u202f372\u202f036\u202f854\u202f775\u202f806.995",
+       {.format = MoneyFormat::contract},
        "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0807 (девять квинтиллионов двести двадцать три "
        "квадриллиона триста семьдесят два триллиона тридцать шесть миллиардов восемьсот пятьдесят четыре миллиона "
        "семьсот семьдесят пять тысяч восемьсот семь) рублей 00 копеек"},
@@ -605,11 +648,15 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
       {[] { sumtext::fraction("1,5", {.noun_forms = "путь; m"}); }, ErrorKind::invalid_argument, "'путь; m'"},
       {[] { sumtext::Noun::from_forms("упаковка", "упаковки", "упаковка", Gender::feminine); },
        ErrorKind::invalid_argument, "'упаковка'"},
-      {[] { sumtext::Noun({"путь", "пути", "пути", "путь", "путём", ""}, {"пути", "путей", "путям", "пути", "путями", "путях"},
-                          Gender::masculine); },
+      {[] {
+         sumtext::Noun({"путь", "пути", "пути", "путь", "путём", ""},
+                       {"пути", "путей", "путям", "пути", "путями", "путях"}, Gender::masculine);
+       },
        ErrorKind::invalid_argument, "form of the singular"},
-      {[] { sumtext::Noun({"путь", "пути", "пути", "путь", "путём", "пути"}, {"пути", "путей", "путям", "пути", "путями", "пу7ях"},
-                          Gender::masculine); },
+      {[] {
+         sumtext::Noun({"путь", "пути", "пути", "путь", "путём", "пути"},
+                       {"пути", "путей", "путям", "пути", "путями", "пу7ях"}, Gender::masculine);
+       },
        ErrorKind::invalid_argument, "'пу7ях'"},
       {[] {
          const auto box = sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", Gender::feminine);
@@ -666,7 +713,8 @@ TEST(Utf8Api, RefusalsSpellTheOptionsTheyNameAsAFrontAsks) {
        "and a gender, or all twelve with noun_forms",
        "--unit 'попугай_' is not a noun of the dictionary; give its forms with --forms=nominative,genitive,genitive "
        "plural and a --gender, or all twelve with --noun-forms"},
-      {[] { sumtext::ordinal(1, {.trust_forms = true}); }, "trust_forms is for forms given by forms or noun_forms, and none are",
+      {[] { sumtext::ordinal(1, {.trust_forms = true}); },
+       "trust_forms is for forms given by forms or noun_forms, and none are",
        "--trust-forms is for forms given by --forms or --noun-forms, and none are"},
   };
   for (const Row& r : rows) {
@@ -699,11 +747,13 @@ TEST(Quote, EscapesWhatATerminalWouldObeyAndBytesThatAreNotUtf8) {
       {"\x1b[2J", "'\\x1b[2J'"},
       {std::string("a\0b", 3), "'a\\x00b'"},
       {"\x7f", "'\\x7f'"},
-      {"\xc2\x9b" "1", "'\\xc2\\x9b1'"},      // U+009B, a C1 control
-      {"\xc2\xa0", "'\xc2\xa0'"},             // U+00A0, the first character after them
+      {"\xc2\x9b"
+       "1",
+       "'\\xc2\\x9b1'"},           // U+009B, a C1 control
+      {"\xc2\xa0", "'\xc2\xa0'"},  // U+00A0, the first character after them
       {"1\xff\xd0", "'1\\xff\\xd0'"},
-      {"\xc0\xaf", "'\\xc0\\xaf'"},           // an overlong "/"
-      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},  // a surrogate
+      {"\xc0\xaf", "'\\xc0\\xaf'"},                    // an overlong "/"
+      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},           // a surrogate
       {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // beyond U+10FFFF
       {"中\xf0\x9f\x98\x80", "'中\xf0\x9f\x98\x80'"},
   };
@@ -769,8 +819,9 @@ TEST(Utf8Api, MessagesQuoteLongInputCutShort) {
       {[&] { sumtext::cardinal(1, {.unit = long_name}); }, ErrorKind::invalid_argument,
        "unit '" + shown_x + "…' is not a noun of the dictionary"},
       {[&] { sumtext::money("1", {.currency = long_name}); }, ErrorKind::invalid_argument,
-       "'" + shown_x + "…' is not a currency; the currencies: RUB USD EUR CNY GBP CHF JPY KZT BYN UAH TRY INR AED "
-       "(or the name of its unit, as доллар США …)"},
+       "'" + shown_x +
+           "…' is not a currency; the currencies: RUB USD EUR CNY GBP CHF JPY KZT BYN UAH TRY INR AED "
+           "(or the name of its unit, as доллар США …)"},
       {[&] { sumtext::parse_case(long_name); }, ErrorKind::invalid_argument,
        "'" + shown_x + "…' is not a case; the cases: nom gen acc dat ins pre (or genitive, родительный, род, р …)"},
       {[&] { sumtext::money("1", {.separator = long_name + "中"}); }, ErrorKind::invalid_argument,

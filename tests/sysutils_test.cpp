@@ -24,8 +24,20 @@ TEST(StrToInt64, ReadsSignedDecimal) {
 }
 
 TEST(StrToInt64, RejectsAnythingElseQuotingTheInput) {
-  const char* bad[] = {"", " 1", "1 ", "+", "-", "+-1", "--1", "++1", "1e3", "0x10", "1.0",
-                       "9223372036854775808", "-9223372036854775809", "１"};
+  const char* bad[] = {"",
+                       " 1",
+                       "1 ",
+                       "+",
+                       "-",
+                       "+-1",
+                       "--1",
+                       "++1",
+                       "1e3",
+                       "0x10",
+                       "1.0",
+                       "9223372036854775808",
+                       "-9223372036854775809",
+                       "１"};
   for (const char* s : bad) {
     try {
       StrToInt64(s);

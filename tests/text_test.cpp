@@ -24,10 +24,13 @@ TEST(Utf8ToAnsi, EveryByteRoundTrips) {
 }
 
 TEST(Utf8ToAnsi, MapsTheTypographicCharacters) {
-  struct Case { const char* utf8; const char* ansi; };
+  struct Case {
+    const char* utf8;
+    const char* ansi;
+  };
   const Case cases[] = {
-      {"€", "\x88"}, {"№", "\xB9"}, {"—", "\x97"}, {"«»", "\xAB\xBB"}, {"ё", "\xB8"},
-      {"Ё", "\xA8"}, {"ї", "\xBF"}, {"\xC2\xA0", "\xA0"}, {"™", "\x99"}, {"Я", "\xDF"},
+      {"€", "\x88"}, {"№", "\xB9"}, {"—", "\x97"},        {"«»", "\xAB\xBB"}, {"ё", "\xB8"},
+      {"Ё", "\xA8"}, {"ї", "\xBF"}, {"\xC2\xA0", "\xA0"}, {"™", "\x99"},      {"Я", "\xDF"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
@@ -36,12 +39,15 @@ TEST(Utf8ToAnsi, MapsTheTypographicCharacters) {
 }
 
 TEST(Utf8ToAnsi, RejectsBadInputNamingThePosition) {
-  struct Case { std::string input; const char* message; };
+  struct Case {
+    std::string input;
+    const char* message;
+  };
   const Case cases[] = {
       {"ab\xFF", "Invalid UTF-8 sequence at byte 3"},
-      {"a\xD0", "Invalid UTF-8 sequence at byte 2"},           // truncated
-      {"\xC0\xAF", "Invalid UTF-8 sequence at byte 1"},        // overlong
-      {"\xED\xA0\x80", "Invalid UTF-8 sequence at byte 1"},    // surrogate
+      {"a\xD0", "Invalid UTF-8 sequence at byte 2"},             // truncated
+      {"\xC0\xAF", "Invalid UTF-8 sequence at byte 1"},          // overlong
+      {"\xED\xA0\x80", "Invalid UTF-8 sequence at byte 1"},      // surrogate
       {"\xF4\x90\x80\x80", "Invalid UTF-8 sequence at byte 1"},  // beyond U+10FFFF
       {"xy中", "Character U+4E2D at byte 3 has no Windows-1251 code"},
       {"😀", "Character U+1F600 at byte 1 has no Windows-1251 code"},

@@ -63,26 +63,16 @@ TEST(TimeOfDay, WhatIsNoTimeOfDayIsRefusedSayingWhy) {
     std::string_view says;
   };
   const Row rows[] = {
-      {"25:00", "has no such hour"},
-      {"99:00", "has no such hour"},
-      {"17:60", "has no such minute"},
-      {"17:30:60", "has no such second"},
-      {"24:01", "is past the end of the day"},
-      {"24:00:01", "is past the end of the day"},
-      {"7:5", "is not a time of day"},
-      {"17:305", "is not a time of day"},
-      {"17:30:1", "is not a time of day"},
-      {"117:30", "is not a time of day"},
-      {"17", "is not a time of day"},
-      {"17:", "is not a time of day"},
-      {":30", "is not a time of day"},
-      {"17.30", "is not a time of day"},
-      {"17:30:", "is not a time of day"},
-      {" 17:30", "is not a time of day"},
-      {"17:30 ", "is not a time of day"},
-      {"-1:30", "is not a time of day"},
-      {"+1:30", "is not a time of day"},
-      {"", "is not a time of day"},
+      {"25:00", "has no such hour"},           {"99:00", "has no such hour"},
+      {"17:60", "has no such minute"},         {"17:30:60", "has no such second"},
+      {"24:01", "is past the end of the day"}, {"24:00:01", "is past the end of the day"},
+      {"7:5", "is not a time of day"},         {"17:305", "is not a time of day"},
+      {"17:30:1", "is not a time of day"},     {"117:30", "is not a time of day"},
+      {"17", "is not a time of day"},          {"17:", "is not a time of day"},
+      {":30", "is not a time of day"},         {"17.30", "is not a time of day"},
+      {"17:30:", "is not a time of day"},      {" 17:30", "is not a time of day"},
+      {"17:30 ", "is not a time of day"},      {"-1:30", "is not a time of day"},
+      {"+1:30", "is not a time of day"},       {"", "is not a time of day"},
   };
   for (const auto& r : rows) {
     const auto got = testing_refusal::RefusalOf([&] { return sumtext::time(r.value); });

@@ -20,19 +20,17 @@ struct Cell {
 
 TEST(Digit2Word, OneAndTwoFollowTheGender) {
   const Cell cells[] = {
-      {1, wpI, wsMan, "один"},    {1, wpI, wsWoman, "одна"},   {1, wpI, wsNone, "одно"},
-      {1, wpR, wsMan, "одного"},  {1, wpR, wsWoman, "одной"},  {1, wpR, wsNone, "одного"},
-      {1, wpV, wsMan, "один"},    {1, wpV, wsWoman, "одну"},   {1, wpV, wsNone, "одно"},
-      {1, wpD, wsMan, "одному"},  {1, wpD, wsWoman, "одной"},  {1, wpD, wsNone, "одному"},
-      {1, wpT, wsMan, "одним"},   {1, wpT, wsWoman, "одной"},  {1, wpT, wsNone, "одним"},
-      {1, wpP, wsMan, "одном"},   {1, wpP, wsWoman, "одной"},  {1, wpP, wsNone, "одном"},
-      {2, wpI, wsMan, "два"},     {2, wpI, wsWoman, "две"},    {2, wpI, wsNone, "два"},
-      {2, wpV, wsMan, "два"},     {2, wpV, wsWoman, "две"},    {2, wpV, wsNone, "два"},
-      {2, wpR, wsWoman, "двух"},  {2, wpD, wsNone, "двум"},    {2, wpT, wsMan, "двумя"},
-      {2, wpP, wsWoman, "двух"},
+      {1, wpI, wsMan, "один"},    {1, wpI, wsWoman, "одна"},  {1, wpI, wsNone, "одно"},   {1, wpR, wsMan, "одного"},
+      {1, wpR, wsWoman, "одной"}, {1, wpR, wsNone, "одного"}, {1, wpV, wsMan, "один"},    {1, wpV, wsWoman, "одну"},
+      {1, wpV, wsNone, "одно"},   {1, wpD, wsMan, "одному"},  {1, wpD, wsWoman, "одной"}, {1, wpD, wsNone, "одному"},
+      {1, wpT, wsMan, "одним"},   {1, wpT, wsWoman, "одной"}, {1, wpT, wsNone, "одним"},  {1, wpP, wsMan, "одном"},
+      {1, wpP, wsWoman, "одной"}, {1, wpP, wsNone, "одном"},  {2, wpI, wsMan, "два"},     {2, wpI, wsWoman, "две"},
+      {2, wpI, wsNone, "два"},    {2, wpV, wsMan, "два"},     {2, wpV, wsWoman, "две"},   {2, wpV, wsNone, "два"},
+      {2, wpR, wsWoman, "двух"},  {2, wpD, wsNone, "двум"},   {2, wpT, wsMan, "двумя"},   {2, wpP, wsWoman, "двух"},
   };
   for (const auto& c : cells) {
-    EXPECT_EQ(Utf8(TCustomWord::Digit2Word(c.value, c.pad, c.sex)), c.want) << c.value << " " << +c.pad << " " << +c.sex;
+    EXPECT_EQ(Utf8(TCustomWord::Digit2Word(c.value, c.pad, c.sex)), c.want)
+        << c.value << " " << +c.pad << " " << +c.sex;
   }
 }
 
@@ -48,11 +46,11 @@ TEST(Digit2Word, OtherDigitsIgnoreTheGender) {
 TEST(Dec2Word, CasesThatShareWordsAndCasesThatDoNot) {
   const Cell cells[] = {
       {10, wpI, wsMan, "десять"},        {19, wpP, wsWoman, "девятнадцати"}, {20, wpI, wsMan, "двадцать"},
-      {11, wpT, wsNone, "одиннадцатью"}, {30, wpV, wsMan, "тридцать"},
-      {40, wpR, wsMan, "сорока"},        {40, wpT, wsMan, "сорока"},          {40, wpV, wsMan, "сорок"},
-      {90, wpT, wsMan, "девяноста"},     {90, wpV, wsMan, "девяносто"},       {90, wpD, wsMan, "девяноста"},
-      {50, wpT, wsMan, "пятьюдесятью"},  {60, wpT, wsMan, "шестьюдесятью"},
-      {70, wpT, wsMan, "семьюдесятью"},  {80, wpT, wsMan, "восемьюдесятью"},  {80, wpR, wsMan, "восьмидесяти"},
+      {11, wpT, wsNone, "одиннадцатью"}, {30, wpV, wsMan, "тридцать"},       {40, wpR, wsMan, "сорока"},
+      {40, wpT, wsMan, "сорока"},        {40, wpV, wsMan, "сорок"},          {90, wpT, wsMan, "девяноста"},
+      {90, wpV, wsMan, "девяносто"},     {90, wpD, wsMan, "девяноста"},      {50, wpT, wsMan, "пятьюдесятью"},
+      {60, wpT, wsMan, "шестьюдесятью"}, {70, wpT, wsMan, "семьюдесятью"},   {80, wpT, wsMan, "восемьюдесятью"},
+      {80, wpR, wsMan, "восьмидесяти"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(Utf8(TCustomWord::Dec2Word(c.value, c.pad, c.sex)), c.want) << c.value << " " << +c.pad;
@@ -60,7 +58,14 @@ TEST(Dec2Word, CasesThatShareWordsAndCasesThatDoNot) {
 }
 
 TEST(Cent2Word, EveryObliqueCaseOfTheHundreds) {
-  struct Row { int value; const char* nom; const char* gen; const char* dat; const char* ins; const char* pre; };
+  struct Row {
+    int value;
+    const char* nom;
+    const char* gen;
+    const char* dat;
+    const char* ins;
+    const char* pre;
+  };
   const Row rows[] = {
       {100, "сто", "ста", "ста", "ста", "ста"},
       {200, "двести", "двухсот", "двумстам", "двумястами", "двухстах"},

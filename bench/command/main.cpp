@@ -16,11 +16,11 @@
 // Then each other mode, ordinal, money, fraction and date, on lines of its own: the library's
 // UTF-8 function in a loop against the command in that mode. Last, the parse mode reading back
 // the words of the numbers and of amounts, against sumtext::parse_as in a loop.
+#include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <array>
@@ -324,7 +324,10 @@ int main(int argc, char** argv) {
 
   const auto [library1251, libraryConverted, libraryUtf8, command1251, commandUtf8] = Best<5>(
       options.runs, {[&] { LibraryLoop(numbers, Loop::kCp1251); }, [&] { LibraryLoop(numbers, Loop::kUtf8Converted); },
-                     [&] { LibraryLoop(numbers, Loop::kUtf8); }, [&] { CommandRun(file, {"--encoding", "cp1251"}); },
+                     [&] { LibraryLoop(numbers, Loop::kUtf8); },
+                     [&] {
+                       CommandRun(file, {"--encoding", "cp1251"});
+                     },
                      [&] { CommandRun(file, {}); }});
   const double fastest = std::min({library1251, libraryConverted, libraryUtf8});
 
@@ -341,8 +344,8 @@ int main(int argc, char** argv) {
   for (const std::string_view mode : {"ordinal", "money", "fraction", "date"}) {
     const std::string lines = ModeLines(mode, options.numbers);
     std::ofstream(file, std::ios::binary) << lines;
-    const auto [library, command] = Best<2>(
-        options.runs, {[&] { ModeLoop(lines, mode); }, [&] { CommandRun(file, {std::string(mode)}); }});
+    const auto [library, command] =
+        Best<2>(options.runs, {[&] { ModeLoop(lines, mode); }, [&] { CommandRun(file, {std::string(mode)}); }});
     std::filesystem::remove(file);
     const std::string loopName = "library loop, sumtext::" + std::string(mode);
     const std::string commandName = "sumtext " + std::string(mode) + " < file > /dev/null";
@@ -356,9 +359,10 @@ int main(int argc, char** argv) {
     const std::string words = WordsOf(mode == "money" ? ModeLines(mode, options.numbers) : numbers, mode);
     std::ofstream(file, std::ios::binary) << words;
     const auto kind = mode == "money" ? sumtext::Conversion::money : sumtext::Conversion::cardinal;
-    const auto [library, command] =
-        Best<2>(options.runs, {[&] { ParseLoop(words, kind); },
-                               [&] { CommandRun(file, {"parse", "--kind", std::string(mode)}); }});
+    const auto [library, command] = Best<2>(options.runs, {[&] { ParseLoop(words, kind); },
+                                                           [&] {
+                                                             CommandRun(file, {"parse", "--kind", std::string(mode)});
+                                                           }});
     std::filesystem::remove(file);
     const std::string loopName = "library loop, sumtext::parse_as " + std::string(mode);
     const std::string commandName = "sumtext parse --kind " + std::string(mode) + " < file > /dev/null";

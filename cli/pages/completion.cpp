@@ -39,7 +39,9 @@ std::string BashCompletion() {
       "# bash completion for sumtext: modes, options and encodings.\n"
       "_sumtext() {\n"
       "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
-      "  local modes=\"" + modes.substr(1) + " help\" mode=\"\" word i\n"
+      "  local modes=\"" +
+      modes.substr(1) +
+      " help\" mode=\"\" word i\n"
       "  for ((i = 1; i < COMP_CWORD; i++)); do\n"
       "    word=${COMP_WORDS[i],,}\n"
       "    [[ \" $modes \" == *\" $word \"* && $word != help ]] && { mode=$word; break; }\n"
@@ -47,11 +49,16 @@ std::string BashCompletion() {
       "  case $prev in\n"
       "    --encoding) COMPREPLY=($(compgen -W \"utf8 cp1251\" -- \"$cur\")); return ;;\n"
       "  esac\n"
-      "  [[ \" " + valued.substr(1) + " \" == *\" $prev \"* ]] && return\n"
+      "  [[ \" " +
+      valued.substr(1) +
+      " \" == *\" $prev \"* ]] && return\n"
       "  local options\n"
-      "  case ${mode:-" + std::string(DefaultMode().name) + "} in\n" + cases +
+      "  case ${mode:-" +
+      std::string(DefaultMode().name) + "} in\n" + cases +
       "  esac\n"
-      "  options+=\"" + Spellings(CommonOptions(), false) + "\"\n"
+      "  options+=\"" +
+      Spellings(CommonOptions(), false) +
+      "\"\n"
       "  if [[ $cur == -* ]]; then\n"
       "    COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
       "  elif [[ -z $mode ]]; then\n"

@@ -2,11 +2,11 @@
 // what their errors quote; the form reader, the writer and the property text share these.
 #pragma once
 
+#include <sys/types.h>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace platform::detail {
 

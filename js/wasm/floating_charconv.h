@@ -38,7 +38,9 @@ inline to_chars_result to_chars(char* first, char* last, long double value) {
 
 inline to_chars_result to_chars(char* first, char* last, long double value, chars_format format, int precision) {
   char text[128];
-  const char* pattern = format == chars_format::fixed ? "%.*Lf" : format == chars_format::scientific ? "%.*Le" : "%.*Lg";
+  const char* pattern = format == chars_format::fixed        ? "%.*Lf"
+                        : format == chars_format::scientific ? "%.*Le"
+                                                             : "%.*Lg";
   const int length = std::snprintf(text, sizeof text, pattern, precision, value);
   return sumtext_wasm::Put(first, last, text, length);
 }

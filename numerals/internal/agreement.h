@@ -89,9 +89,8 @@ constexpr AgreementColumn ColumnOf(NumberEnding ending, enumPad pad, enumSex gen
 constexpr TAgreement Agreement(uint64_t value, enumPad pad, enumSex gender, bool animate) noexcept {
   const NumberEnding ending = EndingOf(value);
   const AgreementCell& cell = agreement_table::kCells[static_cast<int>(ending)][ColumnOf(ending, pad, gender, animate)];
-  return {cell.number, cell.noun == NounCase::Genitive ? wpR : pad,
-          cell.numeral == NumeralCase::Genitive ? wpR : pad, cell.numeral == NumeralCase::LastOneGenitive,
-          cell.slot};
+  return {cell.number, cell.noun == NounCase::Genitive ? wpR : pad, cell.numeral == NumeralCase::Genitive ? wpR : pad,
+          cell.numeral == NumeralCase::LastOneGenitive, cell.slot};
 }
 
 // A given form by its slot: an empty form after 0, 5-9 falls back to the form after 2-4, and

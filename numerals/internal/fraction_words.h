@@ -25,12 +25,15 @@ struct FractionWord {
 };
 
 // Cases: nominative, genitive, accusative, dative, instrumental, prepositional.
+// clang-format off
 inline constexpr FractionWord kWholeWords = {
     {"целая", "целой", "целую", "целой", "целой", "целой"},
     {"целых", "целых", "целых", "целым", "целыми", "целых"},
 };
+// clang-format on
 
 // By the number of decimals, one to six.
+// clang-format off
 inline constexpr FractionWord kDecimalWordTable[] = {
     {{"десятая", "десятой", "десятую", "десятой", "десятой", "десятой"},
      {"десятых", "десятых", "десятых", "десятым", "десятыми", "десятых"}},
@@ -45,6 +48,7 @@ inline constexpr FractionWord kDecimalWordTable[] = {
     {{"миллионная", "миллионной", "миллионную", "миллионной", "миллионной", "миллионной"},
      {"миллионных", "миллионных", "миллионных", "миллионным", "миллионными", "миллионных"}},
 };
+// clang-format on
 
 // The paradigm of a fraction word, for the agreement rule that every noun follows.
 constexpr TNoun MakeFractionNoun(const FractionWord& word) {
@@ -60,11 +64,13 @@ constexpr TNoun MakeFractionNoun(const FractionWord& word) {
 
 inline constexpr TNoun kWholeWord = MakeFractionNoun(kWholeWords);
 
+// clang-format off
 inline constexpr std::array<TNoun, 6> kDecimalWords = {
     MakeFractionNoun(kDecimalWordTable[0]), MakeFractionNoun(kDecimalWordTable[1]),
     MakeFractionNoun(kDecimalWordTable[2]), MakeFractionNoun(kDecimalWordTable[3]),
     MakeFractionNoun(kDecimalWordTable[4]), MakeFractionNoun(kDecimalWordTable[5]),
 };
+// clang-format on
 
 // The fraction words in an encoding (Cp1251 or Utf8 of numerals/internal/writers.h), made at
 // compile time: «целая», then the decimals «десятая» .. «миллионная».

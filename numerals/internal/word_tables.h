@@ -28,6 +28,7 @@ using CaseWords = std::array<Word, kCaseCount>;
 using GenderWords = std::array<Word, kGenderCount>;
 
 // Units by case. One and two change with the gender: see kOne and kTwo.
+// clang-format off
 inline constexpr CaseWords kUnits[] = {
     {"ноль",   "ноля",    "ноль",   "нолю",    "нолем",    "ноле"},
     {},
@@ -40,8 +41,10 @@ inline constexpr CaseWords kUnits[] = {
     {"восемь", "восьми",  "восемь", "восьми",  "восемью",  "восьми"},
     {"девять", "девяти",  "девять", "девяти",  "девятью",  "девяти"},
 };
+// clang-format on
 
 // One by case (rows) and gender (columns).
+// clang-format off
 inline constexpr GenderWords kOne[] = {
     {"один",   "одна",  "одно"},
     {"одного", "одной", "одного"},
@@ -50,8 +53,10 @@ inline constexpr GenderWords kOne[] = {
     {"одним",  "одной", "одним"},
     {"одном",  "одной", "одном"},
 };
+// clang-format on
 
 // Two by case and gender.
+// clang-format off
 inline constexpr GenderWords kTwo[] = {
     {"два",   "две",   "два"},
     {"двух",  "двух",  "двух"},
@@ -60,8 +65,10 @@ inline constexpr GenderWords kTwo[] = {
     {"двумя", "двумя", "двумя"},
     {"двух",  "двух",  "двух"},
 };
+// clang-format on
 
 // Ten to nineteen by case.
+// clang-format off
 inline constexpr CaseWords kTeens[] = {
     {"десять",       "десяти",       "десять",       "десяти",       "десятью",       "десяти"},
     {"одиннадцать",  "одиннадцати",  "одиннадцать",  "одиннадцати",  "одиннадцатью",  "одиннадцати"},
@@ -74,8 +81,10 @@ inline constexpr CaseWords kTeens[] = {
     {"восемнадцать", "восемнадцати", "восемнадцать", "восемнадцати", "восемнадцатью", "восемнадцати"},
     {"девятнадцать", "девятнадцати", "девятнадцать", "девятнадцати", "девятнадцатью", "девятнадцати"},
 };
+// clang-format on
 
 // Twenty to ninety by case.
+// clang-format off
 inline constexpr CaseWords kTens[] = {
     {"двадцать",    "двадцати",     "двадцать",    "двадцати",     "двадцатью",      "двадцати"},
     {"тридцать",    "тридцати",     "тридцать",    "тридцати",     "тридцатью",      "тридцати"},
@@ -86,8 +95,10 @@ inline constexpr CaseWords kTens[] = {
     {"восемьдесят", "восьмидесяти", "восемьдесят", "восьмидесяти", "восемьюдесятью", "восьмидесяти"},
     {"девяносто",   "девяноста",    "девяносто",   "девяноста",    "девяноста",      "девяноста"},
 };
+// clang-format on
 
 // One hundred to nine hundred by case.
+// clang-format off
 inline constexpr CaseWords kHundreds[] = {
     {"сто",       "ста",        "сто",       "ста",         "ста",           "ста"},
     {"двести",    "двухсот",    "двести",    "двумстам",    "двумястами",    "двухстах"},
@@ -99,12 +110,14 @@ inline constexpr CaseWords kHundreds[] = {
     {"восемьсот", "восьмисот",  "восемьсот", "восьмистам",  "восемьюстами",  "восьмистах"},
     {"девятьсот", "девятисот",  "девятьсот", "девятистам",  "девятьюстами",  "девятистах"},
 };
+// clang-format on
 
 // Each scale word by case (nominative, genitive, accusative, dative, instrumental,
 // prepositional), in the forms after 1, after 2-4, and after 0, 5-9 and the teens. In the
 // oblique cases the third form is empty and the second serves for every plural.
 using ScaleRow = std::array<std::array<Word, 3>, kCaseCount>;
 
+// clang-format off
 inline constexpr ScaleRow kScales[] = {
     {{{"тысяча", "тысячи", "тысяч"},
       {"тысячи", "тысяч", ""},
@@ -143,6 +156,7 @@ inline constexpr ScaleRow kScales[] = {
       {"квинтиллионом", "квинтиллионами", ""},
       {"квинтиллионе", "квинтиллионах", ""}}},
 };
+// clang-format on
 
 constexpr bool IsValid(enumPad pad, enumSex sex) noexcept { return IsValid(pad) && IsValid(sex); }
 

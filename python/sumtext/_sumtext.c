@@ -8,8 +8,8 @@
 #include <Python.h>
 
 #include <limits.h>
-#include <stdio.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include "sumtext/sumtext_c.h"
@@ -18,10 +18,10 @@ static PyObject* error_type; /* sumtext.Error, a ValueError */
 
 enum {
   ROOM = 2 * SUMTEXT_WORDS_ROOM, /* a cardinal's words are written straight into the stack buffer */
-  QUOTE_ROOM = 512,     /* more than the longest quote: 40 characters of two escaped bytes each */
-  WHOLE_ROOM = 24,      /* the digits of any int64, its sign and a NUL */
-  WRITTEN_BITS = 13000, /* an int of at most so many bits is written out to be quoted: under */
-  WRITTEN_DIGITS = 3900 /* 3914 digits, within Python's own limit on the digits it writes */
+  QUOTE_ROOM = 512,              /* more than the longest quote: 40 characters of two escaped bytes each */
+  WHOLE_ROOM = 24,               /* the digits of any int64, its sign and a NUL */
+  WRITTEN_BITS = 13000,          /* an int of at most so many bits is written out to be quoted: under */
+  WRITTEN_DIGITS = 3900          /* 3914 digits, within Python's own limit on the digits it writes */
 };
 
 #if PY_LITTLE_ENDIAN
@@ -45,8 +45,8 @@ static PyObject* str_of(const char* text, Py_ssize_t length) {
   const unsigned char* at = (const unsigned char*)text;
   const unsigned char* const end = at + length;
   Py_UCS2* out = units;
-  unsigned seen = 0; /* every code point or-ed: below 0x80 or 0x100 exactly when the largest is */
-  unsigned bad = 0;  /* not 0 when a continuation byte is not one, or a sequence is overlong */
+  unsigned seen = 0;  /* every code point or-ed: below 0x80 or 0x100 exactly when the largest is */
+  unsigned bad = 0;   /* not 0 when a continuation byte is not one, or a sequence is overlong */
   uint64_t fours = 0; /* the units of every four letters decoded at once, or-ed */
   Py_ssize_t count, i;
   PyObject* str;
@@ -207,22 +207,22 @@ static int argument_count(const char* function, Py_ssize_t nargs, Py_ssize_t wan
 
 /* Runs one conversion: CALL is evaluated with buffer and size, once more when the text did not
  * fit the stack buffer. */
-#define CONVERT(CALL)                                               \
-  do {                                                              \
-    char stack[ROOM];                                               \
-    char* buffer = stack;                                           \
-    size_t size = ROOM;                                             \
-    ptrdiff_t length = CALL;                                        \
-    PyObject* text;                                                 \
-    if (length >= ROOM) {                                           \
-      size = (size_t)length + 1;                                    \
-      buffer = PyMem_Malloc(size);                                  \
-      if (buffer == NULL) return PyErr_NoMemory();                  \
-      length = CALL;                                                \
-    }                                                               \
-    text = text_of(length, buffer);                                 \
-    if (buffer != stack) PyMem_Free(buffer);                        \
-    return text;                                                    \
+#define CONVERT(CALL)                              \
+  do {                                             \
+    char stack[ROOM];                              \
+    char* buffer = stack;                          \
+    size_t size = ROOM;                            \
+    ptrdiff_t length = CALL;                       \
+    PyObject* text;                                \
+    if (length >= ROOM) {                          \
+      size = (size_t)length + 1;                   \
+      buffer = PyMem_Malloc(size);                 \
+      if (buffer == NULL) return PyErr_NoMemory(); \
+      length = CALL;                               \
+    }                                              \
+    text = text_of(length, buffer);                \
+    if (buffer != stack) PyMem_Free(buffer);       \
+    return text;                                   \
   } while (0)
 
 /* None as NULL, a str as its UTF-8; a NUL or a lone surrogate inside is sumtext.Error, as no
@@ -281,14 +281,15 @@ static int read_options(int conversion, PyObject* pairs, sumtext_option* options
     const char* name;
     size_t row;
     const char* what = "";
-    if (!PyTuple_Check(pair) || PyTuple_GET_SIZE(pair) != 2 || !optional_text(PyTuple_GET_ITEM(pair, 0), "name", &name) ||
-        name == NULL) {
+    if (!PyTuple_Check(pair) || PyTuple_GET_SIZE(pair) != 2 ||
+        !optional_text(PyTuple_GET_ITEM(pair, 0), "name", &name) || name == NULL) {
       if (!PyErr_Occurred()) PyErr_SetString(PyExc_TypeError, "an option must be a (name, value) pair of str");
       return 0;
     }
     for (row = 0; row < sumtext_option_count(conversion); ++row) {
       const sumtext_option_about* about = sumtext_option_at(conversion, row);
-      if (strcmp(about->name, name) == 0 && (about->kind == SUMTEXT_VALUE_TEXT || about->kind == SUMTEXT_VALUE_CURRENCY)) {
+      if (strcmp(about->name, name) == 0 &&
+          (about->kind == SUMTEXT_VALUE_TEXT || about->kind == SUMTEXT_VALUE_CURRENCY)) {
         what = about->name;
       }
     }
@@ -316,7 +317,8 @@ static PyObject* convert(PyObject* self, PyObject* const* args, Py_ssize_t nargs
   if (conversion == SUMTEXT_CONVERSION_CARDINAL || conversion == SUMTEXT_CONVERSION_ORDINAL) {
     int64_t value;
     if (!whole_number(args[1], &value)) return NULL;
-    if (conversion == SUMTEXT_CONVERSION_CARDINAL) CONVERT(sumtext_cardinal_with(value, options, (size_t)count, buffer, size));
+    if (conversion == SUMTEXT_CONVERSION_CARDINAL)
+      CONVERT(sumtext_cardinal_with(value, options, (size_t)count, buffer, size));
     CONVERT(sumtext_ordinal_with(value, options, (size_t)count, buffer, size));
   }
   if (conversion == SUMTEXT_CONVERSION_DATE) {
@@ -341,7 +343,8 @@ static PyObject* convert(PyObject* self, PyObject* const* args, Py_ssize_t nargs
     char whole[WHOLE_ROOM];
     const char* value;
     if (!decimal_text(args[1], whole, &value)) return NULL;
-    if (conversion == SUMTEXT_CONVERSION_MONEY) CONVERT(sumtext_money_with(value, options, (size_t)count, buffer, size));
+    if (conversion == SUMTEXT_CONVERSION_MONEY)
+      CONVERT(sumtext_money_with(value, options, (size_t)count, buffer, size));
     CONVERT(sumtext_fraction_with(value, options, (size_t)count, buffer, size));
   }
 }
@@ -404,7 +407,8 @@ static PyObject* options_of(PyObject* self, PyObject* conversion) {
   if (rows == NULL) return NULL;
   for (i = 0; i < count; ++i) {
     const sumtext_option_about* about = sumtext_option_at((int)c, i);
-    PyObject* row = Py_BuildValue("(sisss)", about->name, about->kind, about->default_value, about->example, about->help);
+    PyObject* row =
+        Py_BuildValue("(sisss)", about->name, about->kind, about->default_value, about->example, about->help);
     if (row == NULL) {
       Py_DECREF(rows);
       return NULL;
@@ -488,8 +492,7 @@ static PyMethodDef methods[] = {
 };
 
 static struct PyModuleDef module = {
-    PyModuleDef_HEAD_INIT, "sumtext._sumtext", "The C interface of libSumtext.", -1, methods,
-    NULL, NULL, NULL, NULL,
+    PyModuleDef_HEAD_INIT, "sumtext._sumtext", "The C interface of libSumtext.", -1, methods, NULL, NULL, NULL, NULL,
 };
 
 PyMODINIT_FUNC PyInit__sumtext(void) {

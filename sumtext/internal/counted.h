@@ -15,15 +15,15 @@ namespace sumtext::detail {
 
 // The forms of a counted noun a construction writes, in UTF-8.
 struct CountedNoun {
-  std::string name;                    // the nominative singular, or plural for a plural-only noun
-  std::array<std::string, 6> plural;   // by Case
-  std::string genitive;                // the genitive singular; empty for a plural-only noun
-  std::string few;                     // after 2-4 in the nominative: "рубля"
-  std::string count_plural;            // the genitive plural after a number: "человек"
+  std::string name;                   // the nominative singular, or plural for a plural-only noun
+  std::array<std::string, 6> plural;  // by Case
+  std::string genitive;               // the genitive singular; empty for a plural-only noun
+  std::string few;                    // after 2-4 in the nominative: "рубля"
+  std::string count_plural;           // the genitive plural after a number: "человек"
   Gender gender = Gender::masculine;
   bool animate = false;
   bool plural_only = false;
-  bool from_dictionary = true;         // spelled by the dictionary, so ё may be put in it
+  bool from_dictionary = true;  // spelled by the dictionary, so ё may be put in it
 };
 
 // The noun of the dictionary that has only plural forms and is named name ("сутки", "Часы"),

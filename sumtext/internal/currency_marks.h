@@ -16,8 +16,8 @@
 namespace sumtext::detail {
 
 struct CurrencyMarks {
-  std::string_view whole;  // the abbreviation of the whole unit: "руб."
-  std::string_view minor;  // of the minor unit: "коп."; empty where there is none
+  std::string_view whole;                 // the abbreviation of the whole unit: "руб."
+  std::string_view minor;                 // of the minor unit: "коп."; empty where there is none
   std::array<std::string_view, 5> typed;  // what may follow an amount: "₽", "руб." …; unused places empty
 };
 

@@ -3,8 +3,8 @@
 // adjective. Internal.
 //
 //   detail::Word n = detail::Letters("упаковка");
-//   detail::NounForms forms = detail::DeclineNoun({n, Letters("упаковки"), Letters("упаковок")}, Gender::feminine, false);
-//   detail::Utf8(forms.singular[4]);   // "упаковкой"
+//   detail::NounForms forms = detail::DeclineNoun({n, Letters("упаковки"), Letters("упаковок")}, Gender::feminine,
+//   false); detail::Utf8(forms.singular[4]);   // "упаковкой"
 #pragma once
 
 #include <array>
@@ -31,11 +31,11 @@ char32_t Lower(char32_t letter) noexcept;
 Word Folded(const Word& word);
 
 bool IsRussianLetter(char32_t letter) noexcept;
-bool IsVowel(char32_t letter) noexcept;          // а е ё и о у ы э ю я
-bool IsVelar(char32_t letter) noexcept;          // г к х
-bool IsHushing(char32_t letter) noexcept;        // ж ш щ ч
+bool IsVowel(char32_t letter) noexcept;    // а е ё и о у ы э ю я
+bool IsVelar(char32_t letter) noexcept;    // г к х
+bool IsHushing(char32_t letter) noexcept;  // ж ш щ ч
 // After these ы is written и, and an unstressed о is written е (ц keeps ы).
-bool TakesI(char32_t letter) noexcept;           // г к х ж ш щ ч
+bool TakesI(char32_t letter) noexcept;  // г к х ж ш щ ч
 
 bool EndsWith(const Word& folded, std::u32string_view ending) noexcept;
 // The word without its last count letters.

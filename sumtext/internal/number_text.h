@@ -24,15 +24,15 @@ namespace sumtext::detail {
 enum class NumberFault : unsigned char { none, not_a_number };
 
 struct NumberText {
-  bool negative = false;          // a '-' was written
-  bool sign = false;              // a '-' or '+' was written
-  bool point = false;             // a '.' or ',' was written
-  char decimal_mark = '\0';       // which of them
-  bool whole_written = false;     // the whole part has at least one digit
-  uint64_t whole = 0;             // the whole part, when it is at most 2^63 (the magnitude of INT64_MIN)
-  bool whole_too_large = false;   // the whole part is beyond INT64_MAX
-  std::string_view fraction;      // the decimals as written, a view into the text
-  std::string_view mark;          // the text after the number, when the mode takes a mark: "%", "руб."
+  bool negative = false;         // a '-' was written
+  bool sign = false;             // a '-' or '+' was written
+  bool point = false;            // a '.' or ',' was written
+  char decimal_mark = '\0';      // which of them
+  bool whole_written = false;    // the whole part has at least one digit
+  uint64_t whole = 0;            // the whole part, when it is at most 2^63 (the magnitude of INT64_MIN)
+  bool whole_too_large = false;  // the whole part is beyond INT64_MAX
+  std::string_view fraction;     // the decimals as written, a view into the text
+  std::string_view mark;         // the text after the number, when the mode takes a mark: "%", "руб."
 };
 
 // Reads text as the header comment says; on a fault, number is left in an unspecified state.

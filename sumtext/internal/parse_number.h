@@ -12,22 +12,22 @@
 #include <string_view>
 
 #include "sumtext/internal/parse_text.h"
-#include "sumtext/parse.h"
 #include "sumtext/internal/parse_words.h"
+#include "sumtext/parse.h"
 
 namespace sumtext::parse {
 
 struct Number {
   int64_t value = 0;
-  std::size_t words = 0;     // how many of the words it took; 0 when the first is no numeral
-  Forms forms = 0;           // the forms all its words share
-  bool agrees = true;        // false: a word shares no form with those before it
-  bool genderOnly = false;   // that word would agree in another gender
+  std::size_t words = 0;              // how many of the words it took; 0 when the first is no numeral
+  Forms forms = 0;                    // the forms all its words share
+  bool agrees = true;                 // false: a word shares no form with those before it
+  bool genderOnly = false;            // that word would agree in another gender
   std::string_view disagreeing = {};  // that word as written
-  bool endsInScale = false;  // the last word is «тысяч», «миллиона» …: a noun after it is in
-                             // the genitive plural
+  bool endsInScale = false;    // the last word is «тысяч», «миллиона» …: a noun after it is in
+                               // the genitive plural
   Kind lastKind = Kind::none;  // of the last word taken
-  int smallestPower = 7;     // of the last scale word taken; 7 when there is none
+  int smallestPower = 7;       // of the last scale word taken; 7 when there is none
 };
 
 // Whether a numeral of kind `next` may follow one of kind `previous` (none: the first word).

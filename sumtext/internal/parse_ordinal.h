@@ -18,7 +18,7 @@ struct Ordinal {
   int64_t value = 0;
   std::size_t words = 0;  // the cardinal words before the last one, and the last one
   Forms forms = 0;        // of the last word
-  Number before;          // the cardinal words before it: «две тысячи двадцать» in «… двадцать шестого»
+  Number before;  // the cardinal words before it: «две тысячи двадцать» in «… двадцать шестого»
 };
 
 // The ordinal that the words start with: cardinal numerals in the nominative, then one

@@ -38,8 +38,8 @@ enum class Kind : uint8_t { zero, unit, teen, tens, hundreds, scale, none };  //
 struct Word {
   std::string_view text;  // lower case, е for ё
   Kind kind;
-  int value;              // the number; for a scale word the power of a thousand, 1 .. 6
-  Forms forms;            // for a scale word: the cases its singular stands for
+  int value;                // the number; for a scale word the power of a thousand, 1 .. 6
+  Forms forms;              // for a scale word: the cases its singular stands for
   uint8_t pluralSlots = 0;  // a scale word: the cases its plural stands for
 };
 

@@ -24,9 +24,11 @@ void Expect(const std::string& got, const char* want) {
 }  // namespace
 
 int main() {
-  Expect(sumtext::cardinal(21, {.grammatical_case = sumtext::Case::genitive, .unit = "рубль"}), "двадцати одного рубля");
+  Expect(sumtext::cardinal(21, {.grammatical_case = sumtext::Case::genitive, .unit = "рубль"}),
+         "двадцати одного рубля");
   Expect(sumtext::money("1234.56"), "Одна тысяча двести тридцать четыре рубля 56 копеек.");
-  Expect(sumtext::derive_noun({"упаковка", "упаковки", "упаковок", sumtext::Gender::feminine}).singular[4], "упаковкой");
+  Expect(sumtext::derive_noun({"упаковка", "упаковки", "упаковок", sumtext::Gender::feminine}).singular[4],
+         "упаковкой");
   Expect(std::to_string(sumtext::parse_cardinal("двадцати одного").value), "21");
   char buffer[64];
   sumtext_cardinal(3, nullptr, buffer, sizeof buffer);

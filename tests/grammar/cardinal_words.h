@@ -33,20 +33,25 @@ using Paradigm = std::array<std::string_view, kCases>;
 inline constexpr Paradigm kZero = {"ноль", "ноля", "ноль", "нолю", "нолем", "ноле"};
 
 // «один», «одна», «одно»: masculine, feminine, neuter.
+// clang-format off
 inline constexpr Paradigm kOne[kGenders] = {
     {"один", "одного", "один", "одному", "одним", "одном"},
     {"одна", "одной", "одну", "одной", "одной", "одной"},
     {"одно", "одного", "одно", "одному", "одним", "одном"},
 };
+// clang-format on
 
 // «два», «две», «два»: only the nominative and accusative show the gender.
+// clang-format off
 inline constexpr Paradigm kTwo[kGenders] = {
     {"два", "двух", "два", "двум", "двумя", "двух"},
     {"две", "двух", "две", "двум", "двумя", "двух"},
     {"два", "двух", "два", "двум", "двумя", "двух"},
 };
+// clang-format on
 
 // Three to nine, the same in every gender.
+// clang-format off
 inline constexpr Paradigm kThreeToNine[] = {
     {"три", "трех", "три", "трем", "тремя", "трех"},
     {"четыре", "четырех", "четыре", "четырем", "четырьмя", "четырех"},
@@ -56,8 +61,10 @@ inline constexpr Paradigm kThreeToNine[] = {
     {"восемь", "восьми", "восемь", "восьми", "восемью", "восьми"},
     {"девять", "девяти", "девять", "девяти", "девятью", "девяти"},
 };
+// clang-format on
 
 // Ten to nineteen; kTeens[n] is 10 + n.
+// clang-format off
 inline constexpr Paradigm kTeens[] = {
     {"десять", "десяти", "десять", "десяти", "десятью", "десяти"},
     {"одиннадцать", "одиннадцати", "одиннадцать", "одиннадцати", "одиннадцатью", "одиннадцати"},
@@ -70,8 +77,10 @@ inline constexpr Paradigm kTeens[] = {
     {"восемнадцать", "восемнадцати", "восемнадцать", "восемнадцати", "восемнадцатью", "восемнадцати"},
     {"девятнадцать", "девятнадцати", "девятнадцать", "девятнадцати", "девятнадцатью", "девятнадцати"},
 };
+// clang-format on
 
 // Twenty to ninety; kTens[n] is 10 * n, and kTens[0], kTens[1] are empty (no ten word).
+// clang-format off
 inline constexpr Paradigm kTens[] = {
     {},
     {},
@@ -84,8 +93,10 @@ inline constexpr Paradigm kTens[] = {
     {"восемьдесят", "восьмидесяти", "восемьдесят", "восьмидесяти", "восемьюдесятью", "восьмидесяти"},
     {"девяносто", "девяноста", "девяносто", "девяноста", "девяноста", "девяноста"},
 };
+// clang-format on
 
 // One hundred to nine hundred; kHundreds[n] is 100 * (n + 1).
+// clang-format off
 inline constexpr Paradigm kHundreds[] = {
     {"сто", "ста", "сто", "ста", "ста", "ста"},
     {"двести", "двухсот", "двести", "двумстам", "двумястами", "двухстах"},
@@ -97,6 +108,7 @@ inline constexpr Paradigm kHundreds[] = {
     {"восемьсот", "восьмисот", "восемьсот", "восьмистам", "восемьюстами", "восьмистах"},
     {"девятьсот", "девятисот", "девятьсот", "девятистам", "девятьюстами", "девятистах"},
 };
+// clang-format on
 
 // A scale word is a noun: «тысяча» feminine, the others masculine, each in the singular
 // and the plural.
@@ -107,6 +119,7 @@ struct ScaleWord {
   Paradigm plural;
 };
 
+// clang-format off
 inline constexpr ScaleWord kScales[] = {
     {1'000, kFeminine,
      {"тысяча", "тысячи", "тысячу", "тысяче", "тысячей", "тысяче"},
@@ -127,6 +140,7 @@ inline constexpr ScaleWord kScales[] = {
      {"квинтиллион", "квинтиллиона", "квинтиллион", "квинтиллиону", "квинтиллионом", "квинтиллионе"},
      {"квинтиллионы", "квинтиллионов", "квинтиллионы", "квинтиллионам", "квинтиллионами", "квинтиллионах"}},
 };
+// clang-format on
 
 // The word of a unit 0..9 in a gender.
 constexpr const Paradigm& Unit(int digit, GenderIndex gender) {

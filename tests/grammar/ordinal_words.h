@@ -25,25 +25,31 @@ struct Endings {
 };
 
 // An unstressed hard ending: «первый», «тысячный».
+// clang-format off
 inline constexpr Endings kHard = {
     {"ый", "ого", "ый", "ому", "ым", "ом"},
     {"ая", "ой", "ую", "ой", "ой", "ой"},
     {"ое", "ого", "ое", "ому", "ым", "ом"},
 };
+// clang-format on
 
 // A stressed ending: «второй», «сороковой».
+// clang-format off
 inline constexpr Endings kStressed = {
     {"ой", "ого", "ой", "ому", "ым", "ом"},
     {"ая", "ой", "ую", "ой", "ой", "ой"},
     {"ое", "ого", "ое", "ому", "ым", "ом"},
 };
+// clang-format on
 
 // «третий» alone declines with a soft sign.
+// clang-format off
 inline constexpr Endings kThird = {
     {"ий", "ьего", "ий", "ьему", "ьим", "ьем"},
     {"ья", "ьей", "ью", "ьей", "ьей", "ьей"},
     {"ье", "ьего", "ье", "ьему", "ьим", "ьем"},
 };
+// clang-format on
 
 struct OrdinalStem {
   int64_t value;
@@ -52,6 +58,7 @@ struct OrdinalStem {
 };
 
 // The ordinal of every word a number ends in: the units, teens, tens, hundreds and scales.
+// clang-format off
 inline constexpr OrdinalStem kOrdinalStems[] = {
     {0, "нулев", &kStressed},
     {1, "перв", &kHard},
@@ -97,11 +104,14 @@ inline constexpr OrdinalStem kOrdinalStems[] = {
     {1'000'000'000'000'000, "квадриллионн", &kHard},
     {1'000'000'000'000'000'000, "квинтиллионн", &kHard},
 };
+// clang-format on
 
 // The stem joined to its ending in a case and gender; animate selects the animate accusative.
 inline std::string OrdinalWord(std::string_view stem, const Endings& endings, CaseIndex grammatical_case,
                                GenderIndex gender, bool animate) {
-  const Paradigm& set = gender == kMasculine ? endings.masculine : gender == kFeminine ? endings.feminine : endings.neuter;
+  const Paradigm& set = gender == kMasculine  ? endings.masculine
+                        : gender == kFeminine ? endings.feminine
+                                              : endings.neuter;
   const bool asGenitive = animate && gender == kMasculine && grammatical_case == kAccusative;
   return std::string(stem).append(set[asGenitive ? kGenitive : grammatical_case]);
 }
