@@ -1,4 +1,4 @@
-// The decimal digits of an 80-bit value at 18 significant digits, and their rounding.
+// The decimal digits of a long double at 18 significant digits, and their rounding.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,7 +16,7 @@ constexpr int kDigits = 18;
 constexpr uint64_t kDigitsLow = 100'000'000'000'000'000;  // 10^17, the smallest 18-digit number
 constexpr uint64_t kDigitsHigh = 10 * kDigitsLow;
 
-// 10^0 to 10^27: every one of them is exact in the 64-bit mantissa (5^27 < 2^64).
+// 10^0 to 10^27: every one of them is exact in a significand of 64 bits or more (5^27 < 2^64).
 constexpr auto kPowers = [] {
   std::array<long double, 28> p{};
   p[0] = 1.0L;
@@ -42,8 +42,10 @@ int GuessExponent(long double magnitude) noexcept {
 // The 18 digits by one multiplication with an exact power of ten. The product is rounded
 // once, by less than 1/16 of a unit, so its nearest integer is the correctly rounded
 // digits unless the fraction lies near one half; then, and outside the range where the
-// powers are exact, this gives up and the caller asks the library.
+// powers are exact, this gives up and the caller asks the library. A long double narrower
+// than 64 bits (a double) holds neither the powers nor that bound, so it always asks.
 bool ScaledDigits(long double magnitude, uint64_t& digits, int& exponent) noexcept {
+  if constexpr (std::numeric_limits<long double>::digits < 64) return false;
   if (!(magnitude >= 1e-9L && magnitude < 1e18L)) return false;
   int e = GuessExponent(magnitude);
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -74,12 +76,17 @@ void LibraryDigits(long double magnitude, std::array<char, kDigits>& digits, int
   std::from_chars(exp, end, exponent);
 }
 
-// An 80-bit value with a zero exponent field but its integer bit set (a pseudo-denormal)
-// means to the hardware what it means with the exponent field 1; the library's to_chars
-// reads it otherwise, so it is rewritten in that form first.
+// The x87 type stores its integer bit: a value with a zero exponent field but that bit set
+// (a pseudo-denormal) means to the hardware what it means with the exponent field 1; the
+// library's to_chars reads it otherwise, so it is rewritten in that form first. Formats
+// with an implicit integer bit have no such values.
+constexpr bool kX87 = std::numeric_limits<long double>::digits == 64 &&
+                      std::numeric_limits<long double>::max_exponent == 16384;
+
 long double Normalized(long double value) noexcept {
-  static_assert(std::numeric_limits<long double>::digits == 64, "the x87 80-bit format");
-  std::array<unsigned char, sizeof(long double)> bytes{};
+  if constexpr (!kX87) return value;
+  static_assert(sizeof(long double) <= 16);
+  std::array<unsigned char, 16> bytes{};
   std::memcpy(bytes.data(), &value, sizeof value);
   const bool zeroExponent = bytes[8] == 0 && (bytes[9] & 0x7F) == 0;
   if (zeroExponent && (bytes[7] & 0x80) != 0) {

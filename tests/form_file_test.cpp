@@ -249,12 +249,18 @@ TEST(FormText, DefaultsEmptyStringsAndUnnamedEventsAreLeftOut) {
   EXPECT_EQ(WriteComponentText(sample), "object S: TSample\n  Text = 'N0'\n  Amount = 0\nend\n");
 }
 
+// The shortest text of the smallest subnormal: of the x87 80-bit type, of the IEEE 128-bit
+// type (AArch64 Linux) and of a double.
+constexpr const char* kSmallestSubnormal = std::numeric_limits<long double>::digits == 64    ? "4e-4951"
+                                           : std::numeric_limits<long double>::digits == 113 ? "6e-4966"
+                                                                                             : "5e-324";
+
 TEST(FormText, SpecialFloatsHaveFixedSpellings) {
   const struct {
     long double value;
     const char* text;
   } cases[] = {{kInf, "inf"}, {-kInf, "-inf"}, {kNaN, "nan"}, {-kNaN, "-nan"}, {-0.0L, "-0"}, {0.1L, "0.1"},
-               {std::numeric_limits<long double>::denorm_min(), "4e-4951"}};
+               {std::numeric_limits<long double>::denorm_min(), kSmallestSubnormal}};
   TSample sample(nullptr);
   for (const auto& c : cases) {
     sample.amount = c.value;

@@ -316,6 +316,7 @@ TEST(FormatErrors, AnyMaskGivesTextOrTheError) {
 }
 
 TEST(FormatFloat, APseudoDenormalReadsAsTheHardwareReadsIt) {
+  if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "only the x87 type stores its integer bit";
   // Exponent field 0 with the integer bit set: the hardware takes it as exponent field 1.
   unsigned char bits[sizeof(long double)] = {};
   bits[7] = 0x80;
