@@ -39,7 +39,7 @@ for deb in "$work"/*.deb; do
   names+=("$(dpkg-deb -f "$deb" Package)")
 done
 
-exec {lock}>/tmp/sumtext-pg.lock
+exec {lock}>"${TMPDIR:-/tmp}/sumtext-pg.lock"
 flock "$lock"
 
 echo "debian: apt-get install ${names[*]}"
