@@ -62,15 +62,25 @@ cmake -S "$root/tests/consumer" -B "$work/found" -DCMAKE_BUILD_TYPE=Release >/de
 cmake --build "$work/found" >/dev/null
 "$work/found/consumer"
 
-echo "debian: pkg-config"
-# shellcheck disable=SC2046
-g++ -std=c++20 -Wall -Wextra -Werror "$root/tests/consumer/main.cpp" $(pkg-config --cflags --libs sumtext) \
-    -o "$work/pkgconfig-consumer"
-if readelf -d "$work/pkgconfig-consumer" | grep -E 'RPATH|RUNPATH'; then
-  echo "debian: the pkg-config build has a search path of its own" >&2
-  exit 1
+# Each consumer source with the module it is built with: the core alone and the Windows-1251
+# API where the library installs them as two modules, the one module otherwise.
+if pkg-config --exists sumtext-compat; then
+  pc_builds=("core.cpp sumtext" "main.cpp sumtext-compat")
+else
+  pc_builds=("main.cpp sumtext")
 fi
-"$work/pkgconfig-consumer"
+for build in "${pc_builds[@]}"; do
+  read -r source module <<<"$build"
+  echo "debian: pkg-config $module"
+  # shellcheck disable=SC2046
+  g++ -std=c++20 -Wall -Wextra -Werror "$root/tests/consumer/$source" $(pkg-config --cflags --libs "$module") \
+      -o "$work/pkgconfig-$module"
+  if readelf -d "$work/pkgconfig-$module" | grep -E 'RPATH|RUNPATH'; then
+    echo "debian: the pkg-config build has a search path of its own" >&2
+    exit 1
+  fi
+  "$work/pkgconfig-$module"
+done
 
 echo "debian: python3"
 expect "import sumtext" "$(/usr/bin/python3 -c 'import sumtext; print(sumtext.__file__)')" \
