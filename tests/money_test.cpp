@@ -102,6 +102,9 @@ TEST(FormatMoney, TakesKopecksFromTheShortestTextOrWhereThatIsTooCoarseFromTheEx
       {99999999999999999.99L, 99999999999999999, 99},
       {123456789012345678.01L, 123456789012345678, 1},  // held as ...678.0078125
       {1152921504606846976.375L, 1152921504606846976, 38},  // 2^60 + 3/8: shortest text says .4
+      // 2^57 + 0.00499999999999: the 80-bit type holds it as 2^57, a 128-bit type so closely
+      // that its shortest text is the one written, whose eighth decimal would round it up.
+      {144115188075855872.00499999999999L, 144115188075855872, 0},
       {9223372036854775807.0L, 9223372036854775807, 0},
   };
   for (const auto& c : cases) {
