@@ -93,7 +93,7 @@ pg_major=$(printf '%s\n' "${names[@]}" | sed -n -E 's/^postgresql-([0-9]+)-sumte
 (
   cd /  # the cluster's owner may not enter $work
   export PG_CONFIG=/usr/lib/postgresql/$pg_major/bin/pg_config
-  # shellcheck source=../../postgres/test/cluster.sh
+  # shellcheck source=postgres/test/cluster.sh disable=SC1091
   source "$root/postgres/test/cluster.sh"
   cluster_start
   cluster_psql -c 'CREATE EXTENSION sumtext'
