@@ -16,7 +16,7 @@ endif()
 
 add_test(NAME Python.Tests
   COMMAND bash ${fronts_dir}/python.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/python $<TARGET_FILE_DIR:Sumtext>
-          "${fronts_skip}")
+          ${CMAKE_CURRENT_BINARY_DIR}/parity_test "${fronts_skip}")
 add_test(NAME Postgres.Regression
   COMMAND bash ${fronts_dir}/postgres.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/postgres "${fronts_skip}")
 set_tests_properties(Python.Tests PROPERTIES LABELS python SKIP_RETURN_CODE 77)
