@@ -20,5 +20,4 @@ add_test(NAME Python.Tests
 add_test(NAME Postgres.Regression
   COMMAND bash ${fronts_dir}/postgres.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/postgres "${fronts_skip}")
 set_tests_properties(Python.Tests PROPERTIES LABELS python SKIP_RETURN_CODE 77)
-# The extension builds in postgres/ itself and installs into the one system server.
-set_tests_properties(Postgres.Regression PROPERTIES LABELS postgres SKIP_RETURN_CODE 77 RUN_SERIAL ON)
+set_tests_properties(Postgres.Regression PROPERTIES LABELS postgres SKIP_RETURN_CODE 77)
