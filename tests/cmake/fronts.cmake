@@ -14,9 +14,14 @@ if(fronts_skip)
   message(STATUS "Python.Tests and Postgres.Regression will be skipped: ${fronts_skip}")
 endif()
 
+set(python_skip "${fronts_skip}")
+if(SUMTEXT_STATIC AND NOT python_skip)
+  set(python_skip "the library is static, and the Python package links the shared one")
+endif()
+
 add_test(NAME Python.Tests
   COMMAND bash ${fronts_dir}/python.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/python $<TARGET_FILE_DIR:Sumtext>
-          ${CMAKE_CURRENT_BINARY_DIR}/parity_test "${fronts_skip}")
+          ${CMAKE_CURRENT_BINARY_DIR}/parity_test "${python_skip}")
 add_test(NAME Postgres.Regression
   COMMAND bash ${fronts_dir}/postgres.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/postgres "${fronts_skip}")
 set_tests_properties(Python.Tests PROPERTIES LABELS python SKIP_RETURN_CODE 77)
