@@ -161,7 +161,6 @@ constexpr FloatCase kScientificCases[] = {
     {"%.3e", -0.00012355L, "-1.24E-004"},
     {"%.1e", 9.96L, "1E+001"},
     {"%.0e", 4.0L, "4E+000"},
-    {"%.2e", -1e4000L, "-1.0E+4000"},
     {"%.20e", 1.0L / 3, "3.3333333333333333300E-001"},  // no digits beyond the eighteenth
     {"%12.2e|", 5.0L, "    5.0E+000|"},
     {"%g", 0.0L, "0"},
@@ -198,7 +197,10 @@ TEST(FormatFloat, ScientificAndGeneral) { ExpectFloats(kScientificCases); }
 
 TEST(FormatFloat, InfinityAndNaNAreWords) { ExpectFloats(kNotFiniteCases); }
 
+// The x87 and IEEE 128-bit types reach 1.19e4932 and hold 10^4000; a double reaches 1.80e308.
+#if LDBL_MAX_EXP >= 16384
 TEST(FormatFloat, HugeFixedValuesWriteEveryDigit) {
+  EXPECT_EQ(Format("%.2e", -1e4000L), "-1.0E+4000");
   EXPECT_EQ(Format("%.2f", 1e4000L), "1" + std::string(4000, '0') + ".00");
   const std::string max = Format("%.0f", LDBL_MAX);
   EXPECT_EQ(max, "118973149535723177" + std::string(4933 - 18, '0'));
@@ -208,6 +210,19 @@ TEST(FormatFloat, HugeFixedValuesWriteEveryDigit) {
   EXPECT_EQ(Format("%.4096f", LDBL_TRUE_MIN), "0." + std::string(4096, '0'));
   EXPECT_EQ(Format("%.4096f", -1e-4000L), "-0." + std::string(3999, '0') + "1" + std::string(96, '0'));
 }
+#else
+TEST(FormatFloat, HugeFixedValuesWriteEveryDigit) {
+  EXPECT_EQ(Format("%.2e", -1e300L), "-1.0E+300");
+  // The double nearest 10^300 is 1.00000000000000005250e300.
+  EXPECT_EQ(Format("%.2f", 1e300L), "100000000000000005" + std::string(301 - 18, '0') + ".00");
+  const std::string max = Format("%.0f", LDBL_MAX);
+  EXPECT_EQ(max, "179769313486231571" + std::string(309 - 18, '0'));
+  const std::string grouped = Format("%.0n", -LDBL_MAX);
+  EXPECT_EQ(grouped.size(), 1 + 309 + 308 / 3);
+  EXPECT_EQ(grouped.substr(0, 9), "-179,769,");
+  EXPECT_EQ(Format("%.400f", LDBL_TRUE_MIN), "0." + std::string(323, '0') + "494065645841246544" + std::string(59, '0'));
+}
+#endif
 
 // The library's own scientific text of the 18 digits, in the form Format writes.
 std::string LibraryScientific(long double value) {

@@ -47,7 +47,8 @@ TEST(FormatMoney, RoundsToWholeKopecksHalfAwayFromZero) {
 TEST(FormatMoney, RejectsWhatIsNotAnAmountAndLeavesTheOutputsAlone) {
   const long double bad[] = {std::numeric_limits<long double>::quiet_NaN(),
                              std::numeric_limits<long double>::infinity(),
-                             -std::numeric_limits<long double>::infinity(), 1e19L, -1e19L, 1e4000L};
+                             -std::numeric_limits<long double>::infinity(), 1e19L, -1e19L,
+                             std::numeric_limits<long double>::max()};
   for (long double amount : bad) {
     int64_t rur = 7, kop = 8;
     EXPECT_THROW(TRurWord::FormatMoney(amount, rur, kop), platform::EConvertError);
