@@ -42,10 +42,8 @@ int GuessExponent(long double magnitude) noexcept {
 // The 18 digits by one multiplication with an exact power of ten. The product is rounded
 // once, by less than 1/16 of a unit, so its nearest integer is the correctly rounded
 // digits unless the fraction lies near one half; then, and outside the range where the
-// powers are exact, this gives up and the caller asks the library. A long double narrower
-// than 64 bits (a double) holds neither the powers nor that bound, so it always asks.
+// powers are exact, this gives up and the caller asks the library.
 bool ScaledDigits(long double magnitude, uint64_t& digits, int& exponent) noexcept {
-  if constexpr (std::numeric_limits<long double>::digits < 64) return false;
   if (!(magnitude >= 1e-9L && magnitude < 1e18L)) return false;
   int e = GuessExponent(magnitude);
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -74,6 +72,25 @@ void LibraryDigits(long double magnitude, std::array<char, kDigits>& digits, int
   const char* exp = text.data() + kDigits + 2;  // past "d.", 17 digits and 'e'
   if (*exp == '+') ++exp;
   std::from_chars(exp, end, exponent);
+}
+
+// A type whose shortest round-trip text is shorter than 18 digits (a double's is 17 at most)
+// is judged on that text: 18 digits would show its binary error (2.675 is 2.67499999999999982
+// as a double), which the rounding that follows would then keep.
+constexpr bool kShortest = std::numeric_limits<long double>::max_digits10 < kDigits;
+
+// The digits and exponent of the library's shortest scientific text "d.ddd…e±x".
+void ShortestDigits(long double magnitude, std::array<char, kDigits>& digits, int& count, int& exponent) {
+  std::array<char, 40> text{};
+  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific);
+  const char* p = text.data();
+  count = 0;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p != '.' && count < kDigits) digits[count++] = *p;
+  }
+  if (p != end) ++p;  // past 'e'
+  if (p != end && *p == '+') ++p;
+  std::from_chars(p, end, exponent);
 }
 
 // The x87 type stores its integer bit: a value with a zero exponent field but that bit set
@@ -108,6 +125,11 @@ Decimal ToDecimal(long double value) {
   d.negative = value < 0;
   const long double magnitude = std::fabs(Normalized(value));
   if (magnitude == 0) return d;
+  if (kShortest) {
+    ShortestDigits(magnitude, d.digits, d.count, d.exponent);
+    DropTrailingZeros(d);
+    return d;
+  }
   uint64_t scaled = 0;
   if (ScaledDigits(magnitude, scaled, d.exponent)) {
     std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(), scaled);

@@ -1,6 +1,6 @@
-# Cross-compiling for 32-bit ARM Linux (armhf), where long double is a double, with Debian's g++-arm-linux-gnueabihf; the programs
-# (tests, and the command's page generator at build time) run under qemu-user, with the
-# target's libraries from the cross toolchain's root.
+# Cross-compiling for 32-bit ARM Linux (armhf), where long double is a double, with Debian's
+# g++-arm-linux-gnueabihf; the programs (tests, and the command's page generator at build
+# time) run under qemu-user, with the target's libraries from the cross toolchain's root.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc)
