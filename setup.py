@@ -3,6 +3,10 @@
 The library is built from this repository's sources as it is for C++ users, and its shared
 object is put into the package; the binding finds it there through its RUNPATH $ORIGIN, so
 `import sumtext` needs no LD_LIBRARY_PATH.
+
+With SUMTEXT_LIBRARY_DIR set to a folder that holds an already built libSumtext.so (as a
+distribution's package does, which ships the library in a package of its own), the binding
+links that one instead, with no RUNPATH: the loader finds the installed library itself.
 """
 
 import os
@@ -30,6 +34,13 @@ class BuildWithLibrary(build_ext):
     """build_ext that first builds libSumtext and puts it where the binding will look for it."""
 
     def run(self) -> None:
+        installed = os.environ.get("SUMTEXT_LIBRARY_DIR")
+        if installed:
+            for extension in self.extensions:
+                extension.library_dirs.append(installed)
+                extension.runtime_library_dirs.clear()
+            super().run()
+            return
         binary_dir = Path(self.build_temp).resolve() / "libsumtext"
         configure = [
             "cmake", "-S", str(ROOT), "-B", str(binary_dir),

@@ -23,7 +23,7 @@
 //
 // Text forms of values: Int64 and Byte in decimal; Boolean True/False; an enumeration by
 // member name (a value outside the members as its decimal ordinal); Float in the shortest
-// decimal form that reads back to the same 80-bit value, with inf, -inf, nan and -0 for the
+// decimal form that reads back to the same long double value, with inf, -inf, nan and -0 for the
 // special values; String quoted with ' (a quote doubled inside) and its control characters
 // as #nn codes outside the quotes, e.g. 'a'#13#10'b'; Method the handler's name.
 #pragma once

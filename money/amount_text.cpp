@@ -1,6 +1,8 @@
 // Amounts read from decimal text and from long doubles, rounded to the minor unit.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -133,10 +135,15 @@ MoneyAmount Round(const Digits& d, int minorDigits, std::string_view quoted) {
   return a;
 }
 
-// The long double's own decimal digits: from 2^57 on its spacing is coarser than a
-// hundredth, so its shortest text may stop short of the minor unit.
-constexpr long double kCoarse = 144115188075855872.0L;  // 2^57
+// The long double's own decimal digits: from 2^(digits - 7) on its spacing (2^-6 or more)
+// is coarser than a hundredth, so its shortest text may stop short of the minor unit. That
+// is 2^57 for the 80-bit type, 2^46 for a double and beyond every amount for a 128-bit type.
 constexpr long double kTooLarge = 9223372036854775808.0L;  // 2^63
+constexpr long double kCoarse = [] {
+  long double p = 1;
+  for (int i = 0; i < std::numeric_limits<long double>::digits - 7 && p < kTooLarge; ++i) p *= 2;
+  return p;
+}();
 
 std::string DecimalText(long double value) {
   if (std::fabs(value) < kCoarse) return platform::ShortestFloatText(value);
@@ -147,9 +154,9 @@ std::string DecimalText(long double value) {
 
 // Most amounts are some number of hundredths: when the nearest long double to r/100 is the
 // value itself, the value's shortest text is that of r/100 (its rounding interval, narrower
-// than a hundredth below 2^57, holds no other number with two decimals or fewer), so the
-// hundredths give the amount without writing any text.
-constexpr long double kHundredthsLimit = 9e16L;  // r stays within int64_t
+// than a hundredth below kCoarse, holds no other number with two decimals or fewer), so the
+// hundredths give the amount without writing any text. r stays within int64_t below 9e16.
+constexpr long double kHundredthsLimit = std::min(9e16L, kCoarse);
 
 std::optional<MoneyAmount> FromHundredths(long double value, int minorDigits) {
   if (!(std::fabs(value) < kHundredthsLimit) || minorDigits > 2) return std::nullopt;

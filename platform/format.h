@@ -26,7 +26,7 @@
 
 namespace platform {
 
-// One argument of Format: a 64-bit integer or an 80-bit floating-point value.
+// One argument of Format: a 64-bit integer or a long double (80 bits on x86-64).
 using FormatArg = std::variant<int64_t, long double>;
 
 // Lays the arguments into the mask. A conversion that does not suit its argument, an

@@ -1,4 +1,4 @@
-// The decimal digits of an 80-bit value at 18 significant digits, and their rounding.
+// The decimal digits of a long double at 18 significant digits, and their rounding.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,7 +16,7 @@ constexpr int kDigits = 18;
 constexpr uint64_t kDigitsLow = 100'000'000'000'000'000;  // 10^17, the smallest 18-digit number
 constexpr uint64_t kDigitsHigh = 10 * kDigitsLow;
 
-// 10^0 to 10^27: every one of them is exact in the 64-bit mantissa (5^27 < 2^64).
+// 10^0 to 10^27: every one of them is exact in a significand of 64 bits or more (5^27 < 2^64).
 constexpr auto kPowers = [] {
   std::array<long double, 28> p{};
   p[0] = 1.0L;
@@ -74,12 +74,36 @@ void LibraryDigits(long double magnitude, std::array<char, kDigits>& digits, int
   std::from_chars(exp, end, exponent);
 }
 
-// An 80-bit value with a zero exponent field but its integer bit set (a pseudo-denormal)
-// means to the hardware what it means with the exponent field 1; the library's to_chars
-// reads it otherwise, so it is rewritten in that form first.
+// A type whose shortest round-trip text is shorter than 18 digits (a double's is 17 at most)
+// is judged on that text: 18 digits would show its binary error (2.675 is 2.67499999999999982
+// as a double), which the rounding that follows would then keep.
+constexpr bool kShortest = std::numeric_limits<long double>::max_digits10 < kDigits;
+
+// The digits and exponent of the library's shortest scientific text "d.ddd…e±x".
+void ShortestDigits(long double magnitude, std::array<char, kDigits>& digits, int& count, int& exponent) {
+  std::array<char, 40> text{};
+  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific);
+  const char* p = text.data();
+  count = 0;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p != '.' && count < kDigits) digits[count++] = *p;
+  }
+  if (p != end) ++p;  // past 'e'
+  if (p != end && *p == '+') ++p;
+  std::from_chars(p, end, exponent);
+}
+
+// The x87 type stores its integer bit: a value with a zero exponent field but that bit set
+// (a pseudo-denormal) means to the hardware what it means with the exponent field 1; the
+// library's to_chars reads it otherwise, so it is rewritten in that form first. Formats
+// with an implicit integer bit have no such values.
+constexpr bool kX87 = std::numeric_limits<long double>::digits == 64 &&
+                      std::numeric_limits<long double>::max_exponent == 16384;
+
 long double Normalized(long double value) noexcept {
-  static_assert(std::numeric_limits<long double>::digits == 64, "the x87 80-bit format");
-  std::array<unsigned char, sizeof(long double)> bytes{};
+  if constexpr (!kX87) return value;
+  static_assert(sizeof(long double) <= 16);
+  std::array<unsigned char, 16> bytes{};
   std::memcpy(bytes.data(), &value, sizeof value);
   const bool zeroExponent = bytes[8] == 0 && (bytes[9] & 0x7F) == 0;
   if (zeroExponent && (bytes[7] & 0x80) != 0) {
@@ -101,6 +125,11 @@ Decimal ToDecimal(long double value) {
   d.negative = value < 0;
   const long double magnitude = std::fabs(Normalized(value));
   if (magnitude == 0) return d;
+  if (kShortest) {
+    ShortestDigits(magnitude, d.digits, d.count, d.exponent);
+    DropTrailingZeros(d);
+    return d;
+  }
   uint64_t scaled = 0;
   if (ScaledDigits(magnitude, scaled, d.exponent)) {
     std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(), scaled);

@@ -26,7 +26,7 @@ SUMTEXT_API int64_t StrToInt64(std::string_view s);
 // Decimal text, with a leading '-' when negative.
 SUMTEXT_API AnsiString IntToStr(int64_t value);
 
-// The shortest decimal text that reads back to the same 80-bit value, as form files write a
+// The shortest decimal text that reads back to the same long double value, as form files write a
 // Float: "0.1", "1e+20", "-0", "inf", "nan". Shortest round-trip notation picks the shorter of
 // the fixed and the exponent form.
 SUMTEXT_API AnsiString ShortestFloatText(long double value);

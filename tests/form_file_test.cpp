@@ -114,7 +114,7 @@ class TLimited : public TComponent {
   long double Limit() const { return limit_; }
   void SetLimit(long double value) {
     if (std::isnan(value)) throw EConvertError("'NAN' is not a valid integer value");
-    if (value > 1e300L) throw EConvertError("'" + std::string(100, '9') + "' is too large");
+    if (value > 1e200L) throw EConvertError("'" + std::string(100, '9') + "' is too large");
     limit_ = value;
   }
 
@@ -132,7 +132,9 @@ TSample* NewSample(TComponent* owner, std::string_view name) {
 
 bool SameFloat(long double a, long double b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
-  return std::memcmp(&a, &b, 10) == 0;  // the 80 bits of the value, without the padding
+  // The bits of the value: the x87 type's 80, without the padding; the whole of any other.
+  constexpr std::size_t kBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+  return std::memcmp(&a, &b, kBytes) == 0;
 }
 
 // Two trees match when every component has the same name, class and published values.
@@ -216,7 +218,7 @@ TEST(FormText, WritesTheFamiliarShape) {
   word.pad = tpR;
   word.flag = false;
   word.small = 0;
-  word.amount = 1e15L + 0.01L;
+  word.amount = 1e15L + 0.5L;
   word.secret = "never written";
   NewSample(&word, "Inner")->ratio = kInf;
   new TSample(&word);
@@ -229,7 +231,7 @@ TEST(FormText, WritesTheFamiliarShape) {
             "  Pad = tpR\n"
             "  Flag = False\n"
             "  Small = 0\n"
-            "  Amount = 1000000000000000.01\n"
+            "  Amount = 1000000000000000.5\n"
             "  object Inner: TSample\n"
             "    Text = 'N0'\n"
             "    Amount = 0\n"
@@ -249,12 +251,18 @@ TEST(FormText, DefaultsEmptyStringsAndUnnamedEventsAreLeftOut) {
   EXPECT_EQ(WriteComponentText(sample), "object S: TSample\n  Text = 'N0'\n  Amount = 0\nend\n");
 }
 
+// The shortest text of the smallest subnormal: of the x87 80-bit type, of the IEEE 128-bit
+// type (AArch64 Linux) and of a double.
+constexpr const char* kSmallestSubnormal = std::numeric_limits<long double>::digits == 64    ? "4e-4951"
+                                           : std::numeric_limits<long double>::digits == 113 ? "6e-4966"
+                                                                                             : "5e-324";
+
 TEST(FormText, SpecialFloatsHaveFixedSpellings) {
   const struct {
     long double value;
     const char* text;
   } cases[] = {{kInf, "inf"}, {-kInf, "-inf"}, {kNaN, "nan"}, {-kNaN, "-nan"}, {-0.0L, "-0"}, {0.1L, "0.1"},
-               {std::numeric_limits<long double>::denorm_min(), "4e-4951"}};
+               {std::numeric_limits<long double>::denorm_min(), kSmallestSubnormal}};
   TSample sample(nullptr);
   for (const auto& c : cases) {
     sample.amount = c.value;
@@ -372,7 +380,7 @@ TEST(FormText, TheBadEnumMessageReadsInFull) {
 TEST(FormText, LongBadValuesAreCutInMessages) {
   const std::string digits = "tp" + std::string(100000, '9');
   const std::string quotes = "'" + std::string(63, 'a') + "''" + std::string(100, 'b');  // never closed
-  const std::string big = "1" + std::string(400, '0');
+  const std::string big = "1" + std::string(250, '0');  // within a double's range, beyond the limit
   std::string codes;
   for (int i = 0; i < 100; ++i) codes += "#84";
   struct Case { std::string line; std::string message; };

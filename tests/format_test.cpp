@@ -138,11 +138,6 @@ constexpr FloatCase kFixedCases[] = {
     {"%.0f", 0.49L, "0"},
     {"%.3f", 1e-10L, "0.000"},
     {"%.12f", 1e-10L, "0.000000000100"},
-    {"%.1f", 123456789012345678.0L, "123456789012345678.0"},
-    {"%.0f", 1234567890123456789.0L, "1234567890123456790"},
-    // A tie at the 18th digit is settled there, to even, before the requested rounding.
-    {"%.0f", 100000000000000000.5L, "100000000000000000"},
-    {"%.0f", 100000000000000001.5L, "100000000000000002"},
     {"%10.2f|", -3.14159L, "     -3.14|"},
     {"%-10.2f|", -3.14159L, "-3.14     |"},
     {"%n", 1234567.891L, "1,234,567.89"},
@@ -161,8 +156,6 @@ constexpr FloatCase kScientificCases[] = {
     {"%.3e", -0.00012355L, "-1.24E-004"},
     {"%.1e", 9.96L, "1E+001"},
     {"%.0e", 4.0L, "4E+000"},
-    {"%.2e", -1e4000L, "-1.0E+4000"},
-    {"%.20e", 1.0L / 3, "3.3333333333333333300E-001"},  // no digits beyond the eighteenth
     {"%12.2e|", 5.0L, "    5.0E+000|"},
     {"%g", 0.0L, "0"},
     {"%g", 0.5L, "0.5"},
@@ -198,7 +191,32 @@ TEST(FormatFloat, ScientificAndGeneral) { ExpectFloats(kScientificCases); }
 
 TEST(FormatFloat, InfinityAndNaNAreWords) { ExpectFloats(kNotFiniteCases); }
 
+#if LDBL_MANT_DIG >= 64
+// The x87 and IEEE 128-bit types hold 18 digits and more, and are judged at the eighteenth.
+constexpr FloatCase kPrecisionCases[] = {
+    {"%.1f", 123456789012345678.0L, "123456789012345678.0"},
+    {"%.0f", 1234567890123456789.0L, "1234567890123456790"},
+    // A tie at the 18th digit is settled there, to even, before the requested rounding.
+    {"%.0f", 100000000000000000.5L, "100000000000000000"},
+    {"%.0f", 100000000000000001.5L, "100000000000000002"},
+    {"%.20e", 1.0L / 3, "3.3333333333333333300E-001"},  // no digits beyond the eighteenth
+};
+#else
+// A double holds 15 to 17 digits and is judged on its shortest round-trip text.
+constexpr FloatCase kPrecisionCases[] = {
+    {"%.1f", 123456789012345678.0L, "123456789012345680.0"},  // 1.2345678901234568e17
+    {"%.0f", 1234567890123456789.0L, "1234567890123456800"},  // 1.2345678901234568e18
+    {"%.20e", 1.0L / 3, "3.3333333333333330000E-001"},        // 0.3333333333333333
+    {"%.2f", 0.015L, "0.02"},                                 // 0.01499999999999999944 as written
+};
+#endif
+
+TEST(FormatFloat, TheTypesPrecisionDecidesTheDigitsJudged) { ExpectFloats(kPrecisionCases); }
+
+// The x87 and IEEE 128-bit types reach 1.19e4932 and hold 10^4000; a double reaches 1.80e308.
+#if LDBL_MAX_EXP >= 16384
 TEST(FormatFloat, HugeFixedValuesWriteEveryDigit) {
+  EXPECT_EQ(Format("%.2e", -1e4000L), "-1.0E+4000");
   EXPECT_EQ(Format("%.2f", 1e4000L), "1" + std::string(4000, '0') + ".00");
   const std::string max = Format("%.0f", LDBL_MAX);
   EXPECT_EQ(max, "118973149535723177" + std::string(4933 - 18, '0'));
@@ -208,7 +226,20 @@ TEST(FormatFloat, HugeFixedValuesWriteEveryDigit) {
   EXPECT_EQ(Format("%.4096f", LDBL_TRUE_MIN), "0." + std::string(4096, '0'));
   EXPECT_EQ(Format("%.4096f", -1e-4000L), "-0." + std::string(3999, '0') + "1" + std::string(96, '0'));
 }
+#else
+TEST(FormatFloat, HugeFixedValuesWriteEveryDigit) {
+  EXPECT_EQ(Format("%.2e", -1e300L), "-1.0E+300");
+  EXPECT_EQ(Format("%.2f", 1e300L), "1" + std::string(300, '0') + ".00");
+  const std::string max = Format("%.0f", LDBL_MAX);  // 1.7976931348623157e308
+  EXPECT_EQ(max, "17976931348623157" + std::string(309 - 17, '0'));
+  const std::string grouped = Format("%.0n", -LDBL_MAX);
+  EXPECT_EQ(grouped.size(), 1 + 309 + 308 / 3);
+  EXPECT_EQ(grouped.substr(0, 9), "-179,769,");
+  EXPECT_EQ(Format("%.400f", LDBL_TRUE_MIN), "0." + std::string(323, '0') + "5" + std::string(400 - 324, '0'));
+}
+#endif
 
+#if LDBL_MANT_DIG >= 64
 // The library's own scientific text of the 18 digits, in the form Format writes.
 std::string LibraryScientific(long double value) {
   char text[64];
@@ -241,6 +272,7 @@ TEST(FormatFloat, EighteenDigitsAgreeWithTheLibrary) {
     ASSERT_EQ(Format("%.18e", -v), LibraryScientific(-v)) << static_cast<double>(v);
   }
 }
+#endif
 
 struct ErrorCase {
   const char* mask;
@@ -316,6 +348,7 @@ TEST(FormatErrors, AnyMaskGivesTextOrTheError) {
 }
 
 TEST(FormatFloat, APseudoDenormalReadsAsTheHardwareReadsIt) {
+  if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "only the x87 type stores its integer bit";
   // Exponent field 0 with the integer bit set: the hardware takes it as exponent field 1.
   unsigned char bits[sizeof(long double)] = {};
   bits[7] = 0x80;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -47,7 +48,8 @@ TEST(FormatMoney, RoundsToWholeKopecksHalfAwayFromZero) {
 TEST(FormatMoney, RejectsWhatIsNotAnAmountAndLeavesTheOutputsAlone) {
   const long double bad[] = {std::numeric_limits<long double>::quiet_NaN(),
                              std::numeric_limits<long double>::infinity(),
-                             -std::numeric_limits<long double>::infinity(), 1e19L, -1e19L, 1e4000L};
+                             -std::numeric_limits<long double>::infinity(), 1e19L, -1e19L,
+                             std::numeric_limits<long double>::max()};
   for (long double amount : bad) {
     int64_t rur = 7, kop = 8;
     EXPECT_THROW(TRurWord::FormatMoney(amount, rur, kop), platform::EConvertError);
@@ -99,10 +101,17 @@ TEST(Rur2Word, AmountsBelowZeroAfterRoundingHaveNoWords) {
 
 TEST(FormatMoney, TakesKopecksFromTheShortestTextOrWhereThatIsTooCoarseFromTheExactValue) {
   const Split cases[] = {
+      // 2^49 + 3/8: a double's shortest text says .4; the wider types' is the value.
+      {562949953421312.375L, 562949953421312, 38},
+      // 2^57 + 0.00499999999999: the 80-bit type holds it as 2^57, a 128-bit type so closely
+      // that its shortest text is the one written, whose eighth decimal would round it up.
+      {144115188075855872.00499999999999L, 144115188075855872, 0},
+#if LDBL_MANT_DIG >= 64
       {99999999999999999.99L, 99999999999999999, 99},
-      {123456789012345678.01L, 123456789012345678, 1},  // held as ...678.0078125
-      {1152921504606846976.375L, 1152921504606846976, 38},  // 2^60 + 3/8: shortest text says .4
+      {123456789012345678.01L, 123456789012345678, 1},  // held as ...678.0078125 in 80 bits
+      {1152921504606846976.375L, 1152921504606846976, 38},  // 2^60 + 3/8: 80 bits' shortest text says .4
       {9223372036854775807.0L, 9223372036854775807, 0},
+#endif
   };
   for (const auto& c : cases) {
     int64_t rur = -7, kop = -7;
@@ -389,12 +398,15 @@ TEST(Money2Word, EveryCurrencyFormatAndCaseWritesTheAmountWithItsUnits) {
   }
 }
 
-// Every amount below 10^16 with two or three decimals is held by a long double closely enough
-// that its shortest text is the decimal text itself.
+// Every amount below 10^16 with two or three decimals is held by an 80-bit or wider long
+// double closely enough that its shortest text is the decimal text itself; by a double, every
+// amount of 15 digits.
+constexpr uint64_t kHeldExactly = LDBL_MANT_DIG >= 64 ? 10000000000000000ULL : 1000000000000ULL;
+
 TEST(Money2Word, TheTextAndTheLongDoublePathsAgreeOnRandomAmounts) {
   std::mt19937_64 random(20261221);
   for (int i = 0; i < 20000; ++i) {
-    const uint64_t whole = random() % 10000000000000000ULL >> (random() % 54);
+    const uint64_t whole = random() % kHeldExactly >> (random() % 54);
     const bool three = i % 2 == 1;
     const unsigned decimals = static_cast<unsigned>(random() % (three ? 1000 : 100));
     char text[48];

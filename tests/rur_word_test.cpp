@@ -171,14 +171,14 @@ TEST(TRurWordProperties, WritingTruncAndFracByNameSetsThem) {
 
 // An amount too large for the roubles is refused quoting the value as written, cut short.
 TEST(TRurWordForm, AHugeValueIsQuotedCutShort) {
-  const std::string digits = "1" + std::string(464, '0');
+  const std::string digits = "1" + std::string(300, '0');
   try {
     std::unique_ptr<TComponent> copy(
         platform::ReadComponentText("object Sum1: TRurWord\n  Value = " + digits + "\nend\n", nullptr));
     ADD_FAILURE() << "no error";
   } catch (const platform::EReadError& e) {
     EXPECT_EQ(e.Message(), "Error reading Sum1.Value at line 2: the value " + digits.substr(0, 64) +
-                               "... is refused: '1e+464' is out of range");
+                               "... is refused: '1e+300' is out of range");
   }
 }
 

@@ -23,7 +23,8 @@ struct Decimal {
   bool negative = false;
 };
 
-// The value judged at 18 significant digits, the precision of the 80-bit type.
+// The value judged at 18 significant digits, the precision of the 80-bit type; a type less
+// precise than that (a double) on its shortest round-trip text instead.
 Decimal ToDecimal(long double value);
 
 // Keeps the first `keep` digits, rounding half away from zero; keep <= 0 rounds at or above
