@@ -133,7 +133,7 @@ int main(void) {
 }
 C
 
-cc -std=c99 -O1 -Wall -Wextra -Werror -pthread -I"$build/layers/sumtext" -I"$build/layers/platform" \
+cc -std=c99 -O1 -Wall -Wextra -Werror -pthread -I"$build/layers/sumtext" -I"$build/layers/export" \
   -o "$tmp/attack" "$tmp/attack.c" -L"$build" -lSumtext -Wl,-rpath,"$build"
 # Two 50 MiB texts and whatever the library makes of them must fit in 1 GiB, and quickly.
 (ulimit -v $((1 << 20)); timeout 30 "$tmp/attack") || { echo "hostile c: an attack succeeded (status $?)" >&2; exit 1; }
