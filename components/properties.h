@@ -68,8 +68,8 @@ struct TPropAccess {
 
 class SUMTEXT_API TPropInfo {
  public:
-  using TAccess = std::variant<TPropAccess<int64_t>, TPropAccess<long double>, TPropAccess<AnsiString>,
-                               TPropAccess<TNotifyEvent>>;
+  using TAccess =
+      std::variant<TPropAccess<int64_t>, TPropAccess<long double>, TPropAccess<AnsiString>, TPropAccess<TNotifyEvent>>;
   using TAccepts = bool (*)(const TComponent&);
 
   // The Prop:: functions below build descriptors; this is what they call.
@@ -122,9 +122,9 @@ SUMTEXT_API const TPropInfo& GetPropInfo(const TComponent& component, std::strin
 SUMTEXT_API AnsiString GetPropText(const TComponent& component, const TPropInfo& prop);
 SUMTEXT_API AnsiString GetPropText(const TComponent& component, std::string_view name);
 SUMTEXT_API void SetPropText(TComponent& component, const TPropInfo& prop, std::string_view text,
-                 const THandlerTable& handlers = {});
+                             const THandlerTable& handlers = {});
 SUMTEXT_API void SetPropText(TComponent& component, std::string_view name, std::string_view text,
-                 const THandlerTable& handlers = {});
+                             const THandlerTable& handlers = {});
 
 namespace detail {
 
@@ -197,9 +197,8 @@ struct Prop {
   template <class E, class Getter, class Setter>
   static TPropInfo Enum(std::string name, const TEnumInfo& info, Getter get, Setter set, std::optional<E> def = {}) {
     static_assert(std::is_enum_v<E> && sizeof(E) == 1, "an enumeration property has a one-byte enumeration type");
-    return {std::move(name), TTypeKind::Enumeration,
-            detail::MakeAccess<int64_t, E>(get, set, detail::OrdDefault(def)), detail::AcceptsOf<Getter, Setter>(),
-            &info};
+    return {std::move(name), TTypeKind::Enumeration, detail::MakeAccess<int64_t, E>(get, set, detail::OrdDefault(def)),
+            detail::AcceptsOf<Getter, Setter>(), &info};
   }
 
   template <class Getter, class Setter>
@@ -228,8 +227,7 @@ struct Prop {
 
   template <class Getter, class Setter>
   static TPropInfo Event(std::string name, Getter get, Setter set) {
-    return {std::move(name), TTypeKind::Method,
-            detail::MakeAccess<TNotifyEvent, TNotifyEvent>(get, set, std::nullopt),
+    return {std::move(name), TTypeKind::Method, detail::MakeAccess<TNotifyEvent, TNotifyEvent>(get, set, std::nullopt),
             detail::AcceptsOf<Getter, Setter>()};
   }
 };

@@ -24,7 +24,6 @@ struct Digits {
   std::string fraction;
 };
 
-
 [[noreturn]] void NotAnAmount(std::string_view text) {
   throw platform::EConvertError("'" + std::string(text) + "' is not a valid amount");
 }
@@ -119,7 +118,8 @@ int64_t PowerOfTen(int digits) {
 // Rounds half away from zero at the minor digits: the first digit dropped decides.
 MoneyAmount Round(const Digits& d, int minorDigits, std::string_view quoted) {
   const std::size_t first = d.whole.find_first_not_of('0');
-  const std::string_view whole = first == std::string::npos ? std::string_view() : std::string_view(d.whole).substr(first);
+  const std::string_view whole =
+      first == std::string::npos ? std::string_view() : std::string_view(d.whole).substr(first);
   std::string minorText = d.fraction.substr(0, static_cast<std::size_t>(minorDigits));
   minorText.resize(static_cast<std::size_t>(minorDigits), '0');
   const bool up = d.fraction.size() > static_cast<std::size_t>(minorDigits) && d.fraction[minorDigits] >= '5';

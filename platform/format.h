@@ -16,9 +16,9 @@
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "platform/export.h"
@@ -40,10 +40,9 @@ SUMTEXT_API void FormatTo(AnsiString& out, std::string_view mask, std::span<cons
 // One-argument forms. Any integral type formats as a 64-bit integer, any floating type as
 // long double, so Format("%d", 5) and Format("%f", 0.5) are not ambiguous.
 template <typename T>
-  requires std::is_arithmetic_v<T>
-AnsiString Format(std::string_view mask, T value) {
-  const FormatArg arg = std::is_integral_v<T> ? FormatArg(static_cast<int64_t>(value))
-                                              : FormatArg(static_cast<long double>(value));
+requires std::is_arithmetic_v<T> AnsiString Format(std::string_view mask, T value) {
+  const FormatArg arg =
+      std::is_integral_v<T> ? FormatArg(static_cast<int64_t>(value)) : FormatArg(static_cast<long double>(value));
   return Format(mask, std::span<const FormatArg>(&arg, 1));
 }
 

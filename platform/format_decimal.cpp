@@ -24,7 +24,7 @@ constexpr auto kPowers = [] {
   return p;
 }();
 constexpr int kMinExponent = kDigits - 1 - static_cast<int>(kPowers.size() - 1);  // -10
-constexpr int kMaxExponent = kDigits - 1;                                          // 17
+constexpr int kMaxExponent = kDigits - 1;                                         // 17
 
 // The number of decimal digits of n, less one.
 int Log10Floor(uint64_t n) noexcept {
@@ -49,14 +49,23 @@ bool ScaledDigits(long double magnitude, uint64_t& digits, int& exponent) noexce
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (e < kMinExponent || e > kMaxExponent) return false;
     const long double scaled = magnitude * kPowers[kMaxExponent - e];
-    if (scaled >= static_cast<long double>(kDigitsHigh)) { ++e; continue; }
-    if (scaled < static_cast<long double>(kDigitsLow)) { --e; continue; }
+    if (scaled >= static_cast<long double>(kDigitsHigh)) {
+      ++e;
+      continue;
+    }
+    if (scaled < static_cast<long double>(kDigitsLow)) {
+      --e;
+      continue;
+    }
     const long double whole = std::floor(scaled);
     const long double fraction = scaled - whole;
     if (fraction > 0.375L && fraction < 0.625L) return false;
     digits = static_cast<uint64_t>(whole) + (fraction >= 0.5L ? 1 : 0);
     exponent = e;
-    if (digits == kDigitsHigh) { digits = kDigitsLow; ++exponent; }
+    if (digits == kDigitsHigh) {
+      digits = kDigitsLow;
+      ++exponent;
+    }
     return true;
   }
   return false;
@@ -65,8 +74,8 @@ bool ScaledDigits(long double magnitude, uint64_t& digits, int& exponent) noexce
 // The same digits from the library's correctly rounded scientific text "d.ddd…e±x".
 void LibraryDigits(long double magnitude, std::array<char, kDigits>& digits, int& exponent) {
   std::array<char, 40> text{};
-  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                       std::chars_format::scientific, kDigits - 1);
+  const auto [end, ec] =
+      std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific, kDigits - 1);
   digits[0] = text[0];
   std::copy(text.data() + 2, text.data() + 1 + kDigits, digits.data() + 1);
   const char* exp = text.data() + kDigits + 2;  // past "d.", 17 digits and 'e'
@@ -82,7 +91,8 @@ constexpr bool kShortest = std::numeric_limits<long double>::max_digits10 < kDig
 // The digits and exponent of the library's shortest scientific text "d.ddd…e±x".
 void ShortestDigits(long double magnitude, std::array<char, kDigits>& digits, int& count, int& exponent) {
   std::array<char, 40> text{};
-  const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific);
+  const auto [end, ec] =
+      std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific);
   const char* p = text.data();
   count = 0;
   for (; p != end && *p != 'e'; ++p) {
@@ -97,8 +107,8 @@ void ShortestDigits(long double magnitude, std::array<char, kDigits>& digits, in
 // (a pseudo-denormal) means to the hardware what it means with the exponent field 1; the
 // library's to_chars reads it otherwise, so it is rewritten in that form first. Formats
 // with an implicit integer bit have no such values.
-constexpr bool kX87 = std::numeric_limits<long double>::digits == 64 &&
-                      std::numeric_limits<long double>::max_exponent == 16384;
+constexpr bool kX87 =
+    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
 
 long double Normalized(long double value) noexcept {
   if constexpr (!kX87) return value;

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -53,18 +53,20 @@ class TSample : public TComponent {
   using TComponent::TComponent;
 
   static const TComponentClass& ClassInfo() {
-    static const TComponentClass info("TSample", &TComponent::ClassInfo(), &NewComponent<TSample>, {
-        Prop::Int64("Number", &TSample::Number, &TSample::SetNumber, 0),
-        Prop::Event("OnChange", &TSample::OnChange, &TSample::SetOnChange),
-        Prop::String("Text", &TSample::Text, &TSample::IgnoreText),
-        Prop::String("Caption", &TSample::caption, &TSample::caption),
-        Prop::Enum<enumTestPad>("Pad", kTestPadInfo, &TSample::pad, &TSample::pad, tpI),
-        Prop::Boolean("Flag", &TSample::flag, &TSample::flag, true),
-        Prop::Byte("Small", &TSample::small, &TSample::small, 7),
-        Prop::Float("Amount", &TSample::amount, &TSample::amount),
-        Prop::Float("Ratio", &TSample::ratio, &TSample::ratio, 0.0L),
-        Prop::String("Secret", &TSample::secret, &TSample::secret).Stored(false),
-    });
+    static const TComponentClass info(
+        "TSample", &TComponent::ClassInfo(), &NewComponent<TSample>,
+        {
+            Prop::Int64("Number", &TSample::Number, &TSample::SetNumber, 0),
+            Prop::Event("OnChange", &TSample::OnChange, &TSample::SetOnChange),
+            Prop::String("Text", &TSample::Text, &TSample::IgnoreText),
+            Prop::String("Caption", &TSample::caption, &TSample::caption),
+            Prop::Enum<enumTestPad>("Pad", kTestPadInfo, &TSample::pad, &TSample::pad, tpI),
+            Prop::Boolean("Flag", &TSample::flag, &TSample::flag, true),
+            Prop::Byte("Small", &TSample::small, &TSample::small, 7),
+            Prop::Float("Amount", &TSample::amount, &TSample::amount),
+            Prop::Float("Ratio", &TSample::ratio, &TSample::ratio, 0.0L),
+            Prop::String("Secret", &TSample::secret, &TSample::secret).Stored(false),
+        });
     return info;
   }
   const TComponentClass& ClassType() const override { return ClassInfo(); }
@@ -104,9 +106,10 @@ class TLimited : public TComponent {
  public:
   using TComponent::TComponent;
   static const TComponentClass& ClassInfo() {
-    static const TComponentClass info("TLimited", &TComponent::ClassInfo(), &NewComponent<TLimited>, {
-        Prop::Float("Limit", &TLimited::Limit, &TLimited::SetLimit),
-    });
+    static const TComponentClass info("TLimited", &TComponent::ClassInfo(), &NewComponent<TLimited>,
+                                      {
+                                          Prop::Float("Limit", &TLimited::Limit, &TLimited::SetLimit),
+                                      });
     return info;
   }
   const TComponentClass& ClassType() const override { return ClassInfo(); }
@@ -177,8 +180,9 @@ std::unique_ptr<TSample> AwkwardTree() {
   root->small = 255;
   root->amount = 0.1L;
   root->ratio = -0.0L;
-  const long double amounts[] = {1e15L + 0.01L, std::numeric_limits<long double>::denorm_min(), -0.0L, kNaN, -kNaN,
-                                 kInf, -kInf, std::numeric_limits<long double>::max(), -1.5L};
+  const long double amounts[] = {
+      1e15L + 0.01L, std::numeric_limits<long double>::denorm_min(), -0.0L, kNaN, -kNaN, kInf,
+      -kInf,         std::numeric_limits<long double>::max(),        -1.5L};
   for (std::size_t i = 0; i < std::size(amounts); ++i) {
     TSample* child = NewSample(root.get(), "Child" + std::to_string(i));
     child->amount = amounts[i];
@@ -261,7 +265,12 @@ TEST(FormText, SpecialFloatsHaveFixedSpellings) {
   const struct {
     long double value;
     const char* text;
-  } cases[] = {{kInf, "inf"}, {-kInf, "-inf"}, {kNaN, "nan"}, {-kNaN, "-nan"}, {-0.0L, "-0"}, {0.1L, "0.1"},
+  } cases[] = {{kInf, "inf"},
+               {-kInf, "-inf"},
+               {kNaN, "nan"},
+               {-kNaN, "-nan"},
+               {-0.0L, "-0"},
+               {0.1L, "0.1"},
                {std::numeric_limits<long double>::denorm_min(), kSmallestSubnormal}};
   TSample sample(nullptr);
   for (const auto& c : cases) {
@@ -277,14 +286,16 @@ TEST(FormText, ReaderTakesCrlfBlankLinesAndAnyCaseOfKeywordsAndValues) {
   TComponent owner(nullptr);
   std::vector<TComponent*> senders;
   const THandlerTable handlers{{"Changed", TNotifyEvent([&](TComponent* s) { senders.push_back(s); })}};
-  auto* root = static_cast<TSample*>(ReadComponentText(
-      "\r\nOBJECT Top : TSAMPLE\r\n\r\n   onchange=Changed\r\n  PAD = TPd\r\n  Flag = false\r\n"
-      "  Caption = #1'a'#2\r\n  Number = +42\r\n  Object TSample\r\n  End\r\nEnd\r\n\r\n",
-      &owner, handlers));
+  auto* root = static_cast<TSample*>(
+      ReadComponentText("\r\nOBJECT Top : TSAMPLE\r\n\r\n   onchange=Changed\r\n  PAD = TPd\r\n  Flag = false\r\n"
+                        "  Caption = #1'a'#2\r\n  Number = +42\r\n  Object TSample\r\n  End\r\nEnd\r\n\r\n",
+                        &owner, handlers));
   EXPECT_EQ(root->Name(), "Top");
   EXPECT_EQ(root->pad, tpD);
   EXPECT_FALSE(root->flag);
-  EXPECT_EQ(root->caption, "\x01" "a\x02");
+  EXPECT_EQ(root->caption,
+            "\x01"
+            "a\x02");
   EXPECT_EQ(root->Number(), 42);
   EXPECT_EQ(root->ComponentCount(), 1);
   EXPECT_EQ(senders, (std::vector<TComponent*>{root}));  // Number went through its setter
@@ -357,7 +368,8 @@ TEST(FormText, BadFormsRaiseNamingTheLineAndPropertyAndLeaveTheOwnerAlone) {
       ReadComponentText(bad.text, &owner);
       ADD_FAILURE() << bad.fault << ": no error";
     } catch (const EReadError& e) {
-      const std::string head = std::string("Error reading ") + bad.where + " at line " + std::to_string(bad.line) + ": ";
+      const std::string head =
+          std::string("Error reading ") + bad.where + " at line " + std::to_string(bad.line) + ": ";
       EXPECT_EQ(e.Message().substr(0, head.size()), head) << bad.fault;
       EXPECT_NE(e.Message().find(bad.detail), std::string::npos) << bad.fault << ": " << e.what();
     }
@@ -383,16 +395,19 @@ TEST(FormText, LongBadValuesAreCutInMessages) {
   const std::string big = "1" + std::string(250, '0');  // within a double's range, beyond the limit
   std::string codes;
   for (int i = 0; i < 100; ++i) codes += "#84";
-  struct Case { std::string line; std::string message; };
+  struct Case {
+    std::string line;
+    std::string message;
+  };
   const Case kCases[] = {
-      {"Pad = " + digits, "Error reading Root.Pad at line 2: '" + digits.substr(0, 64) +
-                              "...' is not a member of enumTestPad"},
+      {"Pad = " + digits,
+       "Error reading Root.Pad at line 2: '" + digits.substr(0, 64) + "...' is not a member of enumTestPad"},
       // The doubled quote that straddles the cut is kept whole.
-      {"Caption = " + quotes, "Error reading Root.Caption at line 2: Invalid string constant: " +
-                                  quotes.substr(0, 66) + "..."},
+      {"Caption = " + quotes,
+       "Error reading Root.Caption at line 2: Invalid string constant: " + quotes.substr(0, 66) + "..."},
       // Values quoted without quotes of their own: codes given for a Boolean, a float refused.
-      {"Flag = " + codes, "Error reading Root.Flag at line 2: the string " + codes.substr(0, 64) +
-                              "... is not a valid Boolean value"},
+      {"Flag = " + codes,
+       "Error reading Root.Flag at line 2: the string " + codes.substr(0, 64) + "... is not a valid Boolean value"},
       {"Limit = " + big, "Error reading Root.Limit at line 2: the value " + big.substr(0, 64) + "... is refused: '" +
                              std::string(64, '9') + "...' is too large"},
       // A string for a number, cut inside its quotes, is closed again.
@@ -415,7 +430,10 @@ TEST(FormText, LongBadValuesAreCutInMessages) {
 TEST(FormText, LongNamesAndLinesAreCutInMessages) {
   const std::string name = std::string(1 << 20, 'N');
   const std::string cut = std::string(64, 'N') + "...";
-  struct Case { std::string form; std::string message; };
+  struct Case {
+    std::string form;
+    std::string message;
+  };
   const Case kCases[] = {
       {"object " + name + ": TSample\n  Bad = 1\nend\n",
        "Error reading " + cut + " at line 2: Property Bad does not exist"},
@@ -445,7 +463,10 @@ TEST(FormText, AHandlerThatRaisesFailsTheReadNamingTheComponentAndLine) {
       {"Strange", TNotifyEvent([](TComponent*) { throw 42; })},
       {"Aborts", TNotifyEvent([](TComponent*) { Abort(); })},
   };
-  struct Case { const char* handler; const char* message; };
+  struct Case {
+    const char* handler;
+    const char* message;
+  };
   constexpr Case kCases[] = {
       {"Runtime", "Error reading Inner.Number at line 5: handler gave up"},
       {"Strange", "Error reading Inner.Number at line 5: an exception of unknown type"},
@@ -454,8 +475,8 @@ TEST(FormText, AHandlerThatRaisesFailsTheReadNamingTheComponentAndLine) {
   for (const Case& c : kCases) {
     TComponent owner(nullptr);
     TSample* existing = NewSample(&owner, "Existing");
-    const std::string text = std::string("object Root: TSample\n  object Inner: TSample\n    OnChange = ") +
-                             c.handler + "\n\n    Number = 5\n  end\nend\n";
+    const std::string text = std::string("object Root: TSample\n  object Inner: TSample\n    OnChange = ") + c.handler +
+                             "\n\n    Number = 5\n  end\nend\n";
     try {
       ReadComponentText(text, &owner, handlers);
       ADD_FAILURE() << c.handler << ": no error";
@@ -469,8 +490,8 @@ TEST(FormText, AHandlerThatRaisesFailsTheReadNamingTheComponentAndLine) {
 
 // The same form with each kind of line end: the same tree, and the same line in an error.
 TEST(FormText, LfCrAndCrLfEachEndOneLine) {
-  const std::vector<std::string> lines = {"object Root: TSample", "  Number = 7", "", "  object Kid: TSample",
-                                          "    Pad = tpX", "  end", "end"};
+  const std::vector<std::string> lines = {"object Root: TSample", "  Number = 7", "",   "  object Kid: TSample",
+                                          "    Pad = tpX",        "  end",        "end"};
   for (const std::string ending : {"\n", "\r", "\r\n"}) {
     std::string text;
     for (const std::string& line : lines) text += line + ending;
@@ -552,7 +573,11 @@ TEST(FormText, AFormOfMoreComponentsThanTheLimitIsRefusedAtTheFirstOneTooMany) {
     for (int i = 0; i < grandchildren; ++i) text += "    object TComponent\n    end\n";
     return text + "  end\nend\n";
   };
-  struct Case { int children; int grandchildren; const char* error; };
+  struct Case {
+    int children;
+    int grandchildren;
+    const char* error;
+  };
   const Case kCases[] = {
       {99999, 0, nullptr},
       {50000, 49999, nullptr},
@@ -738,7 +763,10 @@ TEST_F(FormFile, WhatIsNotAFormFileIsRefusedWithTheReason) {
   const std::filesystem::path huge = dir_ / "huge.sfm";
   std::ofstream(huge).close();
   std::filesystem::resize_file(huge, kMaxFormFileSize + 1);  // sparse: costs no disk
-  struct Case { std::filesystem::path path; const char* reason; };
+  struct Case {
+    std::filesystem::path path;
+    const char* reason;
+  };
   const Case kCases[] = {
       {dir_, "it is a directory, not a form file"},
       {"/dev/zero", "it is a device, not a form file"},
@@ -837,7 +865,10 @@ TEST_F(FormFile, ALinkPlantedByAnotherUserInASharedDirectoryIsNotFollowed) {
   ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
   const std::filesystem::path victim = dir_ / "victim.sfm";
   std::ofstream(victim) << "victim's own";
-  struct Case { const char* name; std::filesystem::path target; };
+  struct Case {
+    const char* name;
+    std::filesystem::path target;
+  };
   const Case kCases[] = {{"to_existing.sfm", victim}, {"to_new.sfm", dir_ / "created.sfm"}};
   TSample sample(nullptr);
   for (const Case& c : kCases) {
@@ -952,7 +983,7 @@ TEST_F(FormFile, TheNextSaveRemovesTheFilesOfSavesThatDied) {
   const auto touch = [&](const std::string& name) { std::ofstream(dir_ / name) << "partial"; };
   touch("main.sfm.tmpAAAAAAAAAAAA");  // a dead save's
   touch("main.sfm.tmpBBBBBBBBBBBB");  // a running save's, locked below
-  const std::vector<std::string> kept = {"main.sfm.tmpBBBBBBBBBBBB", "main.sfm.tmpCCCCCCCCCCC",
+  const std::vector<std::string> kept = {"main.sfm.tmpBBBBBBBBBBBB",     "main.sfm.tmpCCCCCCCCCCC",
                                          "main.sfm.tmpDDDDDDDDDDDD.bak", "other.sfm.tmpEEEEEEEEEEEE",
                                          "main.sfm.tmpFFFFFFFFFFF-",     "main.sfmXtmpGGGGGGGGGGGG",
                                          "main.sfm.tmpHHHHHHHHHHHH",     "main.sfm.tmpIIIIIIIIIIII"};

@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <span>
@@ -47,7 +47,7 @@ constexpr IntegerCase kIntegerCases[] = {
     {"%-8.5d|", -42, "-00042  |"},
     {"%6d|", -12, "   -12|"},
     {"%-6d|", -12, "-12   |"},
-    {"%05d", 7, "    7"},  // a leading zero is part of the width, which pads with spaces
+    {"%05d", 7, "    7"},   // a leading zero is part of the width, which pads with spaces
     {"%1d", 1234, "1234"},  // the width never cuts
     {"%.0d", 0, "0"},
     {"%.d", 7, "7"},
@@ -109,7 +109,9 @@ TEST(FormatArgs, TextIndexesStarsAndPercent) {
 
 TEST(FormatArgs, TextIsCopiedByteForByte) {
   const std::string mask("\0\x01\xFF%d\x98\x25\x25", 8);
-  EXPECT_EQ(Format(mask, 5), std::string("\0\x01\xFF" "5\x98%", 6));
+  EXPECT_EQ(Format(mask, 5), std::string("\0\x01\xFF"
+                                         "5\x98%",
+                                         6));
 }
 
 struct FloatCase {
@@ -176,9 +178,9 @@ constexpr FloatCase kScientificCases[] = {
 };
 
 constexpr FloatCase kNotFiniteCases[] = {
-    {"%f", kInf, "INF"},     {"%.2f", -kInf, "-INF"}, {"%e", kInf, "INF"},  {"%g", -kInf, "-INF"},
-    {"%n", kInf, "INF"},     {"%f", kNaN, "NAN"},     {"%e", -kNaN, "NAN"}, {"%6f|", kInf, "   INF|"},
-    {"%-6g|", kNaN, "NAN   |"},
+    {"%f", kInf, "INF"},   {"%.2f", -kInf, "-INF"},   {"%e", kInf, "INF"},
+    {"%g", -kInf, "-INF"}, {"%n", kInf, "INF"},       {"%f", kNaN, "NAN"},
+    {"%e", -kNaN, "NAN"},  {"%6f|", kInf, "   INF|"}, {"%-6g|", kNaN, "NAN   |"},
 };
 
 void ExpectFloats(std::span<const FloatCase> cases) {
@@ -260,7 +262,8 @@ TEST(FormatFloat, EighteenDigitsAgreeWithTheLibrary) {
   for (int i = 0; i < 20000; ++i) {
     const long double mantissa = static_cast<long double>(random() | (uint64_t{1} << 63));
     values.push_back(std::ldexp(mantissa, static_cast<int>(random() % 140) - 110));
-    const long double tie = static_cast<long double>(random() % 900'000'000'000'000'000 + 100'000'000'000'000'000) + 0.5L;
+    const long double tie =
+        static_cast<long double>(random() % 900'000'000'000'000'000 + 100'000'000'000'000'000) + 0.5L;
     values.push_back(tie / std::pow(10.0L, static_cast<int>(random() % 28)));
   }
   for (int k = -12; k <= 20; ++k) {
@@ -281,21 +284,47 @@ struct ErrorCase {
 
 const ErrorCase kErrorCases[] = {
     // The type does not suit the argument.
-    {"%s", {int64_t{1}}}, {"%f", {int64_t{1}}}, {"%e", {int64_t{1}}}, {"%g", {int64_t{1}}},
-    {"%n", {int64_t{1}}}, {"%m", {int64_t{1}}}, {"%p", {int64_t{1}}}, {"%d", {1.5L}},
-    {"%u", {1.5L}},       {"%x", {1.5L}},       {"%s", {1.5L}},       {"%m", {1.5L}},
+    {"%s", {int64_t{1}}},
+    {"%f", {int64_t{1}}},
+    {"%e", {int64_t{1}}},
+    {"%g", {int64_t{1}}},
+    {"%n", {int64_t{1}}},
+    {"%m", {int64_t{1}}},
+    {"%p", {int64_t{1}}},
+    {"%d", {1.5L}},
+    {"%u", {1.5L}},
+    {"%x", {1.5L}},
+    {"%s", {1.5L}},
+    {"%m", {1.5L}},
     {"%*d", {1.5L, int64_t{2}}},
     // Unknown type letters and misplaced characters.
-    {"%y", {int64_t{1}}}, {"% d", {int64_t{1}}}, {"%-5-d", {int64_t{1}}}, {"%1:2:d", {int64_t{1}, int64_t{2}, int64_t{3}}},
+    {"%y", {int64_t{1}}},
+    {"% d", {int64_t{1}}},
+    {"%-5-d", {int64_t{1}}},
+    {"%1:2:d", {int64_t{1}, int64_t{2}, int64_t{3}}},
     // No argument left, or an index out of range.
-    {"%d", {}}, {"%d %d", {int64_t{1}}}, {"%*d", {int64_t{5}}}, {"%2:d", {int64_t{1}, int64_t{2}}},
-    {"%*:d", {int64_t{-1}, int64_t{2}}}, {"%1:d", {int64_t{1}}}, {"%5:d", {int64_t{1}}},
+    {"%d", {}},
+    {"%d %d", {int64_t{1}}},
+    {"%*d", {int64_t{5}}},
+    {"%2:d", {int64_t{1}, int64_t{2}}},
+    {"%*:d", {int64_t{-1}, int64_t{2}}},
+    {"%1:d", {int64_t{1}}},
+    {"%5:d", {int64_t{1}}},
     // The mask ends inside a conversion.
-    {"%", {}}, {"%d%", {int64_t{1}}}, {"%5", {int64_t{1}}}, {"%1:", {int64_t{1}}}, {"%-", {int64_t{1}}},
-    {"%.", {int64_t{1}}}, {"%5.2", {int64_t{1}}}, {"%*", {int64_t{1}}},
+    {"%", {}},
+    {"%d%", {int64_t{1}}},
+    {"%5", {int64_t{1}}},
+    {"%1:", {int64_t{1}}},
+    {"%-", {int64_t{1}}},
+    {"%.", {int64_t{1}}},
+    {"%5.2", {int64_t{1}}},
+    {"%*", {int64_t{1}}},
     // Widths and precisions above 4096.
-    {"%4097d", {int64_t{1}}}, {"%.4097d", {int64_t{1}}}, {"%*d", {int64_t{4097}, int64_t{1}}},
-    {"%*d", {int64_t{-4097}, int64_t{1}}}, {"%.*f", {int64_t{INT64_MAX}, 1.0L}},
+    {"%4097d", {int64_t{1}}},
+    {"%.4097d", {int64_t{1}}},
+    {"%*d", {int64_t{4097}, int64_t{1}}},
+    {"%*d", {int64_t{-4097}, int64_t{1}}},
+    {"%.*f", {int64_t{INT64_MAX}, 1.0L}},
     {"%99999999999999999999d", {int64_t{1}}},
 };
 

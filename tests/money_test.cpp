@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "money/money.h"
-#include "platform/errors.h"
 #include "money/currency.h"
+#include "money/money.h"
 #include "numerals/nouns.h"
+#include "platform/errors.h"
 #include "read_back.h"
 #include "test_text.h"
 
@@ -33,9 +33,18 @@ struct Split {
 
 TEST(FormatMoney, RoundsToWholeKopecksHalfAwayFromZero) {
   const Split cases[] = {
-      {0.0L, 0, 0},     {2.5L, 2, 50},    {0.999L, 1, 0},   {-0.5L, 0, 50},  {-1.5L, -1, 50},
-      {2.675L, 2, 68},  {0.125L, 0, 13},  {1.005L, 1, 1},   {0.004L, 0, 0},  {1234.56L, 1234, 56},
-      {999999999.995L, 1000000000, 0},    {9.2e18L, 9200000000000000000, 0},
+      {0.0L, 0, 0},
+      {2.5L, 2, 50},
+      {0.999L, 1, 0},
+      {-0.5L, 0, 50},
+      {-1.5L, -1, 50},
+      {2.675L, 2, 68},
+      {0.125L, 0, 13},
+      {1.005L, 1, 1},
+      {0.004L, 0, 0},
+      {1234.56L, 1234, 56},
+      {999999999.995L, 1000000000, 0},
+      {9.2e18L, 9200000000000000000, 0},
   };
   for (const auto& c : cases) {
     int64_t rur = -7, kop = -7;
@@ -48,7 +57,9 @@ TEST(FormatMoney, RoundsToWholeKopecksHalfAwayFromZero) {
 TEST(FormatMoney, RejectsWhatIsNotAnAmountAndLeavesTheOutputsAlone) {
   const long double bad[] = {std::numeric_limits<long double>::quiet_NaN(),
                              std::numeric_limits<long double>::infinity(),
-                             -std::numeric_limits<long double>::infinity(), 1e19L, -1e19L,
+                             -std::numeric_limits<long double>::infinity(),
+                             1e19L,
+                             -1e19L,
                              std::numeric_limits<long double>::max()};
   for (long double amount : bad) {
     int64_t rur = 7, kop = 8;
@@ -101,16 +112,16 @@ TEST(Rur2Word, AmountsBelowZeroAfterRoundingHaveNoWords) {
 
 TEST(FormatMoney, TakesKopecksFromTheShortestTextOrWhereThatIsTooCoarseFromTheExactValue) {
   const Split cases[] = {
-      // 2^49 + 3/8: a double's shortest text says .4; the wider types' is the value.
-      {562949953421312.375L, 562949953421312, 38},
-      // 2^57 + 0.00499999999999: the 80-bit type holds it as 2^57, a 128-bit type so closely
-      // that its shortest text is the one written, whose eighth decimal would round it up.
-      {144115188075855872.00499999999999L, 144115188075855872, 0},
+    // 2^49 + 3/8: a double's shortest text says .4; the wider types' is the value.
+    {562949953421312.375L, 562949953421312, 38},
+    // 2^57 + 0.00499999999999: the 80-bit type holds it as 2^57, a 128-bit type so closely
+    // that its shortest text is the one written, whose eighth decimal would round it up.
+    {144115188075855872.00499999999999L, 144115188075855872, 0},
 #if LDBL_MANT_DIG >= 64
-      {99999999999999999.99L, 99999999999999999, 99},
-      {123456789012345678.01L, 123456789012345678, 1},  // held as ...678.0078125 in 80 bits
-      {1152921504606846976.375L, 1152921504606846976, 38},  // 2^60 + 3/8: 80 bits' shortest text says .4
-      {9223372036854775807.0L, 9223372036854775807, 0},
+    {99999999999999999.99L, 99999999999999999, 99},
+    {123456789012345678.01L, 123456789012345678, 1},      // held as ...678.0078125 in 80 bits
+    {1152921504606846976.375L, 1152921504606846976, 38},  // 2^60 + 3/8: 80 bits' shortest text says .4
+    {9223372036854775807.0L, 9223372036854775807, 0},
 #endif
   };
   for (const auto& c : cases) {
@@ -135,12 +146,24 @@ struct TextCase {
 
 TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZero) {
   const TextCase cases[] = {
-      {"1234.56", {1234, 56}},       {"1234,56", {1234, 56}},         {"1 234 567,89", {1234567, 89}},
-      {"1\xA0\x32\x33\x34.5", {1234, 50}}, {"12 345\xA0\x36\x37\x38", {12345678, 0}}, {"+5", {5, 0}},
-      {".5", {0, 50}},               {"5.", {5, 0}},                  {"007", {7, 0}},
-      {"2.675", {2, 68}},            {"1.005", {1, 1}},               {"0.995", {1, 0}},
-      {"0.994999", {0, 99}},         {"-0.005", {0, -1}},             {"-0.004", {0, 0}},
-      {"-1.5", {-1, -50}},           {"999.999", {1000, 0}},          {"0.00000000000000000000000005", {0, 0}},
+      {"1234.56", {1234, 56}},
+      {"1234,56", {1234, 56}},
+      {"1 234 567,89", {1234567, 89}},
+      {"1\xA0\x32\x33\x34.5", {1234, 50}},
+      {"12 345\xA0\x36\x37\x38", {12345678, 0}},
+      {"+5", {5, 0}},
+      {".5", {0, 50}},
+      {"5.", {5, 0}},
+      {"007", {7, 0}},
+      {"2.675", {2, 68}},
+      {"1.005", {1, 1}},
+      {"0.995", {1, 0}},
+      {"0.994999", {0, 99}},
+      {"-0.005", {0, -1}},
+      {"-0.004", {0, 0}},
+      {"-1.5", {-1, -50}},
+      {"999.999", {1000, 0}},
+      {"0.00000000000000000000000005", {0, 0}},
       {"9223372036854775807.994", {INT64_MAX, 99}},
       {"00000000000000000000009223372036854775807", {INT64_MAX, 0}},
   };
@@ -148,9 +171,29 @@ TEST(ReadAmount, ReadsPointCommaAndGroupsAndRoundsTheWrittenDigitsHalfAwayFromZe
 }
 
 TEST(ReadAmount, RejectsOtherTextQuotingIt) {
-  const char* bad[] = {"", "-", "+", ".", ",", "1.2.3", "1,2.3", "1e5", "0x10", "12 34", "1234 567",
-                       "1  234", " 1", "1 ", "1 23", "--1", "+-1", "1_000", "1 234,5 6", "inf", "nan",
-                       "5-", "1\xC2\xA0\x32\x33\x34"};
+  const char* bad[] = {"",
+                       "-",
+                       "+",
+                       ".",
+                       ",",
+                       "1.2.3",
+                       "1,2.3",
+                       "1e5",
+                       "0x10",
+                       "12 34",
+                       "1234 567",
+                       "1  234",
+                       " 1",
+                       "1 ",
+                       "1 23",
+                       "--1",
+                       "+-1",
+                       "1_000",
+                       "1 234,5 6",
+                       "inf",
+                       "nan",
+                       "5-",
+                       "1\xC2\xA0\x32\x33\x34"};
   for (const char* text : bad) {
     try {
       TRurWord::ReadAmount(text, crRUB);
@@ -285,7 +328,8 @@ TEST(Money2Word, OptionsChangeTheCapitalTheStopTheZeroMinorUnitsTheSeparatorAndT
       {"-1234.56", With([](MoneyOptions& o) { o.negative = ngMinus, o.format = mfContract; }),
        "Минус 1\u00A0234 (одна тысяча двести тридцать четыре) рубля 56 копеек"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Utf8(TRurWord::Money2Word(std::string_view(c.amount), wpI, c.options)), c.want) << c.amount;
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf8(TRurWord::Money2Word(std::string_view(c.amount), wpI, c.options)), c.want) << c.amount;
 }
 
 TEST(Money2Word, RefusesNegativeAmountsAndUnitsThatDoNotMakeOneAmount) {
@@ -330,9 +374,16 @@ struct SweepAmount {
 };
 
 constexpr SweepAmount kSweep[] = {
-    {"0", 0, 0, 0},        {"0.01", 0, 1, 0},          {"1", 1, 0, 1},         {"1.01", 1, 1, 1},
-    {"2.02", 2, 2, 2},     {"5.05", 5, 5, 5},          {"21.21", 21, 21, 21},  {"1000", 1000, 0, 1000},
-    {"1001.99", 1001, 99, 1002}, {"2000000", 2000000, 0, 2000000},
+    {"0", 0, 0, 0},
+    {"0.01", 0, 1, 0},
+    {"1", 1, 0, 1},
+    {"1.01", 1, 1, 1},
+    {"2.02", 2, 2, 2},
+    {"5.05", 5, 5, 5},
+    {"21.21", 21, 21, 21},
+    {"1000", 1000, 0, 1000},
+    {"1001.99", 1001, 99, 1002},
+    {"2000000", 2000000, 0, 2000000},
 };
 
 bool IsFormOf(const TNoun& unit, enumPad pad, const std::string& noun) {
@@ -364,8 +415,8 @@ TEST(Money2Word, EveryCurrencyFormatAndCaseWritesTheAmountWithItsUnits) {
             options.format = format;
             options.zeroMinor = zeroMinor;
             const std::string text = TRurWord::Money2Word(std::string_view(a.text), pad, options);
-            const std::string where = std::string(units.facts.code) + " " + a.text + " " + std::to_string(p) +
-                                      " " + std::to_string(format) + ": " + Utf8(text);
+            const std::string where = std::string(units.facts.code) + " " + a.text + " " + std::to_string(p) + " " +
+                                      std::to_string(format) + ": " + Utf8(text);
             const auto read = read_back::ReadMoney(text);
             ASSERT_TRUE(read.has_value()) << where;
             const read_back::MoneyParts& parts = *read;

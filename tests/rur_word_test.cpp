@@ -61,8 +61,8 @@ TEST_F(RurFixture, TheSameAmountChangesNothingEvenAfterDirectWrites) {
 
 TEST_F(RurFixture, ARejectedAmountStoresNothingAndFiresNothing) {
   sum.SetNum(1.25L);
-  for (long double bad : {std::numeric_limits<long double>::quiet_NaN(),
-                          std::numeric_limits<long double>::infinity(), 1e20L}) {
+  for (long double bad :
+       {std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity(), 1e20L}) {
     EXPECT_THROW(sum.SetNum(bad), platform::EConvertError);
     EXPECT_EQ(sum.Value(), 1.25L);
     EXPECT_EQ(sum.Trunc(), 1);
@@ -88,10 +88,10 @@ TEST(TRurWordForm, PublishesInOrderAndRoundTripsAmountsBitForBit) {
   std::vector<std::string> names;
   for (const auto* prop : TRurWord::ClassInfo().Properties()) names.push_back(prop->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Name", "Value", "OnChange", "Text", "Trunc", "Frac", "Padeg",
-                                             "NumDecimal", "Currency", "Format", "Separator", "Capital",
-                                             "Period", "ZeroMinor", "Negative"}));
-  for (long double amount : {0.1L, 1e15L + 0.01L, std::numeric_limits<long double>::denorm_min(), 1234.56L,
-                             -0.75L, 9.2e18L}) {
+                                             "NumDecimal", "Currency", "Format", "Separator", "Capital", "Period",
+                                             "ZeroMinor", "Negative"}));
+  for (long double amount :
+       {0.1L, 1e15L + 0.01L, std::numeric_limits<long double>::denorm_min(), 1234.56L, -0.75L, 9.2e18L}) {
     TRurWord sum(nullptr);
     sum.SetName("Sum1");
     sum.SetNum(amount);
@@ -116,7 +116,11 @@ namespace {
 // Trunc and Frac are assigned in file order like every property: after Value they stay as
 // written, before it Value sets them again.
 TEST(TRurWordForm, TruncAndFracReadAsWrittenInFileOrder) {
-  struct Case { const char* body; int64_t trunc; int frac; };
+  struct Case {
+    const char* body;
+    int64_t trunc;
+    int frac;
+  };
   const Case kCases[] = {
       {"  Value = 12.05\n  Trunc = 99\n  Frac = 77\n", 99, 77},
       {"  Trunc = 99\n  Frac = 77\n  Value = 12.05\n", 12, 5},
