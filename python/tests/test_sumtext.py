@@ -3,6 +3,7 @@
 import datetime
 import doctest
 import inspect
+import os
 import re
 import threading
 from decimal import Decimal
@@ -385,7 +386,10 @@ def test_threads_each_get_their_own_text_and_error():
 def test_the_package_is_typed_and_carries_its_library():
     folder = Path(sumtext.__file__).parent
     assert (folder / "py.typed").is_file()
-    assert list(folder.glob("libSumtext.so.*"))
+    # Built over a library of its own (SUMTEXT_LIBRARY_DIR, as Debian's package is), the
+    # package links that one instead of carrying a copy.
+    if not os.environ.get("SUMTEXT_LIBRARY_DIR"):
+        assert list(folder.glob("libSumtext.so.*"))
 
 
 @pytest.mark.parametrize(

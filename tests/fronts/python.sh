@@ -21,7 +21,8 @@ include=$("$python" -c 'import sysconfig; print(sysconfig.get_paths()["include"]
 rm -rf "$work"
 mkdir -p "$work"
 "$python" -m venv --system-site-packages "$work/venv"
-SUMTEXT_LIBRARY_DIR=$library_dir PIP_NO_INDEX=1 PIP_DISABLE_PIP_VERSION_CHECK=1 \
+export SUMTEXT_LIBRARY_DIR=$library_dir
+PIP_NO_INDEX=1 PIP_DISABLE_PIP_VERSION_CHECK=1 \
   "$work/venv/bin/python" -m pip install --quiet --no-build-isolation "$source_dir"
 cd "$work"
 export LD_LIBRARY_PATH=$library_dir
