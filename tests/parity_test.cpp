@@ -2,9 +2,10 @@
 // row of the table of options, with its example and its default, over a few inputs, through
 // the C interface, the command as a process, Python in a child process when the package is
 // installed (SUMTEXT_PYTHON names its interpreter), and the JavaScript module in Node.js when
-// SUMTEXT_JS_MODULE names its index.js. The cases come from the table alone,
-// so a new option is covered without a change here; a front answers with the same text, or
-// refuses with the same kind of error.
+// SUMTEXT_JS_MODULE names its index.js. The cases come from the table alone, an example with
+// the options it needs beside it (forms with the noun's gender), so a new option is covered
+// without a change here; a front answers with the same text, or refuses with the same kind of
+// error.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -33,21 +34,41 @@ struct Answer {
   std::optional<std::string> text;
   ErrorKind kind = ErrorKind::invalid_argument;
 
-  bool operator==(const Answer& other) const {
-    return text == other.text && (text.has_value() || kind == other.kind);
-  }
+  bool operator==(const Answer& other) const { return text == other.text && (text.has_value() || kind == other.kind); }
 };
 
 std::ostream& operator<<(std::ostream& out, const Answer& a) {
   return a.text ? out << '"' << *a.text << '"' : out << "error of kind " << static_cast<int>(a.kind);
 }
 
-struct Case {
-  Conversion conversion;
-  std::string input;
+struct Setting {
   std::string name;
   std::string value;
 };
+
+struct Case {
+  Conversion conversion;
+  std::string input;
+  std::vector<Setting> settings;  // the option of the row first, then those its example needs
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+  out << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " '" << c.input << "'";
+  for (const Setting& s : c.settings) out << " " << s.name << "=" << s.value;
+  return out;
+}
+
+// The row's option set to value, and with its example the options the example needs.
+std::vector<Setting> SettingsOf(const sumtext::OptionAbout& row, std::string_view value) {
+  std::vector<Setting> settings{{std::string(row.name), std::string(value)}};
+  if (value != row.example) return settings;
+  for (const std::string_view need : row.example_needs) {
+    if (need.empty()) continue;
+    const std::size_t equals = need.find('=');
+    settings.push_back({std::string(need.substr(0, equals)), std::string(need.substr(equals + 1))});
+  }
+  return settings;
+}
 
 // The inputs of each conversion: ordinary ones, and one below zero, where options decide
 // between words and a refusal.
@@ -72,7 +93,7 @@ std::vector<Case> Cases() {
       if (!row.default_value.empty()) values.push_back(row.default_value);
       for (const std::string_view value : values) {
         for (const std::string& input : InputsOf(conversion)) {
-          cases.push_back({conversion, input, std::string(row.name), std::string(value)});
+          cases.push_back({conversion, input, SettingsOf(row, value)});
         }
       }
     }
@@ -84,7 +105,7 @@ template <typename Options, typename Convert>
 Answer Core(const Case& c, Convert convert) {
   try {
     Options options;
-    sumtext::set_option(options, c.name, c.value);
+    for (const Setting& s : c.settings) sumtext::set_option(options, s.name, s.value);
     return {convert(options), {}};
   } catch (const sumtext::Error& e) {
     return {std::nullopt, e.kind()};
@@ -115,27 +136,36 @@ Answer FromC(ptrdiff_t n, const char* text) {
                                               : ErrorKind::out_of_range};
 }
 
+// The case's settings as the C interface takes them; they view the case's strings.
+std::vector<sumtext_option> OptionsInC(const Case& c) {
+  std::vector<sumtext_option> options;
+  for (const Setting& s : c.settings) options.push_back({s.name.c_str(), s.value.c_str()});
+  return options;
+}
+
 Answer OfC(const Case& c) {
-  const sumtext_option option{c.name.c_str(), c.value.c_str()};
+  const std::vector<sumtext_option> options = OptionsInC(c);
+  const sumtext_option* o = options.data();
+  const std::size_t count = options.size();
   char text[1024];
   ptrdiff_t n = 0;
   const char* in = c.input.c_str();
   switch (c.conversion) {
-    case Conversion::cardinal: n = sumtext_cardinal_with(std::stoll(c.input), &option, 1, text, sizeof text); break;
-    case Conversion::ordinal: n = sumtext_ordinal_with(std::stoll(c.input), &option, 1, text, sizeof text); break;
-    case Conversion::money: n = sumtext_money_with(in, &option, 1, text, sizeof text); break;
-    case Conversion::fraction: n = sumtext_fraction_with(in, &option, 1, text, sizeof text); break;
-    case Conversion::date: n = sumtext_date_with(in, &option, 1, text, sizeof text); break;
-    case Conversion::time: n = sumtext_time_with(in, &option, 1, text, sizeof text); break;
+    case Conversion::cardinal: n = sumtext_cardinal_with(std::stoll(c.input), o, count, text, sizeof text); break;
+    case Conversion::ordinal: n = sumtext_ordinal_with(std::stoll(c.input), o, count, text, sizeof text); break;
+    case Conversion::money: n = sumtext_money_with(in, o, count, text, sizeof text); break;
+    case Conversion::fraction: n = sumtext_fraction_with(in, o, count, text, sizeof text); break;
+    case Conversion::date: n = sumtext_date_with(in, o, count, text, sizeof text); break;
+    case Conversion::time: n = sumtext_time_with(in, o, count, text, sizeof text); break;
   }
   return FromC(n, text);
 }
 
-const sumtext::OptionAbout& RowOf(const Case& c) {
-  for (const auto& row : sumtext::options_of(c.conversion)) {
-    if (row.name == c.name) return row;
+const sumtext::OptionAbout& RowOf(Conversion conversion, const Setting& s) {
+  for (const auto& row : sumtext::options_of(conversion)) {
+    if (row.name == s.name) return row;
   }
-  throw std::logic_error("no row " + c.name);
+  throw std::logic_error("no row " + s.name);
 }
 
 bool IsSwitch(sumtext::ValueKind kind) {
@@ -144,12 +174,12 @@ bool IsSwitch(sumtext::ValueKind kind) {
 
 // The command's spelling of an option: --NAME with '-' for '_', a value after it; a switch
 // as the flag --NAME or --no-NAME, and nothing for an automatic one left "auto".
-std::vector<std::string> CommandOption(const Case& c) {
-  std::string flag = "--" + c.name;
+std::vector<std::string> CommandOption(Conversion conversion, const Setting& s) {
+  std::string flag = "--" + s.name;
   for (char& ch : flag) ch = ch == '_' ? '-' : ch;
-  if (!IsSwitch(RowOf(c).kind)) return {flag, c.value};
-  if (c.value == "auto") return {};
-  return {c.value == "true" ? flag : "--no-" + flag.substr(2)};
+  if (!IsSwitch(RowOf(conversion, s).kind)) return {flag, s.value};
+  if (s.value == "auto") return {};
+  return {s.value == "true" ? flag : "--no-" + flag.substr(2)};
 }
 
 std::string ShellQuoted(std::string_view text) {
@@ -191,7 +221,9 @@ Answer FromCommand(const Process& p) {
 // write, so its refusals compare as invalid_argument or not.
 Answer OfCommand(const Case& c) {
   std::string command = SUMTEXT_CLI_PATH " " + std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]);
-  for (const std::string& arg : CommandOption(c)) command.append(" ").append(ShellQuoted(arg));
+  for (const Setting& s : c.settings) {
+    for (const std::string& arg : CommandOption(c.conversion, s)) command.append(" ").append(ShellQuoted(arg));
+  }
   command.append(" -- ").append(ShellQuoted(c.input)).append(" 2>/dev/null");
   return FromCommand(RunShell(command));
 }
@@ -211,13 +243,13 @@ std::vector<Case> ReadingCases() {
   for (const Conversion conversion : sumtext::kReadKinds) {
     std::vector<std::string> texts{"два тысячи"};
     for (const std::string& input : InputsOf(conversion)) {
-      const Answer written = OfCpp({conversion, input, "case", "gen"});
+      const Answer written = OfCpp({conversion, input, {{"case", "gen"}}});
       if (written.text) texts.push_back(*written.text);
     }
     for (const sumtext::OptionAbout& row : sumtext::parse_options_of()) {
       for (const std::string_view value : {row.example, row.default_value}) {
         for (const std::string& text : texts) {
-          cases.push_back({conversion, text, std::string(row.name), std::string(value)});
+          cases.push_back({conversion, text, SettingsOf(row, value)});
         }
       }
     }
@@ -228,7 +260,7 @@ std::vector<Case> ReadingCases() {
 Answer ReadInCpp(const Case& c) {
   try {
     sumtext::ParseOptions options;
-    sumtext::set_option(options, c.name, c.value);
+    for (const Setting& s : c.settings) sumtext::set_option(options, s.name, s.value);
     return {sumtext::parse_as(c.conversion, c.input, options).value, {}};
   } catch (const sumtext::Error& e) {
     return {std::nullopt, e.kind()};
@@ -236,32 +268,47 @@ Answer ReadInCpp(const Case& c) {
 }
 
 Answer ReadInC(const Case& c) {
-  const sumtext_option option{c.name.c_str(), c.value.c_str()};
+  const std::vector<sumtext_option> options = OptionsInC(c);
   char text[256];
-  const ptrdiff_t n =
-      sumtext_parse(static_cast<int>(c.conversion), c.input.data(), c.input.size(), &option, 1, text, sizeof text);
+  const ptrdiff_t n = sumtext_parse(static_cast<int>(c.conversion), c.input.data(), c.input.size(), options.data(),
+                                    options.size(), text, sizeof text);
   return FromC(n, text);
 }
 
-// The command reads the words with --kind and the option as its flag.
+// The command reads the words with --kind and each option of reading, a switch, as its flag.
 Answer ReadInCommand(const Case& c) {
-  std::string command = SUMTEXT_CLI_PATH " parse --kind " +
-                        std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]) + " " +
-                        (c.value == "true" ? "--" : "--no-") + c.name;
+  std::string command =
+      SUMTEXT_CLI_PATH " parse --kind " + std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]);
+  for (const Setting& s : c.settings) command.append(s.value == "true" ? " --" : " --no-").append(s.name);
   command.append(" -- ").append(ShellQuoted(c.input)).append(" 2>/dev/null");
   return FromCommand(RunShell(command));
-}
-
-std::string Described(const Case& c) {
-  return std::string(sumtext::kConversionNames[static_cast<int>(c.conversion)]) + " '" + c.input + "' " + c.name +
-         "=" + c.value;
 }
 
 TEST(Parity, EveryFrontReadsWordsBackAsCppDoes) {
   for (const Case& c : ReadingCases()) {
     const Answer want = ReadInCpp(c);
-    EXPECT_EQ(ReadInC(c), want) << Described(c);
-    EXPECT_EQ(ReadInCommand(c), AsTheCommandTells(want)) << Described(c);
+    EXPECT_EQ(ReadInC(c), want) << c;
+    EXPECT_EQ(ReadInCommand(c), AsTheCommandTells(want)) << c;
+  }
+}
+
+// A parity of refusals alone proves little: every example, with the options it needs beside
+// it, writes a text for one of the inputs of its conversion at least (a collective numeral
+// for 2, «полтораста» for 150).
+bool WritesText(Conversion conversion, const std::vector<Setting>& settings) {
+  for (const std::string& input : InputsOf(conversion)) {
+    if (OfCpp({conversion, input, settings}).text) return true;
+  }
+  return false;
+}
+
+TEST(Parity, EveryExampleWritesText) {
+  for (std::size_t c = 0; c < std::size(sumtext::kConversionNames); ++c) {
+    const auto conversion = static_cast<Conversion>(c);
+    for (const sumtext::OptionAbout& row : sumtext::options_of(conversion)) {
+      const std::vector<Setting> settings = SettingsOf(row, row.example);
+      EXPECT_TRUE(WritesText(conversion, settings)) << Case{conversion, "any input", settings};
+    }
   }
 }
 
@@ -281,12 +328,14 @@ std::vector<std::string> ScriptLines(const std::string& interpreter, std::string
   return lines;
 }
 
-// The lines a reading driver reads: "conversion\twords\tname\tvalue".
+// The lines a reading driver reads: "conversion\twords" and then "\tname\tvalue" for each
+// setting.
 std::string ReadingInput(const std::vector<Case>& cases) {
   std::ostringstream input;
   for (const Case& c : cases) {
-    input << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
-          << c.value << '\n';
+    input << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input;
+    for (const Setting& s : c.settings) input << '\t' << s.name << '\t' << s.value;
+    input << '\n';
   }
   return input.str();
 }
@@ -309,9 +358,10 @@ Answer FromPython(const std::string& line, const Answer& want) {
 constexpr std::string_view kPythonReadingDriver = R"(
 import datetime, sys, sumtext
 for line in sys.stdin.read().splitlines():
-    conversion, words, name, value = line.split("\t")
+    conversion, words, *settings = line.split("\t")
+    switches = {settings[i]: settings[i + 1] == "true" for i in range(0, len(settings), 2)}
     try:
-        got = getattr(sumtext, "parse_" + conversion)(words, **{name: value == "true"})
+        got = getattr(sumtext, "parse_" + conversion)(words, **switches)
     except sumtext.Error:
         print("!")
         continue
@@ -327,28 +377,26 @@ TEST(Parity, PythonReadsWordsBackAsCppDoes) {
   ASSERT_EQ(lines->size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Answer want = ReadInCpp(cases[i]);
-    EXPECT_EQ(FromPython((*lines)[i], want), want) << Described(cases[i]);
+    EXPECT_EQ(FromPython((*lines)[i], want), want) << cases[i];
   }
 }
 
 TEST(Parity, TheCInterfaceGivesWhatCppGives) {
   for (const Case& c : Cases()) {
-    EXPECT_EQ(OfC(c), OfCpp(c)) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input
-                                << " " << c.name << "=" << c.value;
+    EXPECT_EQ(OfC(c), OfCpp(c)) << c;
   }
 }
 
 TEST(Parity, TheCommandGivesWhatCppGives) {
   for (const Case& c : Cases()) {
-    EXPECT_EQ(OfCommand(c), AsTheCommandTells(OfCpp(c)))
-        << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " " << c.name << "="
-        << c.value;
+    EXPECT_EQ(OfCommand(c), AsTheCommandTells(OfCpp(c))) << c;
   }
 }
 
 // Runs a driver script of another front over the cases, given to it as lines "conversion\t
-// input\tname\tvalue\tswitch" (switch "1" for an option whose value the front takes as a
-// boolean), and returns the line it printed for each; none when it failed.
+// input" and then "\tname\tvalue\tswitch" for each setting (switch "1" for an option whose
+// value the front takes as a boolean), and returns the line it printed for each; none when it
+// failed.
 std::vector<std::string> DriverLines(const std::string& interpreter, std::string_view script,
                                      const std::string& script_name, const std::string& argument,
                                      const std::vector<Case>& cases) {
@@ -356,9 +404,13 @@ std::vector<std::string> DriverLines(const std::string& interpreter, std::string
   std::ofstream(dir + script_name) << script;
   std::ofstream lines(dir + "parity_cases.txt");
   for (const Case& c : cases) {
-    const auto kind = RowOf(c).kind;
-    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input << '\t' << c.name << '\t'
-          << c.value << '\t' << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0") << '\n';
+    lines << sumtext::kConversionNames[static_cast<int>(c.conversion)] << '\t' << c.input;
+    for (const Setting& s : c.settings) {
+      const auto kind = RowOf(c.conversion, s).kind;
+      lines << '\t' << s.name << '\t' << s.value << '\t'
+            << (IsSwitch(kind) || kind == sumtext::ValueKind::keep_omit ? "1" : "0");
+    }
+    lines << '\n';
   }
   lines.close();
   const Process p = RunShell(ShellQuoted(interpreter) + " " + ShellQuoted(dir + script_name) + " " + argument + " < " +
@@ -373,25 +425,29 @@ std::vector<std::string> DriverLines(const std::string& interpreter, std::string
   return out;
 }
 
-// The Python side of the cases: a script that converts each line "conversion\tinput\tname\t
-// value" with the keyword the option has in Python and prints the text or the error's class.
+// The Python side of the cases: a script that converts each line with the keywords the options
+// have in Python and prints the text or the error's class.
 constexpr std::string_view kPythonDriver = R"(
 import sys, sumtext
 SWITCHES = {"true": True, "false": False, "keep": True, "omit": False, "auto": None}
 for line in sys.stdin.read().splitlines():
-    conversion, given, name, value, switch = line.split("\t")
+    conversion, given, *settings = line.split("\t")
     function = getattr(sumtext, conversion)
     argument = int(given) if conversion in ("cardinal", "ordinal") else given
-    keyword = SWITCHES[value] if switch == "1" else value
+    keywords = {}
+    for i in range(0, len(settings), 3):
+        name, value, switch = settings[i:i + 3]
+        keywords[name] = SWITCHES[value] if switch == "1" else value
     try:
-        print("=" + function(argument, **{name: keyword}))
+        print("=" + function(argument, **keywords))
     except sumtext.Error:
         print("!")
 )";
 
 TEST(Parity, PythonGivesWhatCppGives) {
   const char* python = std::getenv("SUMTEXT_PYTHON");
-  if (python == nullptr || *python == '\0') GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
+  if (python == nullptr || *python == '\0')
+    GTEST_SKIP() << "SUMTEXT_PYTHON names no interpreter with sumtext installed";
   const std::vector<Case> cases = Cases();
   const std::vector<std::string> lines = DriverLines(python, kPythonDriver, "parity_driver.py", "", cases);
   ASSERT_EQ(lines.size(), cases.size());
@@ -401,23 +457,28 @@ TEST(Parity, PythonGivesWhatCppGives) {
     const Answer want = OfCpp(c);
     // Python's refusals are all sumtext.Error; its text must be the same.
     const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, want.kind};
-    EXPECT_EQ(got, want) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
-                         << c.name << "=" << c.value;
+    EXPECT_EQ(got, want) << c;
   }
 }
 
-// The JavaScript side: the same lines through the module, a switch's value as a boolean
-// (null for "auto"), and a refusal as the kind of its SumtextError.
+// The JavaScript side: the same lines through the module, each setting a member of the options
+// object, a switch's value as a boolean (null for "auto"), and a refusal as the kind of its
+// SumtextError.
 constexpr std::string_view kJavaScriptDriver = R"(
 const sumtext = await import(process.argv[2]);
 const switches = { true: true, false: false, keep: true, omit: false, auto: null };
 let input = '';
 for await (const chunk of process.stdin) input += chunk;
 for (const line of input.split('\n').filter((l) => l !== '')) {
-  const [conversion, given, name, value, isSwitch] = line.split('\t');
+  const [conversion, given, ...settings] = line.split('\t');
   const argument = conversion === 'cardinal' || conversion === 'ordinal' ? BigInt(given) : given;
+  const options = {};
+  for (let i = 0; i < settings.length; i += 3) {
+    const [name, value, isSwitch] = settings.slice(i, i + 3);
+    options[name] = isSwitch === '1' ? switches[value] : value;
+  }
   try {
-    console.log('=' + sumtext[conversion](argument, { [name]: isSwitch === '1' ? switches[value] : value }));
+    console.log('=' + sumtext[conversion](argument, options));
   } catch (e) {
     if (!(e instanceof sumtext.SumtextError)) throw e;
     console.log('!' + e.kind);
@@ -441,9 +502,9 @@ TEST(Parity, JavaScriptGivesWhatCppGives) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     const std::string& line = lines[i];
-    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, KindNamed(line.substr(1))};
-    EXPECT_EQ(got, OfCpp(c)) << sumtext::kConversionNames[static_cast<int>(c.conversion)] << " " << c.input << " "
-                             << c.name << "=" << c.value;
+    const Answer got =
+        line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, KindNamed(line.substr(1))};
+    EXPECT_EQ(got, OfCpp(c)) << c;
   }
 }
 
@@ -454,10 +515,12 @@ const sumtext = await import(process.argv[2]);
 let input = '';
 for await (const chunk of process.stdin) input += chunk;
 for (const line of input.split('\n').filter((l) => l !== '')) {
-  const [conversion, words, name, value] = line.split('\t');
+  const [conversion, words, ...settings] = line.split('\t');
   const read = sumtext['parse' + conversion[0].toUpperCase() + conversion.slice(1)];
+  const options = {};
+  for (let i = 0; i < settings.length; i += 2) options[settings[i]] = settings[i + 1] === 'true';
   try {
-    const got = read(words, { [name]: value === 'true' });
+    const got = read(words, options);
     console.log('=' + (typeof got === 'object' ? `${got.amount} ${got.currency}` : String(got)));
   } catch (e) {
     if (!(e instanceof sumtext.SumtextError)) throw e;
@@ -475,8 +538,9 @@ TEST(Parity, JavaScriptReadsWordsBackAsCppDoes) {
   ASSERT_EQ(lines.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const std::string& line = lines[i];
-    const Answer got = line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, KindNamed(line.substr(1))};
-    EXPECT_EQ(got, ReadInCpp(cases[i])) << Described(cases[i]);
+    const Answer got =
+        line.starts_with("=") ? Answer{line.substr(1), {}} : Answer{std::nullopt, KindNamed(line.substr(1))};
+    EXPECT_EQ(got, ReadInCpp(cases[i])) << cases[i];
   }
 }
 
