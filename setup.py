@@ -34,8 +34,14 @@ class BuildWithLibrary(build_ext):
     """build_ext that first builds libSumtext and puts it where the binding will look for it."""
 
     def run(self) -> None:
+        # The binding is built anew each time: the same build folder serves both ways of
+        # linking, and a binding left from the other way would be taken as up to date.
+        self.force = True
+        package_dir = Path(self.get_ext_fullpath("sumtext._sumtext")).parent
         installed = os.environ.get("SUMTEXT_LIBRARY_DIR")
         if installed:
+            for stale in package_dir.glob("libSumtext.so.*"):
+                stale.unlink()
             for extension in self.extensions:
                 extension.library_dirs.append(installed)
                 extension.runtime_library_dirs.clear()
@@ -57,7 +63,6 @@ class BuildWithLibrary(build_ext):
         if len(links) != 1:
             raise RuntimeError(f"expected one libSumtext.so link in {binary_dir}, found {links}")
         soname = os.readlink(links[0])
-        package_dir = Path(self.get_ext_fullpath("sumtext._sumtext")).parent
         package_dir.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(links[0].parent / soname, package_dir / soname)
         for extension in self.extensions:
