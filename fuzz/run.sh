@@ -3,6 +3,8 @@
 #
 #   fuzz/run.sh 30                  every target, 30 seconds each
 #   fuzz/run.sh 300 forms format    only these targets
+#   fuzz/run.sh --budget 240        every target, sharing about 240 seconds of the machine's
+#                                   processors: from 10 to 30 seconds each
 #
 # Each target starts from a scratch copy of fuzz/corpus/<name>/, so what it discovers does
 # not flood the repository. A crash, a sanitizer report, a leak, a hang or a broken property
@@ -12,6 +14,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+budget=
+if [[ ${1:-} == --budget ]]; then
+  budget=${2:-}
+  [[ $budget =~ ^[1-9][0-9]*$ ]] || { echo "usage: fuzz/run.sh --budget SECONDS" >&2; exit 2; }
+  shift 2
+  set -- 30 "$@"
+fi
 seconds=${1:-30}
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "usage: fuzz/run.sh SECONDS [TARGET...]" >&2; exit 2; }
 shift $(($# > 0 ? 1 : 0))
@@ -30,6 +39,12 @@ if (($#)); then
   targets=("$@")
 else
   mapfile -t targets < "$build/fuzz/targets.txt"
+fi
+if [[ -n $budget ]]; then
+  seconds=$((budget * $(nproc) / ${#targets[@]}))
+  ((seconds < 10)) && seconds=10
+  ((seconds > 30)) && seconds=30
+  echo "fuzz: ${#targets[@]} targets, $seconds seconds each"
 fi
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
