@@ -26,8 +26,7 @@ bool PluralOnlyUnit(const OrdinalOptions& options, detail::CountedNoun& noun) {
 
 // Before a noun that has only plural forms the ordinal stands in the plural of the case, and
 // the noun too, the prepositional included: «первые сутки», «о первых сутках».
-void AppendPluralOnly(std::string& out, int64_t value, const OrdinalOptions& options,
-                      const detail::CountedNoun& noun) {
+void AppendPluralOnly(std::string& out, int64_t value, const OrdinalOptions& options, const detail::CountedNoun& noun) {
   if (options.gender || options.animate) detail::Unit(options.unit, options.gender, options.animate);  // refuses
   std::string text;
   detail::AppendOrdinalPlural(text, static_cast<uint64_t>(value), options.grammatical_case, options);

@@ -17,8 +17,7 @@ constexpr CaseEndings kThirdPlural = {"ьи", "ьих", "ьи", "ьим", "ьи�
 }  // namespace
 
 void AppendOrdinalPlural(std::string& out, uint64_t value, Case grammatical_case, const OrdinalOptions& spelling) {
-  std::string word =
-      ordinal(static_cast<int64_t>(value), {.yo = spelling.yo, .bare_thousand = spelling.bare_thousand});
+  std::string word = ordinal(static_cast<int64_t>(value), {.yo = spelling.yo, .bare_thousand = spelling.bare_thousand});
   constexpr std::string_view kThird = "ий";
   const bool third = word.ends_with(kThird);
   word.resize(word.size() - kThird.size());  // "ый", "ой" and "ий" are two letters of two bytes

@@ -173,8 +173,8 @@ TEST(PluralOnlyNouns, OrdinalsRefuseWhatTheyRefuseWithAnyUnit) {
   };
   const Row rows[] = {
       {[] { return sumtext::ordinal(-1, {.unit = "сутки"}); }, ErrorKind::out_of_range, "has no ordinal"},
-      {[] { return sumtext::ordinal(1, {.gender = Gender::feminine, .unit = "сутки"}); },
-       ErrorKind::invalid_argument, "has its own gender"},
+      {[] { return sumtext::ordinal(1, {.gender = Gender::feminine, .unit = "сутки"}); }, ErrorKind::invalid_argument,
+       "has its own gender"},
       {[] { return sumtext::ordinal(1, {.animate = true, .unit = "сутки"}); }, ErrorKind::invalid_argument,
        "has its own animacy"},
       {[] { return sumtext::ordinal(1, {.grammatical_case = static_cast<Case>(6), .unit = "сутки"}); },
