@@ -121,7 +121,7 @@ static ptrdiff_t Date(const void* request, char* buffer, size_t size) {
 /* The date as YYYY-MM-DD whatever the DateStyle; the library writes the years 1 to 9999, so
  * infinity, the years before Christ and those after 9999 are refused here, quoted as the
  * server shows them. */
-static const char* IsoDate(DateADT date) {
+static char* IsoDate(DateADT date) {
   int year = 0, month = 0, day = 0;
   if (!DATE_NOT_FINITE(date)) j2date(date + POSTGRES_EPOCH_JDATE, &year, &month, &day);
   if (year < 1 || year > 9999) {
@@ -148,7 +148,7 @@ Datum sumtext_date_sql(PG_FUNCTION_ARGS) {
   sumtext_pg_check_encoding();
   OptionArguments arguments;
   if (!sumtext_pg_option_arguments(fcinfo, SUMTEXT_CONVERSION_DATE, &arguments)) PG_RETURN_NULL();
-  PG_RETURN_TEXT_P(TextWords(fcinfo, Date, (char*)IsoDate(PG_GETARG_DATEADT(0)), &arguments));
+  PG_RETURN_TEXT_P(TextWords(fcinfo, Date, IsoDate(PG_GETARG_DATEADT(0)), &arguments));
 }
 
 /* The text input of the date and fraction functions, in the database encoding; a text longer
@@ -169,7 +169,7 @@ Datum sumtext_date_text_sql(PG_FUNCTION_ARGS) {
   char* value = InputText(fcinfo, "the date");
   if (sumtext_pg_server_reads_date(value)) {
     const DateADT date = DatumGetDateADT(DirectFunctionCall1(date_in, CStringGetDatum(value)));
-    value = (char*)IsoDate(date);
+    value = IsoDate(date);
   }
   PG_RETURN_TEXT_P(TextWords(fcinfo, Date, value, &arguments));
 }
