@@ -19,5 +19,7 @@
 #define SUMTEXT_PG_LONGEST_TEXT 256
 
 const text* sumtext_pg_short_text(FunctionCallInfo fcinfo, int argument, const char* what);
+/* The same with a limit of its own, for an input read as text. */
+const text* sumtext_pg_text_within(FunctionCallInfo fcinfo, int argument, const char* what, Size limit);
 
 #endif

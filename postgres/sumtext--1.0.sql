@@ -91,6 +91,29 @@ LANGUAGE C IMMUTABLE PARALLEL SAFE;
 COMMENT ON FUNCTION sumtext_fraction(numeric, text, text, text, text, boolean, text, boolean, text, boolean, boolean, text, text, boolean, boolean, boolean) IS
 'A decimal fraction of up to six decimals in Russian words, as written; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, format, separator, half, fraction_nouns, with_and';
 
+CREATE FUNCTION sumtext_fraction(value text,
+    "case" text DEFAULT 'nom',
+    "unit" text DEFAULT NULL,
+    "forms" text DEFAULT NULL,
+    "noun_forms" text DEFAULT NULL,
+    "trust_forms" boolean DEFAULT false,
+    "gender" text DEFAULT NULL,
+    "animate" boolean DEFAULT false,
+    "negative" text DEFAULT 'minus',
+    "yo" boolean DEFAULT false,
+    "nul" boolean DEFAULT false,
+    "format" text DEFAULT 'words',
+    "separator" text DEFAULT NULL,
+    "half" boolean DEFAULT false,
+    "fraction_nouns" boolean DEFAULT false,
+    "with_and" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_fraction_text_sql'
+LANGUAGE C IMMUTABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_fraction(text, text, text, text, text, boolean, text, boolean, text, boolean, boolean, text, text, boolean, boolean, boolean) IS
+'A common fraction (2/3, 1 1/2), or a decimal one read as a numeric, in Russian words; options: case, unit, forms, noun_forms, trust_forms, gender, animate, negative, yo, nul, format, separator, half, fraction_nouns, with_and';
+
 CREATE FUNCTION sumtext_date(d date,
     "case" text DEFAULT 'nom',
     "format" text DEFAULT 'words',
@@ -101,6 +124,17 @@ LANGUAGE C IMMUTABLE PARALLEL SAFE;
 
 COMMENT ON FUNCTION sumtext_date(date, text, text, boolean) IS
 'A date in Russian words; options: case, format, abbrev_year';
+
+CREATE FUNCTION sumtext_date(d text,
+    "case" text DEFAULT 'nom',
+    "format" text DEFAULT 'words',
+    "abbrev_year" boolean DEFAULT false)
+RETURNS text
+AS 'MODULE_PATHNAME', 'sumtext_date_text_sql'
+LANGUAGE C STABLE PARALLEL SAFE;
+
+COMMENT ON FUNCTION sumtext_date(text, text, text, boolean) IS
+'A date as the date type reads it, or a month of a year (2026-12) or a day of a month (--12-21, 21.12), in Russian words; options: case, format, abbrev_year';
 
 CREATE FUNCTION sumtext_time(t time,
     "case" text DEFAULT 'nom',

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "sumtext/internal/common_fraction.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/ordinal_plural.h"
 #include "sumtext/internal/spelling.h"
 
 namespace sumtext::detail {
@@ -77,23 +78,6 @@ std::size_t At(Case c) noexcept { return static_cast<std::size_t>(c); }
 constexpr CaseWords kWholeSingular = {"целая", "целой", "целую", "целой", "целой", "целой"};
 constexpr CaseWords kWholePlural = {"целых", "целых", "целых", "целым", "целыми", "целых"};
 
-// The plural endings of an ordinal, by case, after its stem: «третьих», «пятых».
-constexpr CaseWords kHardPlural = {"ых", "ых", "ых", "ым", "ыми", "ых"};
-constexpr CaseWords kThirdPlural = {"ьих", "ьих", "ьих", "ьим", "ьими", "ьих"};
-
-// The ordinal of the denominator in the plural of the case: its masculine nominative without
-// the ending, then the plural's. Every ordinal but «третий» is of the hard declension. A
-// denominator has no «одна» before «тысяча»: in «одна тысяча первая» the «одна» would read
-// as the numerator.
-std::string OrdinalPlural(uint64_t denominator, Case c, bool yo) {
-  std::string word = ordinal(static_cast<int64_t>(denominator), {.yo = yo, .bare_thousand = true});
-  constexpr std::string_view kThird = "ий";
-  const bool third = word.ends_with(kThird);
-  word.resize(word.size() - kThird.size());  // "ый", "ой" and "ий" are two letters of two bytes
-  word += third ? kThirdPlural[At(c)] : kHardPlural[At(c)];
-  return word;
-}
-
 // The twelve forms of the fraction nouns, as noun_forms reads them.
 std::string_view FractionNoun(uint64_t denominator) noexcept {
   switch (denominator) {
@@ -125,11 +109,17 @@ void AppendFraction(std::string& out, uint64_t numerator, uint64_t denominator, 
   }
   cardinal_to(out, count, {.grammatical_case = c, .gender = Gender::feminine, .yo = options.yo, .nul = options.nul});
   out += ' ';
+  // A denominator has no «одна» before «тысяча»: in «одна тысяча первая» the «одна» would read
+  // as the numerator.
   if (EndsInOne(numerator)) {
     out += ordinal(static_cast<int64_t>(denominator),
                    {.grammatical_case = c, .gender = Gender::feminine, .yo = options.yo, .bare_thousand = true});
   } else {
-    out += OrdinalPlural(denominator, CaseAfter(numerator, c), options.yo);
+    // After 2 and more the denominator stands in the genitive plural where the numerator is in
+    // the nominative or accusative: «две третьих», «пять шестых».
+    const Case after = CaseAfter(numerator, c);
+    const bool direct = after == Case::nominative || after == Case::accusative;
+    AppendOrdinalPlural(out, denominator, direct ? Case::genitive : after, {.yo = options.yo, .bare_thousand = true});
   }
 }
 

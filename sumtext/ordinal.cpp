@@ -3,14 +3,47 @@
 
 #include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/counted.h"
 #include "sumtext/internal/noun_choice.h"
+#include "sumtext/internal/ordinal_plural.h"
 #include "sumtext/internal/spelling.h"
 
 namespace sumtext {
+namespace {
+
+void RefuseIfBelowZero(int64_t value) {
+  if (value < 0) {
+    throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no ordinal");
+  }
+}
+
+// A unit of the nouns that have only plural forms, named alone; every other way of giving a
+// noun is left to the dictionary, which refuses such a name.
+bool PluralOnlyUnit(const OrdinalOptions& options, detail::CountedNoun& noun) {
+  return options.forms.empty() && options.noun_forms.empty() && !options.trust_forms && options.any_noun == nullptr &&
+         detail::FindPluralOnly(options.unit, noun);
+}
+
+// Before a noun that has only plural forms the ordinal stands in the plural of the case, and
+// the noun too, the prepositional included: «первые сутки», «о первых сутках».
+void AppendPluralOnly(std::string& out, int64_t value, const OrdinalOptions& options, const detail::CountedNoun& noun) {
+  if (options.gender || options.animate) detail::Unit(options.unit, options.gender, options.animate);  // refuses
+  std::string text;
+  detail::AppendOrdinalPlural(text, static_cast<uint64_t>(value), options.grammatical_case, options);
+  detail::AppendNoun(text, noun.plural[static_cast<std::size_t>(options.grammatical_case)], noun, options.yo);
+  out += text;
+}
+
+}  // namespace
 
 void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) {
   namespace nd = svNumerals::detail;
   const auto pad = detail::Pad(options.grammatical_case);
+  if (detail::CountedNoun plural; PluralOnlyUnit(options, plural)) {
+    RefuseIfBelowZero(value);
+    AppendPluralOnly(out, value, options, plural);
+    return;
+  }
   const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
   const svNumerals::TNoun* unit = options.unit.empty() && options.forms.empty() && options.noun_forms.empty() &&
                                           !options.trust_forms && options.any_noun == nullptr
@@ -23,9 +56,7 @@ void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) 
                                                         options.animate,
                                                         options.trust_forms,
                                                         options.any_noun});
-  if (value < 0) {
-    throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no ordinal");
-  }
+  RefuseIfBelowZero(value);
   std::array<char, nd::kOrdinalRoomIn<nd::Utf8>> text;
   char* end = nd::WriteOrdinalNumberAs<nd::Utf8>(text.data(), static_cast<uint64_t>(value), pad,
                                                  unit != nullptr ? unit->gender : sex,

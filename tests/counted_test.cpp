@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,6 +117,74 @@ TEST(PluralOnlyNouns, TwentyTwoToTwentyFourInTheNominativeAreRefusedNamingARewor
   // Other ways of naming the noun or its gender are refused as with any unit.
   EXPECT_EQ(RefusalOf([] { return sumtext::cardinal(2, {.gender = Gender::feminine, .unit = "сутки"}); }).kind,
             ErrorKind::invalid_argument);
+}
+
+TEST(PluralOnlyNouns, OrdinalsStandInThePluralOfEveryCase) {
+  struct Row {
+    int64_t value;
+    Case grammatical_case;
+    std::string_view unit;
+    std::string_view want;
+  };
+  const Row rows[] = {
+      {1, Case::nominative, "сутки", "первые сутки"},
+      {1, Case::genitive, "сутки", "первых суток"},
+      {1, Case::accusative, "сутки", "первые сутки"},
+      {1, Case::dative, "сутки", "первым суткам"},
+      {1, Case::instrumental, "сутки", "первыми сутками"},
+      {1, Case::prepositional, "сутки", "первых сутках"},
+      {2, Case::nominative, "сутки", "вторые сутки"},
+      {2, Case::instrumental, "сутки", "вторыми сутками"},
+      {3, Case::nominative, "сутки", "третьи сутки"},
+      {3, Case::genitive, "сутки", "третьих суток"},
+      {3, Case::accusative, "сутки", "третьи сутки"},
+      {3, Case::dative, "сутки", "третьим суткам"},
+      {3, Case::instrumental, "сутки", "третьими сутками"},
+      {3, Case::prepositional, "сутки", "третьих сутках"},
+      {5, Case::dative, "сутки", "пятым суткам"},
+      {0, Case::nominative, "сутки", "нулевые сутки"},
+      {21, Case::genitive, "сутки", "двадцать первых суток"},
+      {22, Case::nominative, "сутки", "двадцать вторые сутки"},
+      {23, Case::instrumental, "сутки", "двадцать третьими сутками"},
+      {40, Case::accusative, "сутки", "сороковые сутки"},
+      {100, Case::nominative, "сутки", "сотые сутки"},
+      {1000, Case::dative, "сутки", "тысячным суткам"},
+      {1001, Case::prepositional, "сутки", "одна тысяча первых сутках"},
+      {2000, Case::genitive, "сутки", "двухтысячных суток"},
+      {2, Case::genitive, "ворота", "вторых ворот"},
+      {3, Case::instrumental, "сани", "третьими санями"},
+      {1, Case::prepositional, "каникулы", "первых каникулах"},
+      {2, Case::nominative, "Выборы", "вторые выборы"},
+      {4, Case::dative, "часы", "четвертым часам"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(sumtext::ordinal(r.value, {.grammatical_case = r.grammatical_case, .unit = r.unit}), r.want)
+        << r.value << " " << r.unit << " " << static_cast<int>(r.grammatical_case);
+  }
+  EXPECT_EQ(sumtext::ordinal(4, {.grammatical_case = Case::dative, .unit = "сутки", .yo = true}), "четвёртым суткам");
+  EXPECT_EQ(sumtext::ordinal(1001, {.unit = "сутки", .bare_thousand = true}), "тысяча первые сутки");
+}
+
+TEST(PluralOnlyNouns, OrdinalsRefuseWhatTheyRefuseWithAnyUnit) {
+  struct Row {
+    std::function<std::string()> call;
+    ErrorKind kind;
+    std::string_view says;
+  };
+  const Row rows[] = {
+      {[] { return sumtext::ordinal(-1, {.unit = "сутки"}); }, ErrorKind::out_of_range, "has no ordinal"},
+      {[] { return sumtext::ordinal(1, {.gender = Gender::feminine, .unit = "сутки"}); }, ErrorKind::invalid_argument,
+       "has its own gender"},
+      {[] { return sumtext::ordinal(1, {.animate = true, .unit = "сутки"}); }, ErrorKind::invalid_argument,
+       "has its own animacy"},
+      {[] { return sumtext::ordinal(1, {.grammatical_case = static_cast<Case>(6), .unit = "сутки"}); },
+       ErrorKind::invalid_argument, "is not a case"},
+  };
+  for (const auto& r : rows) {
+    const Refusal o = RefusalOf(r.call);
+    EXPECT_EQ(o.kind, r.kind) << o.text;
+    EXPECT_TRUE(o.Says(r.says)) << o.text;
+  }
 }
 
 struct CountedCase {

@@ -69,7 +69,7 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
        "be given with it\n"},
       {{"fraction", "-g", "f", "1,5"},
        "sumtext: --gender and --animate are those of a noun given by forms, and a fraction without one has none\n"},
-      {{"ordinal", "--unit", "Сутки", "1"},
+      {{"fraction", "--unit", "Сутки", "2,25"},
        "sumtext: --unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
       {{"--noun", "рубль,рубля", "5"},
        "sumtext: --noun: noun 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},

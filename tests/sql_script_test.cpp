@@ -18,18 +18,31 @@ namespace {
 
 struct Function {
   sumtext::Conversion conversion;
-  std::string_view input;  // the first parameter, "value bigint"
-  std::string_view about;  // the comment on the function
+  std::string_view input;   // the first parameter, "value bigint"
+  std::string_view about;   // the comment on the function
+  std::string_view symbol;  // after the function's name in its C symbol: "_text" for "sumtext_date_text_sql"
+  std::string_view volatility = "IMMUTABLE";
 };
 
+// A date and a fraction are also taken as text, for what their types cannot hold: a month of a
+// year, a day of a month, a common fraction. A quoted literal goes to the text function, which
+// reads what the date or numeric type reads as that type does; as the date type reads a text
+// by the session's DateStyle, the date's text function is STABLE, as a cast of text to date is.
 constexpr Function kFunctions[] = {
-    {sumtext::Conversion::cardinal, "value bigint", "A whole number in Russian words"},
-    {sumtext::Conversion::ordinal, "value bigint", "A whole number as a Russian ordinal"},
-    {sumtext::Conversion::money, "amount numeric", "A money amount in Russian words, read exactly from the numeric"},
+    {sumtext::Conversion::cardinal, "value bigint", "A whole number in Russian words", ""},
+    {sumtext::Conversion::ordinal, "value bigint", "A whole number as a Russian ordinal", ""},
+    {sumtext::Conversion::money, "amount numeric", "A money amount in Russian words, read exactly from the numeric",
+     ""},
     {sumtext::Conversion::fraction, "value numeric",
-     "A decimal fraction of up to six decimals in Russian words, as written"},
-    {sumtext::Conversion::date, "d date", "A date in Russian words"},
-    {sumtext::Conversion::time, "t time", "A time of day in Russian words"},
+     "A decimal fraction of up to six decimals in Russian words, as written", ""},
+    {sumtext::Conversion::fraction, "value text",
+     "A common fraction (2/3, 1 1/2), or a decimal one read as a numeric, in Russian words", "_text"},
+    {sumtext::Conversion::date, "d date", "A date in Russian words", ""},
+    {sumtext::Conversion::date, "d text",
+     "A date as the date type reads it, or a month of a year (2026-12) or a day of a month (--12-21, 21.12), in "
+     "Russian words",
+     "_text", "STABLE"},
+    {sumtext::Conversion::time, "t time", "A time of day in Russian words", ""},
 };
 
 // The functions that read words back, each with the options of reading, and the check of an
@@ -117,7 +130,8 @@ std::string Script() {
       if (!names.empty()) names.append(", ");
       names.append(row.name);
     }
-    out << ")\nRETURNS text\nAS 'MODULE_PATHNAME', '" << name << "_sql'\nLANGUAGE C IMMUTABLE PARALLEL SAFE;\n\n";
+    out << ")\nRETURNS text\nAS 'MODULE_PATHNAME', '" << name << f.symbol << "_sql'\nLANGUAGE C " << f.volatility
+        << " PARALLEL SAFE;\n\n";
     out << "COMMENT ON FUNCTION " << name << "(" << types << ") IS\n'" << f.about << "; options: " << names << "';\n";
   }
   for (const Reader& f : kReaders) Declare(out, f, sumtext::parse_options_of());

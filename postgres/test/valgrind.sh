@@ -26,7 +26,9 @@ cluster_as_owner valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
     "$PG_BINDIR/postgres" --single -D "$CLUSTER_DIR/data" sumtext_valgrind \
     < "$CLUSTER_DIR/valgrind.sql" > "$CLUSTER_DIR/backend.log" 2>&1 || status=$?
 
-answers=$(grep -c '^	 1: sumtext\|^	 1: sum = ' "$CLUSTER_DIR/backend.log" || true)
+# An answer is a row's value; a statement that is not folded when planned (a STABLE function)
+# prints its column's description before it is refused, without one.
+answers=$(grep -c '^	 1: sum[a-z_]* = ' "$CLUSTER_DIR/backend.log" || true)
 errors=$(grep -c ' ERROR: ' "$CLUSTER_DIR/backend.log" || true)
 if ((status != 0)); then
   sed -n '/^==[0-9]*== [A-Z]/,$p' "$CLUSTER_DIR/memcheck.log" | head -n 100 >&2

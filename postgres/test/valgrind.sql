@@ -11,6 +11,11 @@ SELECT sumtext_date('2026-12-21', format => 'mixed')
 SELECT sumtext_time('17:30:15', 'dat')
 SELECT sumtext_cardinal(2, 'gen', unit => 'сутки')
 SELECT sumtext_fraction(1.5, unit => 'рубль', half => true)
+SELECT sumtext_ordinal(3, 'ins', unit => 'сутки')
+SELECT sumtext_date('2026-12', 'pre')
+SELECT sumtext_date('--12-21')
+SELECT sumtext_fraction('2/3', 'ins')
+SELECT sumtext_fraction('12.50')
 SELECT sumtext_money(-1)  -- refused
 SELECT sumtext_money('NaN')  -- refused
 SELECT sumtext_money(1e30)  -- refused
@@ -27,6 +32,9 @@ SELECT sumtext_cardinal(1, unit => repeat('бочонок', 50))  -- refused
 SELECT sumtext_ordinal(1, 'nom', repeat(E'\n', 300))  -- refused
 SELECT sumtext_money(1e100000)  -- refused
 SELECT sumtext_fraction(('0.' || repeat('1', 200))::numeric)  -- refused
+SELECT sumtext_date('2026-13')  -- refused
+SELECT sumtext_fraction('1/0')  -- refused
+SELECT sumtext_fraction('abc')  -- refused
 SELECT sumtext_parse_cardinal('Двадцати одного рубля')
 SELECT sumtext_parse_money('1 234 (одна тысяча двести тридцать четыре) доллара США 05 центов')
 SELECT sumtext_parse_fraction('минус пять сотых', true)
@@ -36,3 +44,4 @@ SELECT sumtext_parse_cardinal('двадцать одного два')  -- refuse
 SELECT sumtext_parse_cardinal(repeat('пять ', 20000))  -- refused
 SELECT sumtext_check(1, 'Один рубль', currency => 'XYZ')  -- refused
 SELECT sum(length(sumtext_money(g * 1.01, 'ins', 'USD', 'words') || sumtext_cardinal(g, 'pre', unit => 'копейка') || sumtext_ordinal(g, 'dat', 'f') || sumtext_fraction((g / 8.0)::numeric(12, 3), 'gen') || sumtext_date(date '2000-01-01' + g, 'ins'))) FROM generate_series(1, 2000) g
+SELECT sum(length(sumtext_fraction(g || '/7', 'dat') || sumtext_date('2026-' || lpad((g % 12 + 1)::text, 2, '0'), 'pre'))) FROM generate_series(1, 2000) g

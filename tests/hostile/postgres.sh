@@ -65,7 +65,8 @@ SQL
 # A 350 M-character text in each text argument, from a table: refused at once, by its size.
 for query in "sumtext_cardinal(1, unit => t)" "sumtext_cardinal(1, t)" "sumtext_cardinal(1, 'nom', t)" \
     "sumtext_ordinal(1, unit => t)" "sumtext_money(1, currency => t)" "sumtext_money(1, t)" \
-    "sumtext_money(1, format => t)" "sumtext_fraction(1.5, unit => t)" "sumtext_date('2026-12-21', t)"; do
+    "sumtext_money(1, format => t)" "sumtext_fraction(1.5, unit => t)" "sumtext_date('2026-12-21', t)" \
+    "sumtext_date(t)" "sumtext_fraction(t)"; do
   refused 22023 "SELECT $query FROM long_texts"
 done
 

@@ -1,10 +1,14 @@
--- Plural-only nouns, collective numerals, «полтора», the time of day and the mixed layout of
--- dates, through the same options as every front.
+-- Plural-only nouns counted and ordered, collective numerals, «полтора», the time of day and
+-- the mixed layout of dates, through the same options as every front.
 SELECT sumtext_cardinal(2, unit => 'сутки') AS two_days,
        sumtext_cardinal(2, 'gen', unit => 'сутки') AS of_two_days,
        sumtext_cardinal(3, unit => 'сотрудник', collective => true) AS three_employees,
        sumtext_cardinal(2, 'dat', unit => 'неделя', "both" => true) AS both_weeks,
        sumtext_cardinal(1500, unit => 'рубль', half => true) AS one_and_a_half_thousand;
+SELECT sumtext_ordinal(1, unit => 'сутки') AS first_day,
+       sumtext_ordinal(2, 'gen', unit => 'сутки') AS of_the_second_day,
+       sumtext_ordinal(3, 'ins', unit => 'сутки') AS the_third_day,
+       sumtext_ordinal(1, 'pre', unit => 'каникулы') AS first_holidays;
 SELECT sumtext_fraction(1.5, unit => 'рубль', half => true) AS one_and_a_half,
        sumtext_fraction(1.5, 'gen', 'процент', half => true) AS of_one_and_a_half,
        sumtext_fraction(2.5, unit => 'час', half => true) AS two_and_a_half;
