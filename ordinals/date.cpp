@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "numerals/nouns.h"
-#include "ordinals/internal/date_reader.h"
+#include "sumtext/internal/date_reader.h"
 #include "ordinals/internal/ordinal_forms.h"
 #include "ordinals/ordinal.h"
 #include "platform/errors.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "ordinals/internal/date_reader.h"
+#include "sumtext/internal/date_reader.h"
 #include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/date_shape.h"

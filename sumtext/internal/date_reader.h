@@ -1,4 +1,4 @@
-// ordinals/internal/date_reader.h — the reader of dates behind ParseDate, reporting why text
+// sumtext/internal/date_reader.h — the reader of dates behind ParseDate, reporting why text
 // is no date instead of raising, so that each interface raises its own error. Internal.
 //
 //   TDate d;
