@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "sumtext/internal/date_reader.h"
 #include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/date_reader.h"
 #include "sumtext/internal/date_shape.h"
 #include "sumtext/internal/names.h"
 
@@ -48,12 +48,12 @@ std::string_view Month(int month, Case c) {
 }
 
 // The words of a whole date or a year alone, as the reader of the library reads it.
-void AppendWhole(std::string& out, std::string_view value, svNumerals::enumPad pad, svNumerals::TDate& d) {
-  const svNumerals::detail::DateFault fault = svNumerals::detail::ReadDate(value, d);
-  if (fault != svNumerals::detail::DateFault::none) {
-    throw Error(ErrorKind::invalid_input, detail::Quoted(value, svNumerals::detail::WhyNoDate(fault, d)));
+void AppendWhole(std::string& out, std::string_view value, svNumerals::enumPad pad, detail::CalendarDate& d) {
+  const detail::DateFault fault = detail::ReadDate(value, d);
+  if (fault != detail::DateFault::none) {
+    throw Error(ErrorKind::invalid_input, detail::Quoted(value, detail::WhyNoDate(fault, d)));
   }
-  svNumerals::detail::AppendDateAs<svNumerals::detail::Utf8>(out, d, pad);
+  svNumerals::detail::AppendDateAs<svNumerals::detail::Utf8>(out, {d.year, d.month, d.day}, pad);
 }
 
 // «г.» for the last word, the noun «год» in whatever case.
@@ -68,7 +68,7 @@ std::string Words(std::string_view value, const DateOptions& options, const deta
   std::string out;
   switch (partial.shape) {
     case detail::DateShape::whole: {
-      svNumerals::TDate d;
+      detail::CalendarDate d;
       AppendWhole(out, value, pad, d);
       break;
     }
@@ -91,7 +91,7 @@ std::string Words(std::string_view value, const DateOptions& options, const deta
 // the day, whose digits it leaves as they are; a month of a year is its month's noun.
 std::string Mixed(std::string_view value, const DateOptions& options, const detail::PartialDate& partial) {
   detail::Pad(options.grammatical_case);
-  svNumerals::TDate d{partial.year, partial.month, partial.day};
+  detail::CalendarDate d{partial.year, partial.month, partial.day};
   if (partial.shape == detail::DateShape::whole) {
     std::string ignored;
     AppendWhole(ignored, value, svNumerals::wpI, d);
