@@ -1,5 +1,6 @@
-// numerals/internal/word_tables.h — the word of every unit, teen, ten, hundred and scale word, by
-// case and gender, and the agreement of a noun with a number. Internal to the library.
+// numerals/internal/word_tables.h — the core's word of every unit, teen, ten, hundred and scale
+// word in Windows-1251, looked up by enumPad and enumSex, and the agreement of a noun with a
+// number. Internal to the library.
 //
 //   detail::HundredWord(200, wpT, wsMan);    // "двумястами"
 //   detail::ScaleWord(2, 21, wpV);           // "тысячу"
@@ -17,6 +18,7 @@
 #include "numerals/enums.h"
 #include "numerals/internal/agreement.h"
 #include "platform/text.h"
+#include "sumtext/internal/word_tables.h"
 
 namespace svNumerals::detail {
 
@@ -27,136 +29,45 @@ using CaseWords = std::array<Word, kCaseCount>;
 // Words by gender: masculine, feminine, neuter.
 using GenderWords = std::array<Word, kGenderCount>;
 
-// Units by case. One and two change with the gender: see kOne and kTwo.
-// clang-format off
-inline constexpr CaseWords kUnits[] = {
-    {"ноль",   "ноля",    "ноль",   "нолю",    "нолем",    "ноле"},
-    {},
-    {},
-    {"три",    "трех",    "три",    "трем",    "тремя",    "трех"},
-    {"четыре", "четырех", "четыре", "четырем", "четырьмя", "четырех"},
-    {"пять",   "пяти",    "пять",   "пяти",    "пятью",    "пяти"},
-    {"шесть",  "шести",   "шесть",  "шести",   "шестью",   "шести"},
-    {"семь",   "семи",    "семь",   "семи",    "семью",    "семи"},
-    {"восемь", "восьми",  "восемь", "восьми",  "восемью",  "восьми"},
-    {"девять", "девяти",  "девять", "девяти",  "девятью",  "девяти"},
-};
-// clang-format on
+// A word of the core's tables in Windows-1251: every one fits in a Word's 24 bytes.
+struct Cp1251Word {
+  std::array<char, Word::kCapacity> bytes{};
+  std::size_t size = 0;
 
-// One by case (rows) and gender (columns).
-// clang-format off
-inline constexpr GenderWords kOne[] = {
-    {"один",   "одна",  "одно"},
-    {"одного", "одной", "одного"},
-    {"один",   "одну",  "одно"},
-    {"одному", "одной", "одному"},
-    {"одним",  "одной", "одним"},
-    {"одном",  "одной", "одном"},
+  constexpr std::string_view view() const noexcept { return {bytes.data(), size}; }
 };
-// clang-format on
 
-// Two by case and gender.
-// clang-format off
-inline constexpr GenderWords kTwo[] = {
-    {"два",   "две",   "два"},
-    {"двух",  "двух",  "двух"},
-    {"два",   "две",   "два"},
-    {"двум",  "двум",  "двум"},
-    {"двумя", "двумя", "двумя"},
-    {"двух",  "двух",  "двух"},
-};
-// clang-format on
+// A UTF-8 word of the core's tables in Windows-1251; a word the code page cannot hold, or
+// one too long, stops the compilation.
+constexpr Cp1251Word InCp1251(std::string_view utf8) {
+  Cp1251Word word;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = 0;
+    const std::size_t length = platform::detail::DecodeUtf8(utf8, pos, cp);
+    const int byte = length == 0 ? -1 : platform::detail::Cp1251Byte(cp);
+    if (byte < 0 || word.size == word.bytes.size()) throw "a word of the tables has no Windows-1251 text";
+    word.bytes[word.size++] = static_cast<char>(byte);
+    pos += length;
+  }
+  return word;
+}
 
-// Ten to nineteen by case.
-// clang-format off
-inline constexpr CaseWords kTeens[] = {
-    {"десять",       "десяти",       "десять",       "десяти",       "десятью",       "десяти"},
-    {"одиннадцать",  "одиннадцати",  "одиннадцать",  "одиннадцати",  "одиннадцатью",  "одиннадцати"},
-    {"двенадцать",   "двенадцати",   "двенадцать",   "двенадцати",   "двенадцатью",   "двенадцати"},
-    {"тринадцать",   "тринадцати",   "тринадцать",   "тринадцати",   "тринадцатью",   "тринадцати"},
-    {"четырнадцать", "четырнадцати", "четырнадцать", "четырнадцати", "четырнадцатью", "четырнадцати"},
-    {"пятнадцать",   "пятнадцати",   "пятнадцать",   "пятнадцати",   "пятнадцатью",   "пятнадцати"},
-    {"шестнадцать",  "шестнадцати",  "шестнадцать",  "шестнадцати",  "шестнадцатью",  "шестнадцати"},
-    {"семнадцать",   "семнадцати",   "семнадцать",   "семнадцати",   "семнадцатью",   "семнадцати"},
-    {"восемнадцать", "восемнадцати", "восемнадцать", "восемнадцати", "восемнадцатью", "восемнадцати"},
-    {"девятнадцать", "девятнадцати", "девятнадцать", "девятнадцати", "девятнадцатью", "девятнадцати"},
-};
-// clang-format on
+// A table of the core, row by row, in Windows-1251.
+template <typename T, std::size_t N>
+constexpr auto InCp1251(const std::array<T, N>& table) {
+  std::array<decltype(InCp1251(table[0])), N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = InCp1251(table[i]);
+  return out;
+}
 
-// Twenty to ninety by case.
-// clang-format off
-inline constexpr CaseWords kTens[] = {
-    {"двадцать",    "двадцати",     "двадцать",    "двадцати",     "двадцатью",      "двадцати"},
-    {"тридцать",    "тридцати",     "тридцать",    "тридцати",     "тридцатью",      "тридцати"},
-    {"сорок",       "сорока",       "сорок",       "сорока",       "сорока",         "сорока"},
-    {"пятьдесят",   "пятидесяти",   "пятьдесят",   "пятидесяти",   "пятьюдесятью",   "пятидесяти"},
-    {"шестьдесят",  "шестидесяти",  "шестьдесят",  "шестидесяти",  "шестьюдесятью",  "шестидесяти"},
-    {"семьдесят",   "семидесяти",   "семьдесят",   "семидесяти",   "семьюдесятью",   "семидесяти"},
-    {"восемьдесят", "восьмидесяти", "восемьдесят", "восьмидесяти", "восемьюдесятью", "восьмидесяти"},
-    {"девяносто",   "девяноста",    "девяносто",   "девяноста",    "девяноста",      "девяноста"},
-};
-// clang-format on
-
-// One hundred to nine hundred by case.
-// clang-format off
-inline constexpr CaseWords kHundreds[] = {
-    {"сто",       "ста",        "сто",       "ста",         "ста",           "ста"},
-    {"двести",    "двухсот",    "двести",    "двумстам",    "двумястами",    "двухстах"},
-    {"триста",    "трехсот",    "триста",    "тремстам",    "тремястами",    "трехстах"},
-    {"четыреста", "четырехсот", "четыреста", "четыремстам", "четырьмястами", "четырехстах"},
-    {"пятьсот",   "пятисот",    "пятьсот",   "пятистам",    "пятьюстами",    "пятистах"},
-    {"шестьсот",  "шестисот",   "шестьсот",  "шестистам",   "шестьюстами",   "шестистах"},
-    {"семьсот",   "семисот",    "семьсот",   "семистам",    "семьюстами",    "семистах"},
-    {"восемьсот", "восьмисот",  "восемьсот", "восьмистам",  "восемьюстами",  "восьмистах"},
-    {"девятьсот", "девятисот",  "девятьсот", "девятистам",  "девятьюстами",  "девятистах"},
-};
-// clang-format on
-
-// Each scale word by case (nominative, genitive, accusative, dative, instrumental,
-// prepositional), in the forms after 1, after 2-4, and after 0, 5-9 and the teens. In the
-// oblique cases the third form is empty and the second serves for every plural.
-using ScaleRow = std::array<std::array<Word, 3>, kCaseCount>;
-
-// clang-format off
-inline constexpr ScaleRow kScales[] = {
-    {{{"тысяча", "тысячи", "тысяч"},
-      {"тысячи", "тысяч", ""},
-      {"тысячу", "тысячи", "тысяч"},
-      {"тысяче", "тысячам", ""},
-      {"тысячей", "тысячами", ""},
-      {"тысяче", "тысячах", ""}}},
-    {{{"миллион", "миллиона", "миллионов"},
-      {"миллиона", "миллионов", ""},
-      {"миллион", "миллиона", "миллионов"},
-      {"миллиону", "миллионам", ""},
-      {"миллионом", "миллионами", ""},
-      {"миллионе", "миллионах", ""}}},
-    {{{"миллиард", "миллиарда", "миллиардов"},
-      {"миллиарда", "миллиардов", ""},
-      {"миллиард", "миллиарда", "миллиардов"},
-      {"миллиарду", "миллиардам", ""},
-      {"миллиардом", "миллиардами", ""},
-      {"миллиарде", "миллиардах", ""}}},
-    {{{"триллион", "триллиона", "триллионов"},
-      {"триллиона", "триллионов", ""},
-      {"триллион", "триллиона", "триллионов"},
-      {"триллиону", "триллионам", ""},
-      {"триллионом", "триллионами", ""},
-      {"триллионе", "триллионах", ""}}},
-    {{{"квадриллион", "квадриллиона", "квадриллионов"},
-      {"квадриллиона", "квадриллионов", ""},
-      {"квадриллион", "квадриллиона", "квадриллионов"},
-      {"квадриллиону", "квадриллионам", ""},
-      {"квадриллионом", "квадриллионами", ""},
-      {"квадриллионе", "квадриллионах", ""}}},
-    {{{"квинтиллион", "квинтиллиона", "квинтиллионов"},
-      {"квинтиллиона", "квинтиллионов", ""},
-      {"квинтиллион", "квинтиллиона", "квинтиллионов"},
-      {"квинтиллиону", "квинтиллионам", ""},
-      {"квинтиллионом", "квинтиллионами", ""},
-      {"квинтиллионе", "квинтиллионах", ""}}},
-};
-// clang-format on
+// The core's tables in Windows-1251, converted once at compile time.
+inline constexpr auto kUnits = InCp1251(sumtext::detail::kUnits);
+inline constexpr auto kOne = InCp1251(sumtext::detail::kOne);
+inline constexpr auto kTwo = InCp1251(sumtext::detail::kTwo);
+inline constexpr auto kTeens = InCp1251(sumtext::detail::kTeens);
+inline constexpr auto kTens = InCp1251(sumtext::detail::kTens);
+inline constexpr auto kHundreds = InCp1251(sumtext::detail::kHundreds);
+inline constexpr auto kScales = InCp1251(sumtext::detail::kScales);
 
 constexpr bool IsValid(enumPad pad, enumSex sex) noexcept { return IsValid(pad) && IsValid(sex); }
 
