@@ -17,6 +17,7 @@
 
 #include "numerals/enums.h"
 #include "numerals/internal/agreement.h"
+#include "numerals/internal/writers.h"
 #include "platform/text.h"
 #include "sumtext/internal/word_tables.h"
 
@@ -28,37 +29,6 @@ using platform::Word;
 using CaseWords = std::array<Word, kCaseCount>;
 // Words by gender: masculine, feminine, neuter.
 using GenderWords = std::array<Word, kGenderCount>;
-
-// A word of the core's tables in Windows-1251: every one fits in a Word's 24 bytes.
-struct Cp1251Word {
-  std::array<char, Word::kCapacity> bytes{};
-  std::size_t size = 0;
-
-  constexpr std::string_view view() const noexcept { return {bytes.data(), size}; }
-};
-
-// A UTF-8 word of the core's tables in Windows-1251; a word the code page cannot hold, or
-// one too long, stops the compilation.
-constexpr Cp1251Word InCp1251(std::string_view utf8) {
-  Cp1251Word word;
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    char32_t cp = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(utf8, pos, cp);
-    const int byte = length == 0 ? -1 : platform::detail::Cp1251Byte(cp);
-    if (byte < 0 || word.size == word.bytes.size()) throw "a word of the tables has no Windows-1251 text";
-    word.bytes[word.size++] = static_cast<char>(byte);
-    pos += length;
-  }
-  return word;
-}
-
-// A table of the core, row by row, in Windows-1251.
-template <typename T, std::size_t N>
-constexpr auto InCp1251(const std::array<T, N>& table) {
-  std::array<decltype(InCp1251(table[0])), N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = InCp1251(table[i]);
-  return out;
-}
 
 // The core's tables in Windows-1251, converted once at compile time.
 inline constexpr auto kUnits = InCp1251(sumtext::detail::kUnits);
