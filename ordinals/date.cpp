@@ -9,17 +9,15 @@
 #include "ordinals/internal/ordinal_forms.h"
 #include "ordinals/ordinal.h"
 #include "platform/errors.h"
+#include "sumtext/grammar.h"
 #include "sumtext/internal/date_reader.h"
+#include "sumtext/internal/month_words.h"
 
 namespace svNumerals {
 namespace {
 
 using platform::AnsiString;
 using platform::Word;
-
-// The month after a day is always in the genitive: двадцать первое декабря, к первому мая.
-constexpr Word kMonths[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                            "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
 
 // The months and the «одна » that a year leaves out, in each encoding.
 template <typename Encoding>
@@ -31,7 +29,11 @@ struct DateWords {
 template <typename Encoding>
 constexpr DateWords<Encoding> kDateWords = [] {
   DateWords<Encoding> words;
-  for (int m = 0; m < 12; ++m) words.months[m] = detail::Encoded<Encoding, 24>(kMonths[m].view());
+  // The month after a day is always in the genitive: двадцать первое декабря, к первому мая.
+  for (int m = 0; m < 12; ++m) {
+    const std::string_view month = sumtext::detail::kMonths[m][static_cast<int>(sumtext::Case::genitive)];
+    words.months[m] = detail::Encoded<Encoding, 24>(detail::InCp1251(month).view());
+  }
   words.one = detail::Encoded<Encoding, 24>(Word("одна ").view());
   return words;
 }();

@@ -8,28 +8,11 @@
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/date_reader.h"
 #include "sumtext/internal/date_shape.h"
+#include "sumtext/internal/month_words.h"
 #include "sumtext/internal/names.h"
 
 namespace sumtext {
 namespace {
-
-using CaseWords = std::array<std::string_view, 6>;
-
-// The months by case: nominative, genitive, accusative, dative, instrumental, prepositional.
-constexpr CaseWords kMonths[] = {
-    {"январь", "января", "январь", "январю", "январем", "январе"},
-    {"февраль", "февраля", "февраль", "февралю", "февралем", "феврале"},
-    {"март", "марта", "март", "марту", "мартом", "марте"},
-    {"апрель", "апреля", "апрель", "апрелю", "апрелем", "апреле"},
-    {"май", "мая", "май", "маю", "маем", "мае"},
-    {"июнь", "июня", "июнь", "июню", "июнем", "июне"},
-    {"июль", "июля", "июль", "июлю", "июлем", "июле"},
-    {"август", "августа", "август", "августу", "августом", "августе"},
-    {"сентябрь", "сентября", "сентябрь", "сентябрю", "сентябрем", "сентябре"},
-    {"октябрь", "октября", "октябрь", "октябрю", "октябрем", "октябре"},
-    {"ноябрь", "ноября", "ноябрь", "ноябрю", "ноябрем", "ноябре"},
-    {"декабрь", "декабря", "декабрь", "декабрю", "декабрем", "декабре"},
-};
 
 constexpr std::string_view kYearShort = "г.";
 
@@ -44,7 +27,7 @@ Layout LayoutOf(std::string_view format) {
 }
 
 std::string_view Month(int month, Case c) {
-  return kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(c)];
+  return detail::kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(c)];
 }
 
 // The words of a whole date or a year alone, as the reader of the library reads it.
