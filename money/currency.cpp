@@ -5,9 +5,11 @@
 #include <string>
 
 #include "money/internal/currency_nouns.h"
+#include "numerals/internal/writers.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 #include "platform/text.h"
+#include "sumtext/internal/currency_table.h"
 
 namespace svNumerals {
 namespace detail {
@@ -16,28 +18,19 @@ namespace {
 struct Currency {
   std::string_view code;
   uint8_t minorDigits;
-  platform::FixedText<32> whole;  // the dictionary names of the units
-  platform::FixedText<32> minor;  // empty where there is no minor unit
+  Cp1251Word whole;  // the dictionary names of the units
+  Cp1251Word minor;  // empty where there is no minor unit
 };
 
-// In the order of enumCurrency.
-// clang-format off
-constexpr Currency kCurrencies[] = {
-    {"RUB", 2, "рубль", "копейка"},
-    {"USD", 2, "доллар США", "цент"},
-    {"EUR", 2, "евро", "цент"},
-    {"CNY", 2, "юань", "фэнь"},
-    {"GBP", 2, "фунт стерлингов", "пенс"},
-    {"CHF", 2, "швейцарский франк", "сантим"},
-    {"JPY", 0, "иена", ""},
-    {"KZT", 2, "тенге", "тиын"},
-    {"BYN", 2, "белорусский рубль", "копейка"},
-    {"UAH", 2, "гривна", "копейка"},
-    {"TRY", 2, "турецкая лира", "куруш"},
-    {"INR", 2, "индийская рупия", "пайса"},
-    {"AED", 2, "дирхам ОАЭ", "филс"},
-};
-// clang-format on
+// The core's table, with the names in Windows-1251 for the dictionary.
+constexpr auto kCurrencies = [] {
+  std::array<Currency, sumtext::detail::kCurrencyTable.size()> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const sumtext::detail::CurrencyRow& row = sumtext::detail::kCurrencyTable[i];
+    table[i] = {row.code, row.minorDigits, InCp1251(row.whole), InCp1251(row.minor)};
+  }
+  return table;
+}();
 
 constexpr enumCurrency kMembers[] = {crRUB, crUSD, crEUR, crCNY, crGBP, crCHF, crJPY,
                                      crKZT, crBYN, crUAH, crTRY, crINR, crAED};

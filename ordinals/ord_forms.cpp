@@ -7,84 +7,23 @@
 #include "numerals/internal/writers.h"
 #include "ordinals/internal/ordinal_forms.h"
 #include "ordinals/ordinal.h"
+#include "sumtext/internal/ordinal_words.h"
 
 namespace svNumerals {
 namespace {
 
 using detail::Encoded;
 using detail::EncodedText;
-using platform::Word;
-
-// The nine endings, in the order: nominative masculine; genitive masculine and neuter;
-// dative; instrumental; prepositional; nominative feminine; accusative feminine;
-// nominative and accusative neuter; the other feminine cases.
-using Endings = std::array<Word, 9>;
-
-constexpr Endings kHardY = {"ый", "ого", "ому", "ым", "ом", "ая", "ую", "ое", "ой"};
-constexpr Endings kHardO = {"ой", "ого", "ому", "ым", "ом", "ая", "ую", "ое", "ой"};
-constexpr Endings kSoft = {"ий", "ьего", "ьему", "ьим", "ьем", "ья", "ью", "ье", "ьей"};
-
-struct Row {
-  Word cardinal;
-  Word stem;
-  const Endings* endings;
-};
-
-// Rows in the order of the numbers: 0..19, the tens 20..90, the hundreds 100..900.
-// clang-format off
-constexpr Row kRows[] = {
-    {"ноль", "нулев", &kHardO},
-    {"один", "перв", &kHardY},
-    {"два", "втор", &kHardO},
-    {"три", "трет", &kSoft},
-    {"четыре", "четверт", &kHardY},
-    {"пять", "пят", &kHardY},
-    {"шесть", "шест", &kHardO},
-    {"семь", "седьм", &kHardO},
-    {"восемь", "восьм", &kHardO},
-    {"девять", "девят", &kHardY},
-    {"десять", "десят", &kHardY},
-    {"одиннадцать", "одиннадцат", &kHardY},
-    {"двенадцать", "двенадцат", &kHardY},
-    {"тринадцать", "тринадцат", &kHardY},
-    {"четырнадцать", "четырнадцат", &kHardY},
-    {"пятнадцать", "пятнадцат", &kHardY},
-    {"шестнадцать", "шестнадцат", &kHardY},
-    {"семнадцать", "семнадцат", &kHardY},
-    {"восемнадцать", "восемнадцат", &kHardY},
-    {"девятнадцать", "девятнадцат", &kHardY},
-    {"двадцать", "двадцат", &kHardY},
-    {"тридцать", "тридцат", &kHardY},
-    {"сорок", "сороков", &kHardO},
-    {"пятьдесят", "пятидесят", &kHardY},
-    {"шестьдесят", "шестидесят", &kHardY},
-    {"семьдесят", "семидесят", &kHardY},
-    {"восемьдесят", "восьмидесят", &kHardY},
-    {"девяносто", "девяност", &kHardY},
-    {"сто", "сот", &kHardY},
-    {"двести", "двухсот", &kHardY},
-    {"триста", "трехсот", &kHardY},
-    {"четыреста", "четырехсот", &kHardY},
-    {"пятьсот", "пятисот", &kHardY},
-    {"шестьсот", "шестисот", &kHardY},
-    {"семьсот", "семисот", &kHardY},
-    {"восемьсот", "восьмисот", &kHardY},
-    {"девятьсот", "девятисот", &kHardY},
-};
-// clang-format on
-
-constexpr int kFirstTen = 20;
-constexpr int kFirstHundred = 28;
-
-// The ordinal stems of the scale words, thousand to quintillion; all take kHardY.
-constexpr Word kScaleStems[] = {"тысячн", "миллионн", "миллиардн", "триллионн", "квадриллионн", "квинтиллионн"};
-
-// Ending item by case (rows) and gender (columns); the masculine accusative depends on animacy.
-// clang-format off
-constexpr int kEndingItem[kCaseCount][kGenderCount] = {
-    {1, 6, 8}, {2, 9, 2}, {1, 7, 8}, {3, 9, 3}, {4, 9, 4}, {5, 9, 5},
-};
-// clang-format on
+using detail::InCp1251;
+using sumtext::detail::Endings;
+using sumtext::detail::kEndingItem;
+using sumtext::detail::kFirstHundred;
+using sumtext::detail::kFirstTen;
+using sumtext::detail::kHardO;
+using sumtext::detail::kHardY;
+using sumtext::detail::kRows;
+using sumtext::detail::kScaleStems;
+using sumtext::detail::kSoft;
 
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
 constexpr int kScaleCount = static_cast<int>(std::size(kScaleStems));
@@ -108,16 +47,16 @@ template <typename Encoding>
 constexpr OrdinalWords<Encoding> MakeOrdinalWords() {
   OrdinalWords<Encoding> w;
   for (int i = 0; i < kRowCount; ++i) {
-    w.stems[i] = Encoded<Encoding, 24>(kRows[i].stem.view());
+    w.stems[i] = Encoded<Encoding, 24>(InCp1251(kRows[i].stem).view());
     w.endingsOf[i] = EndingsIndex(kRows[i].endings);
   }
   for (int i = 0; i < kScaleCount; ++i) {
-    w.stems[kRowCount + i] = Encoded<Encoding, 24>(kScaleStems[i].view());
+    w.stems[kRowCount + i] = Encoded<Encoding, 24>(InCp1251(kScaleStems[i]).view());
     w.endingsOf[kRowCount + i] = 0;
   }
   const Endings* all[] = {&kHardY, &kHardO, &kSoft};
   for (int e = 0; e < 3; ++e) {
-    for (int item = 0; item < 9; ++item) w.endings[e][item] = Encoded<Encoding, 8>((*all[e])[item].view());
+    for (int item = 0; item < 9; ++item) w.endings[e][item] = Encoded<Encoding, 8>(InCp1251((*all[e])[item]).view());
   }
   return w;
 }
@@ -143,9 +82,16 @@ int OrdinalEnding(enumPad pad, enumSex sex, bool life) noexcept {
   return kEndingItem[pad][sex];
 }
 
+// The cardinal word of each row in Windows-1251, as SelOrdWord is given it.
+constexpr auto kCardinals = [] {
+  std::array<Cp1251Word, kRows.size()> cardinals{};
+  for (std::size_t i = 0; i < kRows.size(); ++i) cardinals[i] = InCp1251(kRows[i].cardinal);
+  return cardinals;
+}();
+
 int OrdinalRow(std::string_view cardinal) noexcept {
-  for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) {
-    if (kRows[i].cardinal.view() == cardinal) return i;
+  for (int i = 0; i < static_cast<int>(kCardinals.size()); ++i) {
+    if (kCardinals[i].view() == cardinal) return i;
   }
   return -1;
 }

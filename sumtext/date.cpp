@@ -4,32 +4,15 @@
 #include <array>
 #include <string>
 
-#include "ordinals/internal/date_reader.h"
 #include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/date_reader.h"
 #include "sumtext/internal/date_shape.h"
+#include "sumtext/internal/month_words.h"
 #include "sumtext/internal/names.h"
 
 namespace sumtext {
 namespace {
-
-using CaseWords = std::array<std::string_view, 6>;
-
-// The months by case: nominative, genitive, accusative, dative, instrumental, prepositional.
-constexpr CaseWords kMonths[] = {
-    {"январь", "января", "январь", "январю", "январем", "январе"},
-    {"февраль", "февраля", "февраль", "февралю", "февралем", "феврале"},
-    {"март", "марта", "март", "марту", "мартом", "марте"},
-    {"апрель", "апреля", "апрель", "апрелю", "апрелем", "апреле"},
-    {"май", "мая", "май", "маю", "маем", "мае"},
-    {"июнь", "июня", "июнь", "июню", "июнем", "июне"},
-    {"июль", "июля", "июль", "июлю", "июлем", "июле"},
-    {"август", "августа", "август", "августу", "августом", "августе"},
-    {"сентябрь", "сентября", "сентябрь", "сентябрю", "сентябрем", "сентябре"},
-    {"октябрь", "октября", "октябрь", "октябрю", "октябрем", "октябре"},
-    {"ноябрь", "ноября", "ноябрь", "ноябрю", "ноябрем", "ноябре"},
-    {"декабрь", "декабря", "декабрь", "декабрю", "декабрем", "декабре"},
-};
 
 constexpr std::string_view kYearShort = "г.";
 
@@ -44,16 +27,16 @@ Layout LayoutOf(std::string_view format) {
 }
 
 std::string_view Month(int month, Case c) {
-  return kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(c)];
+  return detail::kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(c)];
 }
 
 // The words of a whole date or a year alone, as the reader of the library reads it.
-void AppendWhole(std::string& out, std::string_view value, svNumerals::enumPad pad, svNumerals::TDate& d) {
-  const svNumerals::detail::DateFault fault = svNumerals::detail::ReadDate(value, d);
-  if (fault != svNumerals::detail::DateFault::none) {
-    throw Error(ErrorKind::invalid_input, detail::Quoted(value, svNumerals::detail::WhyNoDate(fault, d)));
+void AppendWhole(std::string& out, std::string_view value, svNumerals::enumPad pad, detail::CalendarDate& d) {
+  const detail::DateFault fault = detail::ReadDate(value, d);
+  if (fault != detail::DateFault::none) {
+    throw Error(ErrorKind::invalid_input, detail::Quoted(value, detail::WhyNoDate(fault, d)));
   }
-  svNumerals::detail::AppendDateAs<svNumerals::detail::Utf8>(out, d, pad);
+  svNumerals::detail::AppendDateAs<svNumerals::detail::Utf8>(out, {d.year, d.month, d.day}, pad);
 }
 
 // «г.» for the last word, the noun «год» in whatever case.
@@ -68,7 +51,7 @@ std::string Words(std::string_view value, const DateOptions& options, const deta
   std::string out;
   switch (partial.shape) {
     case detail::DateShape::whole: {
-      svNumerals::TDate d;
+      detail::CalendarDate d;
       AppendWhole(out, value, pad, d);
       break;
     }
@@ -91,7 +74,7 @@ std::string Words(std::string_view value, const DateOptions& options, const deta
 // the day, whose digits it leaves as they are; a month of a year is its month's noun.
 std::string Mixed(std::string_view value, const DateOptions& options, const detail::PartialDate& partial) {
   detail::Pad(options.grammatical_case);
-  svNumerals::TDate d{partial.year, partial.month, partial.day};
+  detail::CalendarDate d{partial.year, partial.month, partial.day};
   if (partial.shape == detail::DateShape::whole) {
     std::string ignored;
     AppendWhole(ignored, value, svNumerals::wpI, d);

@@ -48,16 +48,11 @@
 #include <string_view>
 
 #include "sumtext/export.h"
+#include "sumtext/grammar.h"  // IWYU pragma: export
 
 namespace sumtext {
 
 class Noun;  // a noun of any paradigm, made once: <sumtext/noun.h>
-
-// The grammatical case (падеж).
-enum class Case : unsigned char { nominative, genitive, accusative, dative, instrumental, prepositional };
-
-// The grammatical gender (род).
-enum class Gender : unsigned char { masculine, feminine, neuter };
 
 // What kind of argument a conversion refused.
 enum class ErrorKind : unsigned char {

@@ -1,5 +1,6 @@
-// numerals/internal/agreement.h — the agreement table of a noun with a number, shared by the writers
-// of numerals, scale words, money and the public Agree. Internal to the library.
+// numerals/internal/agreement.h — the core's agreement of a noun with a number in the terms
+// of the Windows-1251 API (enumPad, enumSex, TAgreement), and the forms it picks from a
+// TNoun or from a caller's TNounForms. Internal to the library.
 //
 //   detail::Agreement(22, wpV, wsMan, true);                  // "двадцать два студента": the 2-4 form
 //   detail::FormFor({"рубль", "рубля", "рублей", ""}, TFormSlot::For0);   // "рублей"
@@ -12,85 +13,35 @@
 
 #include "numerals/enums.h"
 #include "numerals/nouns.h"
+#include "sumtext/internal/agreement.h"
 
 namespace svNumerals::detail {
 
-// What a number ends in, as far as its noun is concerned.
-enum class NumberEnding : uint8_t { ZeroOrScale, One, FewAlone, FewCompound, Other };
+// The API's enums name the core's members in the core's order, so each converts by value.
+static_assert(static_cast<int>(sumtext::Case::nominative) == wpI && static_cast<int>(sumtext::Case::genitive) == wpR &&
+              static_cast<int>(sumtext::Case::accusative) == wpV && static_cast<int>(sumtext::Case::dative) == wpD &&
+              static_cast<int>(sumtext::Case::instrumental) == wpT &&
+              static_cast<int>(sumtext::Case::prepositional) == wpP);
+static_assert(static_cast<int>(sumtext::Gender::masculine) == wsMan &&
+              static_cast<int>(sumtext::Gender::feminine) == wsWoman &&
+              static_cast<int>(sumtext::Gender::neuter) == wsNone);
+static_assert(static_cast<int>(sumtext::detail::NounNumber::Singular) == static_cast<int>(TNounNumber::Singular) &&
+              static_cast<int>(sumtext::detail::NounNumber::Few) == static_cast<int>(TNounNumber::Few) &&
+              static_cast<int>(sumtext::detail::NounNumber::Plural) == static_cast<int>(TNounNumber::Plural));
+static_assert(static_cast<int>(sumtext::detail::FormSlot::For1) == static_cast<int>(TFormSlot::For1) &&
+              static_cast<int>(sumtext::detail::FormSlot::For234) == static_cast<int>(TFormSlot::For234) &&
+              static_cast<int>(sumtext::detail::FormSlot::For05_9) == static_cast<int>(TFormSlot::For05_9) &&
+              static_cast<int>(sumtext::detail::FormSlot::For0) == static_cast<int>(TFormSlot::For0));
 
-// Where a noun takes its case from, and how the numeral is written.
-enum class NounCase : uint8_t { Asked, Genitive };
-enum class NumeralCase : uint8_t { Asked, Genitive, LastOneGenitive };
+// A case or gender beyond the members converts as well, and stays beyond them.
+constexpr sumtext::Case CaseOf(enumPad pad) noexcept { return static_cast<sumtext::Case>(pad); }
+constexpr sumtext::Gender GenderOf(enumSex sex) noexcept { return static_cast<sumtext::Gender>(sex); }
+constexpr enumPad PadOf(sumtext::Case grammaticalCase) noexcept { return static_cast<enumPad>(grammaticalCase); }
 
-struct AgreementCell {
-  TNounNumber number;
-  NounCase noun;
-  NumeralCase numeral;
-  TFormSlot slot;
-};
-
-// Columns: the nominative and inanimate accusative; the animate accusative; the other cases.
-enum AgreementColumn { kDirect, kAnimate, kOblique };
-
-namespace agreement_table {
-using N = TNounNumber;
-using C = NounCase;
-using M = NumeralCase;
-using S = TFormSlot;
-
-// By NumberEnding (rows) and AgreementColumn (columns).
-inline constexpr AgreementCell kCells[5][3] = {
-    // 0, whole thousands, millions ...: "ноль рублей", "одной тысяче рублей", "две тысячи студентов".
-    {{N::Plural, C::Genitive, M::Asked, S::For0},
-     {N::Plural, C::Genitive, M::Asked, S::For0},
-     {N::Plural, C::Genitive, M::Asked, S::For0}},
-    // 1, 21, 101: "один рубль", "двадцать одного студента", "двадцати одному рублю". The
-    // animate noun keeps its own accusative: the genitive's form for "студента", but "мужчину".
-    {{N::Singular, C::Asked, M::Asked, S::For1},
-     {N::Singular, C::Asked, M::LastOneGenitive, S::For1},
-     {N::Singular, C::Asked, M::Asked, S::For1}},
-    // 2, 3, 4 alone: "два рубля", "двух студентов", "двум рублям".
-    {{N::Few, C::Asked, M::Asked, S::For234},
-     {N::Plural, C::Genitive, M::Genitive, S::For05_9},
-     {N::Plural, C::Asked, M::Asked, S::For234}},
-    // 22, 103, 1004: "двадцать два рубля", "двадцать два студента", "двадцати двум рублям".
-    {{N::Few, C::Asked, M::Asked, S::For234},
-     {N::Few, C::Asked, M::Asked, S::For234},
-     {N::Plural, C::Asked, M::Asked, S::For234}},
-    // 5-20, 11-14, 25, 111: "пять рублей", "пять студентов", "пяти рублям".
-    {{N::Plural, C::Genitive, M::Asked, S::For05_9},
-     {N::Plural, C::Genitive, M::Asked, S::For05_9},
-     {N::Plural, C::Asked, M::Asked, S::For05_9}},
-};
-}  // namespace agreement_table
-
-constexpr NumberEnding EndingOf(uint64_t value) noexcept {
-  if (value % 1000 == 0) return NumberEnding::ZeroOrScale;
-  const uint64_t lastTwo = value % 100;
-  const uint64_t last = value % 10;
-  if (lastTwo >= 10 && lastTwo <= 20) return NumberEnding::Other;
-  if (last == 1) return NumberEnding::One;
-  if (last >= 2 && last <= 4) return value < 10 ? NumberEnding::FewAlone : NumberEnding::FewCompound;
-  return NumberEnding::Other;
-}
-
-// The animate accusative of the singular is the genitive for masculine nouns only:
-// "одного студента" but "одну студентку".
-constexpr AgreementColumn ColumnOf(NumberEnding ending, enumPad pad, enumSex gender, bool animate) noexcept {
-  if (pad == wpI) return kDirect;
-  if (pad != wpV) return kOblique;
-  if (!animate || (ending == NumberEnding::One && gender != wsMan)) return kDirect;
-  return kAnimate;
-}
-
-// The cell of the table, resolved for the case asked. Where the cell says genitive the noun
-// is genitive even for a case out of range ("рублей" after 0 in any case); otherwise such a
-// case stays as it is, and no form has an entry for it.
 constexpr TAgreement Agreement(uint64_t value, enumPad pad, enumSex gender, bool animate) noexcept {
-  const NumberEnding ending = EndingOf(value);
-  const AgreementCell& cell = agreement_table::kCells[static_cast<int>(ending)][ColumnOf(ending, pad, gender, animate)];
-  return {cell.number, cell.noun == NounCase::Genitive ? wpR : pad, cell.numeral == NumeralCase::Genitive ? wpR : pad,
-          cell.numeral == NumeralCase::LastOneGenitive, cell.slot};
+  const sumtext::detail::NounAgreement a = sumtext::detail::Agreement(value, CaseOf(pad), GenderOf(gender), animate);
+  return {static_cast<TNounNumber>(a.number), PadOf(a.nounCase), PadOf(a.numeralCase), a.lastOneGenitive,
+          static_cast<TFormSlot>(a.slot)};
 }
 
 // A given form by its slot: an empty form after 0, 5-9 falls back to the form after 2-4, and

@@ -1,5 +1,6 @@
-// numerals/internal/fraction_words.h — the words of a decimal fraction, «целая» and «десятая» ..
-// «миллионная», as nouns that agree with their numeral. Internal to the library.
+// numerals/internal/fraction_words.h — the core's words of a decimal fraction, «целая» and
+// «десятая» .. «миллионная», in either encoding and as nouns that agree with their numeral.
+// Internal to the library.
 //
 //   detail::FractionWordFor(21, detail::kWholeWord, wpD);        // "целой"
 //   detail::FractionWordFor(5, detail::kDecimalWords[1], wpT);   // "сотыми"
@@ -14,41 +15,29 @@
 #include "numerals/internal/word_tables.h"
 #include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
+#include "sumtext/internal/fraction_words.h"
 
 namespace svNumerals::detail {
 
-// A fraction word declines as a feminine adjective whose noun («часть», «доля») is left out,
-// and counts as a feminine noun: after 2-4 it is «целых», «десятых», as after 5.
+// A fraction word of the core in Windows-1251. It declines as a feminine adjective whose noun
+// («часть», «доля») is left out, and counts as a feminine noun: after 2-4 it is «целых»,
+// «десятых», as after 5.
 struct FractionWord {
-  CaseWords singular;  // одна целая, одной десятой
-  CaseWords plural;    // пяти целых, двум десятым
+  std::array<Cp1251Word, kCaseCount> singular;  // одна целая, одной десятой
+  std::array<Cp1251Word, kCaseCount> plural;    // пяти целых, двум десятым
 };
 
-// Cases: nominative, genitive, accusative, dative, instrumental, prepositional.
-// clang-format off
-inline constexpr FractionWord kWholeWords = {
-    {"целая", "целой", "целую", "целой", "целой", "целой"},
-    {"целых", "целых", "целых", "целым", "целыми", "целых"},
-};
-// clang-format on
+constexpr FractionWord InCp1251(const sumtext::detail::FractionWord& word) {
+  return {InCp1251(word.singular), InCp1251(word.plural)};
+}
 
-// By the number of decimals, one to six.
-// clang-format off
-inline constexpr FractionWord kDecimalWordTable[] = {
-    {{"десятая", "десятой", "десятую", "десятой", "десятой", "десятой"},
-     {"десятых", "десятых", "десятых", "десятым", "десятыми", "десятых"}},
-    {{"сотая", "сотой", "сотую", "сотой", "сотой", "сотой"},
-     {"сотых", "сотых", "сотых", "сотым", "сотыми", "сотых"}},
-    {{"тысячная", "тысячной", "тысячную", "тысячной", "тысячной", "тысячной"},
-     {"тысячных", "тысячных", "тысячных", "тысячным", "тысячными", "тысячных"}},
-    {{"десятитысячная", "десятитысячной", "десятитысячную", "десятитысячной", "десятитысячной", "десятитысячной"},
-     {"десятитысячных", "десятитысячных", "десятитысячных", "десятитысячным", "десятитысячными", "десятитысячных"}},
-    {{"стотысячная", "стотысячной", "стотысячную", "стотысячной", "стотысячной", "стотысячной"},
-     {"стотысячных", "стотысячных", "стотысячных", "стотысячным", "стотысячными", "стотысячных"}},
-    {{"миллионная", "миллионной", "миллионную", "миллионной", "миллионной", "миллионной"},
-     {"миллионных", "миллионных", "миллионных", "миллионным", "миллионными", "миллионных"}},
-};
-// clang-format on
+// «целая», and the decimals by their number, one to six.
+inline constexpr FractionWord kWholeWords = InCp1251(sumtext::detail::kWholeWords);
+inline constexpr std::array<FractionWord, 6> kDecimalWordTable = [] {
+  std::array<FractionWord, 6> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = InCp1251(sumtext::detail::kDecimalWordTable[i]);
+  return table;
+}();
 
 // The paradigm of a fraction word, for the agreement rule that every noun follows.
 constexpr TNoun MakeFractionNoun(const FractionWord& word) {

@@ -63,6 +63,37 @@ struct Utf8 {
   }
 };
 
+// A word of the core's tables in Windows-1251: every one fits in a Word's 24 bytes.
+struct Cp1251Word {
+  std::array<char, platform::Word::kCapacity> bytes{};
+  std::size_t size = 0;
+
+  constexpr std::string_view view() const noexcept { return {bytes.data(), size}; }
+};
+
+// A UTF-8 word of the core's tables in Windows-1251; a word the code page cannot hold, or
+// one too long, stops the compilation.
+constexpr Cp1251Word InCp1251(std::string_view utf8) {
+  Cp1251Word word;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = 0;
+    const std::size_t length = platform::detail::DecodeUtf8(utf8, pos, cp);
+    const int byte = length == 0 ? -1 : platform::detail::Cp1251Byte(cp);
+    if (byte < 0 || word.size == word.bytes.size()) throw "a word of the tables has no Windows-1251 text";
+    word.bytes[word.size++] = static_cast<char>(byte);
+    pos += length;
+  }
+  return word;
+}
+
+// A table of the core, row by row, in Windows-1251.
+template <typename T, std::size_t N>
+constexpr auto InCp1251(const std::array<T, N>& table) {
+  std::array<decltype(InCp1251(table[0])), N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = InCp1251(table[i]);
+  return out;
+}
+
 // Words in a slot of fixed size, so that writing them can be one copy of the whole slot
 // whatever their length; the bytes past size are scratch that the next write covers.
 template <typename Encoding, std::size_t Capacity>
