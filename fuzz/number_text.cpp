@@ -19,6 +19,7 @@
 #include "numerals/fraction.h"
 #include "platform/errors.h"
 #include "platform/text.h"
+#include "sumtext/internal/common_fraction.h"
 #include "sumtext/internal/number_text.h"
 #include "sumtext/sumtext.h"
 
@@ -190,8 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (read && number.negative) {
     CheckFractionBelowZero(text, c);
   } else {
+    // The UTF-8 fractions also read common fractions, "2/3" and "1 1/2", which Frac2Word does not.
     CheckAgreement(
-        text, widened, [&] { return sumtext::fraction(text, {.grammatical_case = c}); },
+        text, widened || sumtext::detail::IsCommonFraction(text),
+        [&] { return sumtext::fraction(text, {.grammatical_case = c}); },
         [&] { return svNumerals::Frac2Word(ansi, pad); });
   }
   return 0;
