@@ -484,6 +484,35 @@ def test_the_russian_names_work_in_a_russian_calc(lo_ru):
     assert got == [(want(), 0) for _, want in RUSSIAN_FORMULAS]
 
 
+PAGE = Path(__file__).resolve().parents[2] / "docs" / "spreadsheet.md"
+
+
+def page_examples(english):
+    """The rows `=FORMULA` | cell of the page's tables whose formula names the functions in
+    English (or in Russian): the formula, and the cell's text, where (empty) is an empty text
+    and a date serial is its number before ", ... as a date"."""
+    rows = re.findall(r"^\| `(=[^`]+)` \| (.*) \|$", PAGE.read_text(encoding="utf-8"), re.MULTILINE)
+    for formula, cell in rows:
+        if formula.startswith("=SUMTEXT.") == english:
+            if cell.endswith(" as a date"):
+                cell = cell.partition(", ")[0]
+            yield formula, "" if cell == "(empty)" else cell
+
+
+@pytest.mark.parametrize("language", ["en-US", "ru-RU"])
+def test_the_pages_examples_give_the_cells_it_shows(language, request):
+    running = request.getfixturevalue("lo" if language == "en-US" else "lo_ru")
+    examples = list(page_examples(language == "en-US"))
+    document = running.new_document()
+    sheet = document.Sheets.getByIndex(0)
+    for row, (formula, _) in enumerate(examples):
+        sheet.getCellByPosition(0, row).FormulaLocal = formula
+    document.calculateAll()
+    got = [sheet.getCellByPosition(0, row).getString() for row in range(len(examples))]
+    document.close(True)
+    assert examples and got == [cell for _, cell in examples]
+
+
 # A document loaded by the conversion is calculated afresh, not shown with the results it was
 # saved with.
 RECALCULATE_ON_LOAD = (("/org.openoffice.Office.Calc/Formula/Load", "ODFRecalcMode", 0),)
