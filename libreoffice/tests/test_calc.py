@@ -173,8 +173,9 @@ def test_an_amount_is_read_as_calc_shows_it_to_two_decimals(document):
 
 # Time serials whose time of day a reading other than the cell's display gets wrong: the
 # fraction of a day of a date and time, a second Calc cuts rather than rounds (0.999999999 is
-# 23:59:59), a sum a hair below a whole second (0.1+0.2 of a day), a date and time before the
-# null date (-0.25 is 18:00 of the day before).
+# 23:59:59, where a date and time rounds it to the next day), a double a hair below a whole
+# second that Calc shows as that second (1/3 is 28799.999... seconds, shown 08:00:00), a date
+# and time before the null date (-0.25 is 18:00 of the day before).
 TIMES = ["TIME(17; 30; 15)", "DATE(2026; 12; 21) + TIME(17; 30; 15)", "17.5/24", "1/3", "2/3", "0.999999999",
          "1 - 1E-12", "-0.25", "-700000.75", "0.1 + 0.2", "TIME(0; 0; 1)*7", "TIMEVALUE(\"05:07:59\")", "0.7",
          "100000 + TIME(13; 13; 13)", "11000000.5", "46377 + 59/1440"]
