@@ -10,6 +10,7 @@
 #include "money/internal/currency_nouns.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
+#include "sumtext/internal/amount.h"
 
 namespace svNumerals {
 namespace {
@@ -109,30 +110,18 @@ bool ToInt64(std::string_view digits, int64_t& value) {
   return ec == std::errc() && end == digits.data() + digits.size();
 }
 
-int64_t PowerOfTen(int digits) {
-  int64_t p = 1;
-  while (digits-- > 0) p *= 10;
-  return p;
-}
+using sumtext::detail::PowerOfTen;
 
-// Rounds half away from zero at the minor digits: the first digit dropped decides.
+// Rounds half away from zero at the minor digits, as the core rounds every amount.
 MoneyAmount Round(const Digits& d, int minorDigits, std::string_view quoted) {
   const std::size_t first = d.whole.find_first_not_of('0');
   const std::string_view whole =
       first == std::string::npos ? std::string_view() : std::string_view(d.whole).substr(first);
-  std::string minorText = d.fraction.substr(0, static_cast<std::size_t>(minorDigits));
-  minorText.resize(static_cast<std::size_t>(minorDigits), '0');
-  const bool up = d.fraction.size() > static_cast<std::size_t>(minorDigits) && d.fraction[minorDigits] >= '5';
-  MoneyAmount a;
-  if (!ToInt64(whole, a.units)) OutOfRange(quoted);
-  ToInt64(minorText, a.minor);
-  if (up && ++a.minor == PowerOfTen(minorDigits)) {
-    a.minor = 0;
-    if (a.units == INT64_MAX) OutOfRange(quoted);
-    ++a.units;
-  }
-  if (d.negative) a = {-a.units, -a.minor};
-  return a;
+  int64_t units = 0;
+  if (!ToInt64(whole, units)) OutOfRange(quoted);
+  const auto rounded = sumtext::detail::Rounded(static_cast<uint64_t>(units), d.fraction, minorDigits, d.negative);
+  if (!rounded) OutOfRange(quoted);
+  return {rounded->units, rounded->minor};
 }
 
 // The long double's own decimal digits: from 2^(digits - 7) on its spacing (2^-6 or more)

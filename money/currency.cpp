@@ -9,7 +9,7 @@
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 #include "platform/text.h"
-#include "sumtext/internal/currency_table.h"
+#include "sumtext/internal/currency.h"
 
 namespace svNumerals {
 namespace detail {
@@ -84,14 +84,9 @@ const CurrencyUnits& UnitsOf(enumCurrency currency) {
 const CurrencyFacts& CurrencyOf(enumCurrency currency) { return detail::UnitsOf(currency).facts; }
 
 std::optional<enumCurrency> FindCurrency(std::string_view code) noexcept {
-  const auto same = [code](enumCurrency c) {
-    const std::string_view known = detail::kCurrencies[c].code;
-    return std::equal(known.begin(), known.end(), code.begin(), code.end(),
-                      [](char a, char b) { return a == platform::AnsiUpperChar(b); });
-  };
-  const auto* it = std::find_if(std::begin(detail::kMembers), std::end(detail::kMembers), same);
-  if (it == std::end(detail::kMembers)) return std::nullopt;
-  return *it;
+  const auto found = sumtext::detail::FindCurrencyCode(code);
+  if (!found) return std::nullopt;
+  return detail::kMembers[sumtext::detail::IndexOf(*found)];
 }
 
 std::span<const enumCurrency> Currencies() noexcept { return detail::kMembers; }

@@ -31,8 +31,12 @@ void Capitalize(std::string& out, std::size_t at) {
 // One amount in one layout; each member function appends one part.
 class Writer {
  public:
-  Writer(std::string& out, svNumerals::enumPad pad, svNumerals::enumCurrency currency, const MoneyLayout& layout)
-      : out_(out), pad_(pad), units_(nd::UnitsOf(currency)), marks_(MarksOf(currency)), layout_(layout) {}
+  Writer(std::string& out, svNumerals::enumPad pad, CurrencyId currency, const MoneyLayout& layout)
+      : out_(out),
+        pad_(pad),
+        units_(nd::UnitsOf(static_cast<svNumerals::enumCurrency>(IndexOf(currency)))),
+        marks_(MarksOf(currency)),
+        layout_(layout) {}
 
   void Write(Units amount, bool negative) {
     const std::size_t start = out_.size();
@@ -173,9 +177,9 @@ class Writer {
 
 }  // namespace
 
-void AppendMoney(std::string& out, Units amount, bool negative, svNumerals::enumPad pad,
-                 svNumerals::enumCurrency currency, const MoneyLayout& layout) {
-  Writer(out, pad, currency, layout).Write(amount, negative);
+void AppendMoney(std::string& out, Units amount, bool negative, Case grammatical_case, CurrencyId currency,
+                 const MoneyLayout& layout) {
+  Writer(out, Pad(grammatical_case), currency, layout).Write(amount, negative);
 }
 
 }  // namespace sumtext::detail
