@@ -459,6 +459,97 @@ TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
   }
 }
 
+// Masks and format strings lay a number out in UTF-8 as the Windows-1251 Num2Word lays it, with
+// the caller's forms or a unit after the digits; where that API refuses, so does this one.
+TEST(Utf8Api, MaskedCardinalIsTheWindows1251TextInUtf8) {
+  const char* const masks[] = {"%d",
+                               "%5d",
+                               "%-6d|",
+                               "%.3d",
+                               "%x",
+                               "%X",
+                               "%u",
+                               "%0:d",
+                               "%%%d%%",
+                               "№ %d руб.",
+                               "%*d",
+                               "%*:d",
+                               "%1:d",
+                               "%s",
+                               "%f",
+                               "%",
+                               "%5",
+                               "%-*d",
+                               "%.*d",
+                               "%4097d",
+                               "%d %d",
+                               "000 000;0;_",
+                               "!000 000;0;_",
+                               "(999) 000-00-00;0; ",
+                               "#000;1;*",
+                               "L0A0C;0;_",
+                               ">ccc<ccc<>ccc;0;_",
+                               "\\№ 000;0;·",
+                               "-000;1;_",
+                               "-000;0;_",
+                               "000;1;ё",
+                               "!#######;0; ",
+                               "0;0",
+                               "\\",
+                               "a\\",
+                               "000;",
+                               ";;",
+                               "!",
+                               "9",
+                               "«00»;0;—",
+                               "!0 000 000 000 000 000 000;0; ",
+                               "!ccc\\;ccc",
+                               "00 руб. 00;0;0"};
+  const int64_t values[] = {0, 5, -5, 42, 1234, -1234, 1234567, INT64_MIN, INT64_MAX};
+  struct Noun {
+    const char* forms;  // the caller's forms, UTF-8
+    const char* unit;
+  };
+  const Noun nouns[] = {{"", ""}, {"рубль,рубля,рублей", ""}, {"", "копейка"}};
+  for (const char* mask : masks) {
+    for (const int64_t value : values) {
+      for (const Noun& noun : nouns) {
+        const std::string forms = platform::Utf8ToAnsi(noun.forms);
+        std::vector<std::string> form(3);
+        for (std::size_t i = 0, start = 0; i < 3 && start <= forms.size(); ++i) {
+          const std::size_t comma = std::min(forms.find(',', start), forms.size());
+          form[i] = forms.substr(start, comma - start);
+          start = comma + 1;
+        }
+        if (forms.empty()) form = {"", "", ""};
+        const std::string ansiMask = platform::Utf8ToAnsi(mask);
+        std::optional<std::string> want;
+        try {
+          want = platform::AnsiToUtf8(
+              *noun.unit != '\0'
+                  ? svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI,
+                                                      svNumerals::NounByName(platform::Utf8ToAnsi(noun.unit)), ansiMask)
+                  : svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, form[0], form[1],
+                                                      form[2], ansiMask));
+        } catch (const std::exception&) {
+        }
+        std::string got;
+        try {
+          got = sumtext::cardinal(value, {.unit = noun.unit, .noun = noun.forms, .mask = mask});
+        } catch (const sumtext::Error& e) {
+          // Beside what Num2Word refuses, a mask that would hide a digit or the sign is refused.
+          if (want) {
+            EXPECT_EQ(e.kind(), ErrorKind::invalid_input) << mask << " " << value << ": " << e.what();
+          }
+          continue;
+        }
+        ASSERT_TRUE(want.has_value()) << mask << " " << value << " " << noun.forms << noun.unit << ": " << got;
+        EXPECT_EQ(got, *want) << mask << " " << value << " " << noun.forms << noun.unit;
+      }
+    }
+  }
+}
+
 TEST(Utf8Api, CardinalToAppendsAndLeavesTheStringAloneOnError) {
   std::string out = "сумма: ";
   sumtext::cardinal_to(out, 21, {.grammatical_case = Case::genitive, .unit = "рубль"});
