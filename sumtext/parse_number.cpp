@@ -9,6 +9,9 @@
 namespace sumtext::parse {
 namespace {
 
+// The largest magnitude of a whole number: 2^63 - 1; one more, 2^63, is that of INT64_MIN.
+constexpr uint64_t kMaxWhole = INT64_MAX;
+
 constexpr Forms kAllForms = AnyGender(kGenderBits);
 
 // The cases in which a scale word of these forms follows a group of numerals ending so.
@@ -41,7 +44,7 @@ uint8_t GroupSlotsBefore(Forms group, int power) noexcept {
 
 class Reader {
  public:
-  Reader(std::string_view text, bool strict) : text_(text), strict_(strict) {}
+  Reader(std::string_view text, bool strict, uint64_t limit) : text_(text), strict_(strict), limit_(limit) {}
 
   void Take(const Token& token, const Word& word) {
     if (!MayFollow(previous_, word.kind) || (word.kind == Kind::scale && word.value >= lastPower_)) {
@@ -74,7 +77,8 @@ class Reader {
       if (number_.forms == 0) number_.forms = groupForms_;  // words that disagree, read leniently
       Add(group_, 0);
     }
-    number_.value = total_;
+    // 2^63, allowed only after «минус», is INT64_MIN.
+    number_.value = static_cast<int64_t>(total_);
     return number_;
   }
 
@@ -131,14 +135,17 @@ class Reader {
   }
 
   void Add(int64_t group, int power) {
-    int64_t part = 0;
-    if (__builtin_mul_overflow(group, PowerOfThousand(power), &part) || __builtin_add_overflow(total_, part, &total_)) {
+    uint64_t part = 0;
+    if (__builtin_mul_overflow(static_cast<uint64_t>(group), static_cast<uint64_t>(PowerOfThousand(power)), &part) ||
+        __builtin_add_overflow(total_, part, &total_) || total_ > limit_) {
+      if (limit_ > kMaxWhole) RefuseTooSmall(text_);
       RefuseTooLarge(text_);
     }
   }
 
   std::string_view text_;
   bool strict_;
+  uint64_t limit_;
   Number number_;
   Kind previous_ = Kind::none;
   std::string_view previousText_;
@@ -148,7 +155,7 @@ class Reader {
   Forms groupForms_ = kAllForms;
   const Token* genderWord_ = nullptr;  // «один», «одна», «два», «две» of the group
   Forms numberForms_ = kAllForms;
-  int64_t total_ = 0;
+  uint64_t total_ = 0;
 };
 
 }  // namespace
@@ -167,8 +174,8 @@ bool MayFollow(Kind previous, Kind next) noexcept {
   return false;
 }
 
-Number ReadNumber(std::span<const Token> tokens, std::string_view text, bool strict) {
-  Reader reader(text, strict);
+Number ReadNumber(std::span<const Token> tokens, std::string_view text, bool strict, bool negative) {
+  Reader reader(text, strict, negative ? kMaxWhole + 1 : kMaxWhole);
   for (const Token& token : tokens) {
     const Word* word = FindCardinalWord(token.word);
     if (word == nullptr) break;

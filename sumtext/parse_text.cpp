@@ -79,6 +79,10 @@ void RefuseTooLarge(std::string_view text) {
   throw Error(ErrorKind::out_of_range, quote(text) + ": the number is beyond 9223372036854775807");
 }
 
+void RefuseTooSmall(std::string_view text) {
+  throw Error(ErrorKind::out_of_range, quote(text) + ": the number is below -9223372036854775808");
+}
+
 void RefuseLongText(std::string_view text) {
   if (text.size() > kMaxText) {
     Refuse(text, "is longer than " + std::to_string(kMaxText) + " bytes, more than any number's words");

@@ -89,13 +89,15 @@ const std::vector<int64_t>& Values() {
   return values;
 }
 
-// The values and, but zero, their negatives, which cardinals write after «минус».
+// The values and, but zero, their negatives, which cardinals write after «минус», and the
+// lowest, -2^63, which is no value's negative.
 const std::vector<int64_t>& SignedValues() {
   static const std::vector<int64_t> values = [] {
     std::vector<int64_t> v = Values();
     for (const int64_t value : Values()) {
       if (value != 0) v.push_back(-value);
     }
+    v.push_back(INT64_MIN);
     return v;
   }();
   return values;

@@ -35,8 +35,9 @@ bool MayFollow(Kind previous, Kind next) noexcept;
 
 // Reads the numerals at the start of tokens, up to the first word that is none. A numeral
 // that cannot follow the one before raises Error quoting text; so does a word that does not
-// agree with those before it when strict.
-Number ReadNumber(std::span<const Token> tokens, std::string_view text, bool strict);
+// agree with those before it when strict, and a number beyond 2^63-1 — or, for the
+// magnitude of a negative one, beyond 2^63, which is read as INT64_MIN.
+Number ReadNumber(std::span<const Token> tokens, std::string_view text, bool strict, bool negative = false);
 
 // The words after a leading «минус» (or «-»), setting negative when there is one. A «минус»
 // with nothing after it raises Error quoting text.

@@ -41,6 +41,8 @@ void AppendLower(std::string& out, std::string_view text);
 [[noreturn]] void Refuse(std::string_view text, std::string_view why);
 // Raises Error (out_of_range) for a number beyond 2^63-1.
 [[noreturn]] void RefuseTooLarge(std::string_view text);
+// Raises Error (out_of_range) for a number below -2^63.
+[[noreturn]] void RefuseTooSmall(std::string_view text);
 // Refuses a text longer than kMaxText before anything of it is read.
 void RefuseLongText(std::string_view text);
 
