@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include "sumtext/internal/convert.h"
+#include "sumtext/internal/refusal.h"
 #include "sumtext/internal/utf8.h"
 #include "sumtext/sumtext.h"
 

@@ -1,12 +1,13 @@
 // Names of the options' values read from UTF-8: the member a name stands for, or an Error that
 // lists the names and suggests the one meant.
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
-#include "sumtext/internal/convert.h"
 #include "sumtext/internal/currency.h"
 #include "sumtext/internal/names.h"
+#include "sumtext/internal/refusal.h"
 
 namespace sumtext {
 namespace {
