@@ -38,7 +38,22 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos) noexcept {
 }
 
 constexpr bool IsDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
-constexpr bool IsLetter(char32_t c) noexcept { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+// The letters that have a case: the Latin ones and the Cyrillic ones of Windows-1251 (А..я,
+// Ё, Ђ, Ѓ, Є, Ѕ, І, Ї, Ј, Љ, Њ, Ћ, Ќ, Ў, Џ, Ґ).
+constexpr char32_t Upper(char32_t c) noexcept {
+  if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я')) return c - 0x20;
+  if (c >= U'ё' && c <= U'џ' && c != U'ѝ') return c - 0x50;
+  return c == U'ґ' ? U'Ґ' : c;
+}
+
+constexpr char32_t Lower(char32_t c) noexcept {
+  if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я')) return c + 0x20;
+  if (c >= U'Ё' && c <= U'Џ' && c != U'Ѝ') return c + 0x50;
+  return c == U'Ґ' ? U'ґ' : c;
+}
+
+constexpr bool IsLetter(char32_t c) noexcept { return Upper(c) != c || Lower(c) != c; }
 
 bool Fits(Accepts accepts, char32_t c) noexcept {
   switch (accepts) {
@@ -51,9 +66,11 @@ bool Fits(Accepts accepts, char32_t c) noexcept {
 }
 
 char32_t Cased(Casing casing, char32_t c) noexcept {
-  if (casing == Casing::upper && c >= U'a' && c <= U'z') return c - U'a' + U'A';
-  if (casing == Casing::lower && c >= U'A' && c <= U'Z') return c - U'A' + U'a';
-  return c;
+  switch (casing) {
+    case Casing::upper: return Upper(c);
+    case Casing::lower: return Lower(c);
+    default: return c;
+  }
 }
 
 Accepts InputKind(char32_t c) noexcept {
@@ -138,7 +155,7 @@ std::u32string Fill(const std::vector<Position>& positions, std::u32string_view 
 std::u32string LaidIntoEditMask(std::string_view editMask, std::string_view value) {
   Mask mask = ReadMask(editMask);
   std::u32string characters;
-  for (const char c : value) characters += static_cast<unsigned char>(c);
+  for (std::size_t pos = 0; pos < value.size();) characters += NextCodePoint(value, pos);
   if (mask.positions.empty()) return characters;
   if (!mask.fromRight) return Fill(mask.positions, characters, mask.valueHasLiterals, mask.blank);
   // Filling from the right is filling the mirrored mask with the mirrored value.

@@ -23,8 +23,8 @@
 namespace sumtext::detail {
 
 // The characters of the mask with value laid in, one a position; value itself when the mask
-// has no position. value is ASCII, as the text of a number is: a character that does not fit
-// its position shows as the blank.
+// has no position. Both are UTF-8; a character of value that does not fit its position shows
+// as the blank. A letter is one that has a case: Latin, or Cyrillic of Windows-1251.
 std::u32string LaidIntoEditMask(std::string_view mask, std::string_view value);
 
 // Appends the code points as UTF-8.
