@@ -1,5 +1,4 @@
-// Format strings of one whole number in UTF-8: the text copied, the number laid into each
-// conversion.
+// Format strings: the text copied as it is, each conversion's argument laid into it.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -13,15 +12,14 @@ namespace {
 // Widths, precisions and indexes above this are refused rather than honoured.
 constexpr int kMaxField = 4096;
 
-// Thrown and caught inside this file: the format string cannot lay the number out.
+// Thrown and caught inside this file: the format string cannot lay its arguments out.
 struct Unformattable {};
 
-// Reads one format string from left to right, appending to out as it goes. The only argument
-// is the number.
+// Reads one format string from left to right, appending to out as it goes.
 class FormatWriter {
  public:
-  FormatWriter(std::string_view format, int64_t value, std::string& out) noexcept
-      : format_(format), value_(value), out_(out) {}
+  FormatWriter(std::string_view format, const FormatArguments& args, std::string& out) noexcept
+      : format_(format), args_(args), out_(out) {}
 
   void Run() {
     while (pos_ < format_.size()) {
@@ -52,10 +50,9 @@ class FormatWriter {
     return format_[pos_];
   }
 
-  int64_t NextArg() {
-    if (next_ >= 1) throw Unformattable{};
-    ++next_;
-    return value_;
+  std::size_t NextArg() {
+    if (next_ >= args_.Count()) throw Unformattable{};
+    return next_++;
   }
 
   static bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
@@ -65,9 +62,9 @@ class FormatWriter {
   bool Number(int& value) {
     if (Peek() == '*') {
       ++pos_;
-      const int64_t arg = NextArg();
-      if (arg > kMaxField || arg < -kMaxField) throw Unformattable{};
-      value = static_cast<int>(arg);
+      const std::optional<int64_t> arg = args_.Whole(NextArg());
+      if (!arg || *arg > kMaxField || *arg < -kMaxField) throw Unformattable{};
+      value = static_cast<int>(*arg);
       return true;
     }
     if (!IsDigit(Peek())) return false;
@@ -86,8 +83,8 @@ class FormatWriter {
     int n = 0;
     bool haveWidth = Number(n);
     if (haveWidth && Peek() == ':') {
-      if (n != 0) throw Unformattable{};  // the number is the only argument
-      next_ = 0;
+      if (n < 0 || static_cast<std::size_t>(n) >= args_.Count()) throw Unformattable{};
+      next_ = static_cast<std::size_t>(n);
       ++pos_;
       haveWidth = false;
     }
@@ -114,27 +111,10 @@ class FormatWriter {
     char type = Peek();
     if (type >= 'A' && type <= 'Z') type = static_cast<char>(type - 'A' + 'a');
     ++pos_;
-    const int64_t value = NextArg();
-    if (type != 'd' && type != 'u' && type != 'x') throw Unformattable{};
+    const std::size_t place = NextArg();
     const std::size_t start = out_.size();
-    AppendInteger(type, field.precision, value);
+    if (!args_.Append(out_, place, type, field.precision)) throw Unformattable{};
     Pad(start, field);
-  }
-
-  // Signed decimal, unsigned decimal or upper-case hex, with at least precision digits.
-  void AppendInteger(char type, int precision, int64_t value) {
-    const bool negative = type == 'd' && value < 0;
-    const auto bits = static_cast<uint64_t>(value);
-    const uint64_t magnitude = negative ? 0 - bits : bits;
-    std::array<char, 20> digits{};  // 2^64 - 1 has 20 decimal digits
-    char* const first = digits.data();
-    char* const last = std::to_chars(first, first + digits.size(), magnitude, type == 'x' ? 16 : 10).ptr;
-    if (type == 'x') {
-      std::transform(first, last, first, [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
-    }
-    if (negative) out_ += '-';
-    out_.append(static_cast<std::size_t>(std::max(precision - static_cast<int>(last - first), 0)), '0');
-    out_.append(first, last);
   }
 
   void Pad(std::size_t start, const Field& field) {
@@ -149,23 +129,58 @@ class FormatWriter {
   }
 
   std::string_view format_;
-  int64_t value_;
+  const FormatArguments& args_;
   std::string& out_;
   std::size_t pos_ = 0;
   std::size_t next_ = 0;
 };
 
+// One whole number, the only argument.
+class WholeNumber final : public FormatArguments {
+ public:
+  explicit WholeNumber(int64_t value) noexcept : value_(value) {}
+  std::size_t Count() const noexcept override { return 1; }
+  std::optional<int64_t> Whole(std::size_t) const noexcept override { return value_; }
+  bool Append(std::string& out, std::size_t, char type, int precision) const override {
+    if (type != 'd' && type != 'u' && type != 'x') return false;
+    AppendIntegerConversion(out, type, precision, value_);
+    return true;
+  }
+
+ private:
+  int64_t value_;
+};
+
 }  // namespace
 
-bool FormatWholeNumber(std::string& out, std::string_view format, int64_t value) {
+bool FormatTo(std::string& out, std::string_view format, const FormatArguments& args) {
   const std::size_t original = out.size();
   try {
-    FormatWriter(format, value, out).Run();
+    FormatWriter(format, args, out).Run();
   } catch (const Unformattable&) {
     out.resize(original);
     return false;
   }
   return true;
+}
+
+bool FormatWholeNumber(std::string& out, std::string_view format, int64_t value) {
+  return FormatTo(out, format, WholeNumber(value));
+}
+
+void AppendIntegerConversion(std::string& out, char type, int precision, int64_t value) {
+  const bool negative = type == 'd' && value < 0;
+  const auto bits = static_cast<uint64_t>(value);
+  const uint64_t magnitude = negative ? 0 - bits : bits;
+  std::array<char, 20> digits{};  // 2^64 - 1 has 20 decimal digits
+  char* const first = digits.data();
+  char* const last = std::to_chars(first, first + digits.size(), magnitude, type == 'x' ? 16 : 10).ptr;
+  if (type == 'x') {
+    std::transform(first, last, first, [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+  }
+  if (negative) out += '-';
+  out.append(static_cast<std::size_t>(std::max(precision - static_cast<int>(last - first), 0)), '0');
+  out.append(first, last);
 }
 
 }  // namespace sumtext::detail

@@ -16,7 +16,9 @@
 // %[index:][-][width][.precision] conversion of type d, u or x.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +36,30 @@ void AppendUtf8(std::string& out, std::u32string_view text);
 // when a conversion does not take a whole number, refers to an argument other than value, or
 // the string ends inside one.
 bool FormatWholeNumber(std::string& out, std::string_view format, int64_t value);
+
+// The arguments of a format string, as its writer asks for them by their place.
+class FormatArguments {
+ public:
+  virtual std::size_t Count() const noexcept = 0;
+  // The argument as a width, a precision or the place of the next one; nullopt when it is not
+  // a whole number.
+  virtual std::optional<int64_t> Whole(std::size_t place) const noexcept = 0;
+  // Appends the argument by the conversion's type letter, in lower case, and precision (-1 for
+  // none); false, having appended nothing, when the type does not take the argument.
+  virtual bool Append(std::string& out, std::size_t place, char type, int precision) const = 0;
+
+ protected:
+  ~FormatArguments() = default;
+};
+
+// The format string with the arguments laid into its %[index:][-][width][.precision]type
+// conversions (widths, precisions and indexes at most 4096, '*' taking the next argument);
+// false, with out as it was, when a conversion does not suit its argument, an argument is
+// missing, an index is out of range or the string ends inside a conversion.
+bool FormatTo(std::string& out, std::string_view format, const FormatArguments& args);
+
+// Appends an integer conversion: 'd' signed decimal, 'u' the 64 bits unsigned, 'x' the 64
+// bits in upper-case hex; precision (or -1 for none) is the minimum number of digits.
+void AppendIntegerConversion(std::string& out, char type, int precision, int64_t value);
 
 }  // namespace sumtext::detail
