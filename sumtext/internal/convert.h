@@ -1,24 +1,17 @@
-// sumtext/internal/convert.h — what the UTF-8 conversions share: options turned into the
-// writers' terms, and the quoting of refused input. Internal.
+// sumtext/internal/convert.h — the UTF-8 conversions' options turned into the Windows-1251
+// writers' terms. Internal. What refuses an option or an input stands on the core alone, in
+// sumtext/internal/refusal.h.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "numerals/enums.h"
 #include "numerals/nouns.h"
-#include "sumtext/quote.h"
+#include "sumtext/internal/refusal.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
-
-// Longer than the name of any unit, currency, case, gender or format: a name this long is
-// refused as none of them without being converted or compared.
-inline constexpr std::size_t kLongerThanAnyName = 256;
-
-[[noreturn]] void RefuseCase(Case grammatical_case);
-[[noreturn]] void RefuseGender(Gender gender);
 
 // The library's case and gender; Error (invalid_argument) for a value that is none of the
 // members.
@@ -34,29 +27,9 @@ inline svNumerals::enumSex Sex(Gender gender) {
   return static_cast<svNumerals::enumSex>(value);
 }
 
-// Whether a number below zero is written with «минус» before its words, in every case;
-// Error (invalid_argument) for a value that is none of the members.
-[[noreturn]] void RefuseNegative(Negative negative);
-inline bool WritesMinus(Negative negative) {
-  if (negative == Negative::minus) return true;
-  if (negative != Negative::refuse) RefuseNegative(negative);
-  return false;
-}
-inline constexpr std::string_view kMinus = "минус ";
-
-// Error (out_of_range) for a number below zero that is refused: "-5 is below zero; ...".
-[[noreturn]] void RefuseBelowZero(int64_t value);
-
 // The noun of the dictionary a unit names; nullptr for an empty name, and Error
 // (invalid_argument) for a name the dictionary lacks. With a unit, a gender or animate given
 // too is an Error: the noun has its own.
 const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate);
-
-// Error (invalid_input) "'text' is too long: more than 65536 bytes" for an input longer than
-// kMaxText, before anything of it is read.
-void CheckLength(std::string_view text);
-
-// "'text' why": how a message quotes the input it refuses, cut short and escaped.
-std::string Quoted(std::string_view text, std::string_view why);
 
 }  // namespace sumtext::detail
