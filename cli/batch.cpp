@@ -43,13 +43,8 @@ class Batch {
     // message then says where the bytes went wrong, as the more useful reason.
     if (!IsUtf8(encoding_) && EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
     try {
-      if (IsUtf8(encoding_)) {
-        converter_.ConvertTo(text, out_.Line());
-      } else {
-        answer_.clear();
-        converter_.ConvertTo(AsUtf8(encoding_, text, scratch_), answer_);
-        AppendExternal(encoding_, answer_, out_.Line());
-      }
+      // The answer goes into the output in UTF-8, which converts it when it writes it out.
+      converter_.ConvertTo(IsUtf8(encoding_) ? text : AsUtf8(encoding_, text, scratch_), out_.Line());
     } catch (const sumtext::Error& e) {
       if (EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
       // The core's message quotes the number as it was given, escaped and cut.
@@ -84,7 +79,6 @@ class Batch {
   Output& out_;
   Messages& messages_;
   std::string scratch_;  // the number in UTF-8, when it was not
-  std::string answer_;   // the answer in UTF-8, when the user reads another encoding
   bool allConverted_ = true;
 };
 

@@ -7,9 +7,11 @@
 //   sumtext::cli::AppendExternal(e, "два", out);                               // Windows-1251 again
 //
 // The core reads and writes UTF-8; the command speaks UTF-8 unless told to speak
-// Windows-1251, and this is the one place where text is converted to and from it.
+// Windows-1251, and this is the one place where text is converted to and from it, by the
+// code page's own table here.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +34,11 @@ std::optional<std::string> EncodingProblem(Encoding encoding, std::string_view t
 // Text without an EncodingProblem as UTF-8: the result views either text or scratch.
 std::string_view AsUtf8(Encoding encoding, std::string_view text, std::string& scratch);
 
-// Appends UTF-8 text to out in the user's encoding; a character Windows-1251 lacks becomes '?'.
+// Turns the UTF-8 text of size bytes at text into Windows-1251 in place, which is never longer;
+// returns its new size. A character Windows-1251 lacks becomes '?'.
+std::size_t Cp1251InPlace(char* text, std::size_t size) noexcept;
+
+// Appends UTF-8 text to out in the user's encoding, as Cp1251InPlace converts it.
 void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out);
 
 // The same, as a string of its own.

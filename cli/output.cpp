@@ -35,6 +35,7 @@ void Output::Write(std::string_view text) {
 }
 
 void Output::Flush() {
+  if (!IsUtf8(encoding_)) buffer_.resize(Cp1251InPlace(buffer_.data(), buffer_.size()));
   try {
     WriteAll(fd_, buffer_);
   } catch (const WriteError&) {

@@ -177,7 +177,7 @@ std::size_t ModeLoop(std::string_view lines, std::string_view mode) {
     const std::size_t end = lines.find('\n', start);
     const std::string_view line = lines.substr(start, end - start);
     if (mode == "ordinal") {
-      out += sumtext::ordinal(platform::StrToInt64(line));
+      sumtext::ordinal_to(out, platform::StrToInt64(line));
     } else if (mode == "money") {
       out += sumtext::money(line);
     } else if (mode == "fraction") {
@@ -347,7 +347,7 @@ int main(int argc, char** argv) {
     const auto [library, command] =
         Best<2>(options.runs, {[&] { ModeLoop(lines, mode); }, [&] { CommandRun(file, {std::string(mode)}); }});
     std::filesystem::remove(file);
-    const std::string loopName = "library loop, sumtext::" + std::string(mode);
+    const std::string loopName = "library loop, sumtext::" + std::string(mode) + (mode == "ordinal" ? "_to" : "");
     const std::string commandName = "sumtext " + std::string(mode) + " < file > /dev/null";
     std::printf("  %-52s %8.3f s\n", loopName.c_str(), library);
     std::printf("  %-52s %8.3f s  %5.2fx the UTF-8 loop (target 1.15x)\n", commandName.c_str(), command,
