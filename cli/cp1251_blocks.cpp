@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -14,10 +13,8 @@ namespace sumtext::cli {
 #ifdef SUMTEXT_CLI_BLOCKS
 namespace {
 
-constexpr std::size_t kBlock = 16;
-
-// For each mask of the eight bytes to keep, the shuffle that moves them to the front, and how
-// many they are.
+// For each mask of eight bytes to keep, the shuffle that moves them to the front, and how many
+// they are.
 struct Compaction {
   uint64_t shuffle;
   unsigned count;
@@ -41,84 +38,122 @@ constexpr std::array<Compaction, 256> MakeCompactions() {
 
 constexpr std::array<Compaction, 256> kCompactions = MakeCompactions();
 
-// Writes the bytes of the low half of bytes that keep marks, in order, at to.
-__attribute__((target("ssse3"))) void Write8(__m128i bytes, unsigned keep, char*& to) noexcept {
+#define SUMTEXT_CLI_AVX2 __attribute__((target("avx2")))
+
+// Writes the bytes of the low half of bytes that keep marks, in order, at to: eight bytes are
+// stored, of which the ones after those kept are overwritten next.
+SUMTEXT_CLI_AVX2 void Write8(__m128i bytes, unsigned keep, char*& to) noexcept {
   const Compaction& compaction = kCompactions[keep];
   const __m128i shuffle = _mm_cvtsi64_si128(static_cast<long long>(compaction.shuffle));
   _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi8(bytes, shuffle));
   to += compaction.count;
 }
 
-// Which bytes of v are the first byte of А..п (0xD0) or р..я (0xD1).
-__attribute__((target("ssse3"))) __m128i Leads(__m128i v) noexcept {
-  return _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xFE))),
-                        _mm_set1_epi8(static_cast<char>(0xD0)));
+SUMTEXT_CLI_AVX2 __m256i Bytes(char c) noexcept { return _mm256_set1_epi8(c); }
+
+SUMTEXT_CLI_AVX2 __m256i Load(const char* from) noexcept {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
 }
 
-// One block of sixteen bytes at from, with the byte before it and the byte after it: false,
-// writing nothing, when it holds anything but ASCII and whole letters А..я (a letter may
-// begin before it or end after it).
-__attribute__((target("ssse3"))) bool Block(const char* from, unsigned char before, unsigned char after,
-                                            char*& to) noexcept {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  const __m128i prev = _mm_or_si128(_mm_slli_si128(v, 1), _mm_cvtsi32_si128(before));
-  const __m128i next = _mm_or_si128(_mm_srli_si128(v, 1), _mm_slli_si128(_mm_cvtsi32_si128(after), 15));
-  const __m128i ascii = _mm_cmpgt_epi8(v, _mm_set1_epi8(-1));
-  const __m128i lead = Leads(v);
-  const auto isSecond = [](__m128i x) {
-    return _mm_cmpeq_epi8(_mm_and_si128(x, _mm_set1_epi8(static_cast<char>(0xC0))),
-                          _mm_set1_epi8(static_cast<char>(0x80)));
-  };
-  const __m128i second = isSecond(v);
-  const __m128i afterD0 = _mm_cmpeq_epi8(prev, _mm_set1_epi8(static_cast<char>(0xD0)));
-  const __m128i afterD1 = _mm_cmpeq_epi8(prev, _mm_set1_epi8(static_cast<char>(0xD1)));
+// Which bytes of v are a second byte, 0x80..0xBF.
+SUMTEXT_CLI_AVX2 __m256i Seconds(__m256i v) noexcept {
+  return _mm256_cmpeq_epi8(_mm256_and_si256(v, Bytes('\xC0')), Bytes('\x80'));
+}
+
+// The block of thirty-two bytes at from (with the byte before it and the byte after it): false,
+// writing nothing, when it holds anything but ASCII and the bytes of whole letters А..я.
+SUMTEXT_CLI_AVX2 bool Block(const char* from, char*& to) noexcept {
+  const __m256i v = Load(from);
+  const __m256i prev = Load(from - 1);
+  const __m256i ascii = _mm256_cmpgt_epi8(v, Bytes(-1));
+  const __m256i lead = _mm256_cmpeq_epi8(_mm256_and_si256(v, Bytes('\xFE')), Bytes('\xD0'));
+  const __m256i afterD0 = _mm256_cmpeq_epi8(prev, Bytes('\xD0'));
+  const __m256i afterD1 = _mm256_cmpeq_epi8(prev, Bytes('\xD1'));
   // The second byte as 0x00..0x3F: А..п follow 0xD0 as 0x90..0xBF, р..я follow 0xD1 as
   // 0x80..0x8F; Ё and ё (0xD0 0x81, 0xD1 0x91) are outside both.
-  const __m128i low = _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80)));
-  const __m128i belowA = _mm_cmpgt_epi8(_mm_set1_epi8(0x10), low);
-  const __m128i pastYa = _mm_cmpgt_epi8(low, _mm_set1_epi8(0x0F));
-  const __m128i letterSecond =
-      _mm_andnot_si128(_mm_or_si128(_mm_and_si128(afterD0, belowA), _mm_and_si128(afterD1, pastYa)),
-                       _mm_and_si128(second, _mm_or_si128(afterD0, afterD1)));
-  const __m128i good = _mm_or_si128(_mm_or_si128(ascii, letterSecond), _mm_and_si128(lead, isSecond(next)));
-  if (_mm_movemask_epi8(good) != 0xFFFF) return false;
+  const __m256i low = _mm256_xor_si256(v, Bytes('\x80'));
+  const __m256i inAp = _mm256_andnot_si256(_mm256_cmpgt_epi8(Bytes(0x10), low), afterD0);
+  const __m256i inRya = _mm256_andnot_si256(_mm256_cmpgt_epi8(low, Bytes(0x0F)), afterD1);
+  const __m256i second = _mm256_and_si256(Seconds(v), _mm256_or_si256(inAp, inRya));
+  const __m256i wholeLead = _mm256_and_si256(lead, Seconds(Load(from + 1)));
+  const __m256i good = _mm256_or_si256(_mm256_or_si256(ascii, second), wholeLead);
+  if (_mm256_movemask_epi8(good) != -1) return false;
   // А..п are 0xC0..0xEF, the second byte plus 0x30; р..я 0xF0..0xFF, the second byte plus 0x70.
-  const __m128i delta =
-      _mm_and_si128(letterSecond, _mm_or_si128(_mm_set1_epi8(0x30), _mm_and_si128(afterD1, _mm_set1_epi8(0x40))));
-  const __m128i bytes = _mm_add_epi8(v, delta);
-  const auto keep = static_cast<unsigned>(~_mm_movemask_epi8(lead)) & 0xFFFF;
-  Write8(bytes, keep & 0xFF, to);
-  Write8(_mm_srli_si128(bytes, 8), keep >> 8, to);
+  const __m256i delta = _mm256_and_si256(second, _mm256_or_si256(Bytes(0x30), _mm256_and_si256(afterD1, Bytes(0x40))));
+  const __m256i bytes = _mm256_add_epi8(v, delta);
+  const auto keep = ~static_cast<uint32_t>(_mm256_movemask_epi8(lead));
+  const __m128i first = _mm256_castsi256_si128(bytes);
+  const __m128i last = _mm256_extracti128_si256(bytes, 1);
+  Write8(first, keep & 0xFF, to);
+  Write8(_mm_srli_si128(first, 8), (keep >> 8) & 0xFF, to);
+  Write8(last, (keep >> 16) & 0xFF, to);
+  Write8(_mm_srli_si128(last, 8), keep >> 24, to);
   return true;
 }
 
-// The blocks, with the instructions of SSSE3.
-__attribute__((target("ssse3"))) void Blocks(char* text, std::size_t size, std::size_t& read, std::size_t& written,
-                                             unsigned char& before) noexcept {
-  char* to = text + written;
-  // The block's bytes are loaded before any is written, and the byte after it is read
-  // before: the bytes written stay within those read.
-  while (read + kBlock < size) {
-    const auto last = static_cast<unsigned char>(text[read + kBlock - 1]);
-    const auto after = static_cast<unsigned char>(text[read + kBlock]);
-    if (!Block(text + read, before, after, to)) break;
-    before = last;
-    read += kBlock;
+#define SUMTEXT_CLI_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi2,popcnt")))
+
+SUMTEXT_CLI_AVX512 __m512i WideBytes(char c) noexcept { return _mm512_set1_epi8(c); }
+
+SUMTEXT_CLI_AVX512 __mmask64 WideSeconds(__m512i x) noexcept {
+  return _mm512_cmpeq_epi8_mask(_mm512_and_si512(x, WideBytes('\xC0')), WideBytes('\x80'));
+}
+
+// The same for sixty-four bytes, with the masks and the compression of AVX-512.
+SUMTEXT_CLI_AVX512 bool WideBlock(const char* from, char*& to) noexcept {
+  const auto bytes = WideBytes;
+  const auto seconds = WideSeconds;
+  const __m512i v = _mm512_loadu_si512(from);
+  const __m512i prev = _mm512_loadu_si512(from - 1);
+  const __mmask64 ascii = ~_mm512_movepi8_mask(v);
+  const __mmask64 lead = _mm512_cmpeq_epi8_mask(_mm512_and_si512(v, bytes('\xFE')), bytes('\xD0'));
+  const __mmask64 inAp = _mm512_cmpeq_epi8_mask(prev, bytes('\xD0')) & _mm512_cmpge_epu8_mask(v, bytes('\x90'));
+  const __mmask64 inRya = _mm512_cmpeq_epi8_mask(prev, bytes('\xD1')) & _mm512_cmple_epu8_mask(v, bytes('\x8F'));
+  const __mmask64 second = seconds(v);
+  const __mmask64 good = ascii | (second & (inAp | inRya)) | (lead & seconds(_mm512_loadu_si512(from + 1)));
+  if (good != ~__mmask64{0}) return false;
+  const __m512i letters =
+      _mm512_mask_add_epi8(_mm512_mask_add_epi8(v, second & inAp, v, bytes(0x30)), second & inRya, v, bytes(0x70));
+  const __mmask64 keep = ~lead;
+  _mm512_storeu_si512(to, _mm512_maskz_compress_epi8(keep, letters));
+  to += _mm_popcnt_u64(keep);
+  return true;
+}
+
+// Converts blocks of `width` bytes by block while it takes them.
+template <std::size_t width, bool (*block)(const char*, char*&) noexcept>
+void Blocks(std::string_view utf8, char* out, std::size_t& read, std::size_t& written) noexcept {
+  char* to = out + written;
+  // The byte after a block is read with it; the stores of a block end within it.
+  while (read + width < utf8.size()) {
+    if (!block(utf8.data() + read, to)) break;
+    read += width;
   }
-  written = static_cast<std::size_t>(to - text);
+  written = static_cast<std::size_t>(to - out);
 }
 
 }  // namespace
 
-void Cp1251Blocks(char* text, std::size_t size, std::size_t& read, std::size_t& written,
-                  unsigned char& before) noexcept {
-  static const bool kSupported = __builtin_cpu_supports("ssse3");
-  if (kSupported) Blocks(text, size, read, written, before);
+std::size_t WidestBlock() noexcept {
+  static const std::size_t kWidest =
+      __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt")
+          ? 64
+      : __builtin_cpu_supports("avx2") ? 32
+                                       : 0;
+  return kWidest;
+}
+
+void Cp1251Blocks(std::string_view utf8, char* out, std::size_t& read, std::size_t& written,
+                  std::size_t width) noexcept {
+  if (width == 64) Blocks<64, WideBlock>(utf8, out, read, written);
+  if (width == 32) Blocks<32, Block>(utf8, out, read, written);
 }
 
 #else
 
-void Cp1251Blocks(char*, std::size_t, std::size_t&, std::size_t&, unsigned char&) noexcept {}
+std::size_t WidestBlock() noexcept { return 0; }
+
+void Cp1251Blocks(std::string_view, char*, std::size_t&, std::size_t&, std::size_t) noexcept {}
 
 #endif
 

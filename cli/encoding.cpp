@@ -143,55 +143,54 @@ std::string_view AsUtf8(Encoding encoding, std::string_view text, std::string& s
 
 namespace {
 
-// Converts the one character at text[read] of text[0, size), writing its byte at written;
-// before is left as its last byte.
-void OneCharacter(char* text, std::size_t size, std::size_t& read, std::size_t& written,
-                  unsigned char& before) noexcept {
-  const auto* const from = reinterpret_cast<const unsigned char*>(text);
-  const unsigned c = from[read];
-  const std::size_t length = c < 0x80 ? 1 : Utf8SequenceLength(std::string_view(text + read, size - read));
-  char byte = '?';  // a character beyond U+FFFF is none of the code page's
+// Converts the one character at utf8[read], writing its byte at out[written].
+void OneCharacter(std::string_view utf8, char* out, std::size_t& read, std::size_t& written) noexcept {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+  const unsigned c = byte(read);
+  const std::size_t length = c < 0x80 ? 1 : Utf8SequenceLength(utf8.substr(read));
+  char converted = '?';  // a character beyond U+FFFF is none of the code page's
   if (length <= 1) {
-    byte = static_cast<char>(c);  // ASCII, or a byte that starts no character, kept as it is
+    converted = static_cast<char>(c);  // ASCII, or a byte that starts no character, kept as it is
   } else if (length == 2) {
-    byte = kTwoByte[c & 0x1F][from[read + 1] & 0x3F];
+    converted = kTwoByte[c & 0x1F][byte(read + 1) & 0x3F];
   } else if (length == 3) {
-    byte = ThreeByteCharacter(((c & 0x0F) << 12) | ((from[read + 1] & 0x3F) << 6) | (from[read + 2] & 0x3F));
+    converted = ThreeByteCharacter(((c & 0x0F) << 12) | ((byte(read + 1) & 0x3F) << 6) | (byte(read + 2) & 0x3F));
   }
   read += length == 0 ? 1 : length;
-  before = from[read - 1];
-  text[written++] = byte;
+  out[written++] = converted;
 }
 
 }  // namespace
 
-std::size_t Cp1251InPlace(char* text, std::size_t size) noexcept {
-  // No character takes more bytes in Windows-1251 than in UTF-8, so the bytes are written in
-  // place: blocks of ASCII and А..я at once, anything else one character at a time.
+std::size_t ToCp1251(std::string_view utf8, char* out, std::size_t block) noexcept {
+  // Blocks of ASCII and А..я at once, anything else one character at a time.
   std::size_t read = 0;
   std::size_t written = 0;
-  unsigned char before = 0;
-  while (read < size) {
-    Cp1251Blocks(text, size, read, written, before);
-    if (read == size) break;
-    const auto c = static_cast<unsigned char>(text[read]);
+  while (read < utf8.size()) {
+    if (read > 0) Cp1251Blocks(utf8, out, read, written, block);
+    if (read == utf8.size()) break;
+    const auto c = static_cast<unsigned char>(utf8[read]);
+    const auto before = static_cast<unsigned char>(read > 0 ? utf8[read - 1] : 0);
     if ((before & 0xFE) == 0xD0 && (c & 0xC0) == 0x80) {
-      // A letter whose first byte ended the last block.
-      text[written++] = kTwoByte[before & 0x1F][c & 0x3F];
-      before = c;
+      // The second byte of a letter whose first byte ended the last block: a first byte
+      // converted alone is followed by no second byte.
+      out[written++] = kTwoByte[before & 0x1F][c & 0x3F];
       ++read;
-      continue;
+    } else {
+      OneCharacter(utf8, out, read, written);
     }
-    OneCharacter(text, size, read, written, before);
   }
   return written;
 }
 
 void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out) {
+  if (IsUtf8(encoding) || IsAscii(utf8)) {
+    out += utf8;
+    return;
+  }
   const std::size_t start = out.size();
-  out += utf8;
-  if (IsUtf8(encoding)) return;
-  out.resize(start + Cp1251InPlace(out.data() + start, utf8.size()));
+  out.resize(start + utf8.size());
+  out.resize(start + ToCp1251(utf8, out.data() + start, WidestBlock()));
 }
 
 std::string FromUtf8(Encoding encoding, std::string_view utf8) {

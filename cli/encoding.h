@@ -34,11 +34,14 @@ std::optional<std::string> EncodingProblem(Encoding encoding, std::string_view t
 // Text without an EncodingProblem as UTF-8: the result views either text or scratch.
 std::string_view AsUtf8(Encoding encoding, std::string_view text, std::string& scratch);
 
-// Turns the UTF-8 text of size bytes at text into Windows-1251 in place, which is never longer;
-// returns its new size. A character Windows-1251 lacks becomes '?'.
-std::size_t Cp1251InPlace(char* text, std::size_t size) noexcept;
+// Writes the UTF-8 text as Windows-1251 at out, which has room for utf8.size() bytes and is
+// not utf8; returns how many it wrote, never more. A character Windows-1251 lacks becomes '?',
+// a byte that starts no character stays as it is. block: the width of the blocks of plain
+// letters converted at once, WidestBlock() of cli/cp1251_blocks.h or a narrower one (0 for
+// none), which give the same text.
+std::size_t ToCp1251(std::string_view utf8, char* out, std::size_t block) noexcept;
 
-// Appends UTF-8 text to out in the user's encoding, as Cp1251InPlace converts it.
+// Appends UTF-8 text to out in the user's encoding, as ToCp1251 converts it.
 void AppendExternal(Encoding encoding, std::string_view utf8, std::string& out);
 
 // The same, as a string of its own.

@@ -54,6 +54,7 @@ class Output {
   int fd_;
   bool flushEachLine_;
   Encoding encoding_ = Encoding::kUtf8;
+  std::string converted_;  // the text in Windows-1251, when it is written so
   std::string buffer_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/cp1251_blocks.h"
 #include "cli/encoding.h"
 #include "platform/text.h"
 #include "test_text.h"
@@ -32,9 +33,10 @@ std::string CharacterByCharacter(std::string_view utf8) {
   return out;
 }
 
-std::string Converted(std::string text) {
-  text.resize(sumtext::cli::Cp1251InPlace(text.data(), text.size()));
-  return text;
+std::string Converted(std::string_view text, std::size_t block = sumtext::cli::WidestBlock()) {
+  std::string out(text.size(), '\0');
+  out.resize(sumtext::cli::ToCp1251(text, out.data(), block));
+  return out;
 }
 
 TEST(CliEncoding, EveryByteReadsAsTheCodePageSaysAndComesBack) {
@@ -48,8 +50,8 @@ TEST(CliEncoding, EveryByteReadsAsTheCodePageSaysAndComesBack) {
 }
 
 // Text of letters, spaces and digits, the most of what the command writes, is converted in
-// blocks; every other character, a malformed byte included, breaks a block at any place. Џ
-// and ѐ stand next to А and я in UTF-8, but not in the code page.
+// blocks (lines of up to 200 characters make many); every other character, a malformed byte included, breaks a block at
+// any place. Џ and ѐ stand next to А and я in UTF-8, but not in the code page.
 TEST(CliEncoding, TextOfEveryKindIsConvertedAsCharacterByCharacter) {
   const std::string_view letters[] = {"а", "п", "р", "я", "А", "П", "Р", "Я", "ж", "ы", " ", "7"};
   const std::string_view others[] = {"ё",    "Ё",  "\u00A0", "—",    "€",        "№",    "\u00B2",
@@ -58,11 +60,15 @@ TEST(CliEncoding, TextOfEveryKindIsConvertedAsCharacterByCharacter) {
   std::mt19937 random(20261221);
   for (int run = 0; run < 20000; ++run) {
     std::string text;
-    const auto length = random() % 90;
+    const auto length = random() % 200;
     for (unsigned i = 0; i < length; ++i) {
       text += random() % 8 != 0 ? letters[random() % std::size(letters)] : others[random() % std::size(others)];
     }
-    ASSERT_EQ(Converted(text), CharacterByCharacter(text)) << testing::PrintToString(text);
+    // Every width of block this processor has, and none.
+    for (const std::size_t block : {std::size_t{0}, std::size_t{32}, std::size_t{64}}) {
+      if (block > sumtext::cli::WidestBlock()) continue;
+      ASSERT_EQ(Converted(text, block), CharacterByCharacter(text)) << block << testing::PrintToString(text);
+    }
   }
 }
 
