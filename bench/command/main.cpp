@@ -8,14 +8,16 @@
 //
 // The numbers are uniform over [0, 2^63) from std::mt19937_64 with a fixed seed, one a line
 // in a file. The library side reads each line as the command does (text to integer, then the
-// words), in a loop inside this process, three ways: Num2Word's Windows-1251 text, that text
-// converted to UTF-8, and sumtext::cardinal_to writing UTF-8 itself. The command side is the
-// whole run of the program on that file, start-up included, its output into /dev/null. Both
-// sides run on one processor. Each
-// figure is the best of the runs; the command's UTF-8 run is set against the UTF-8 loop.
-// Then each other mode, ordinal, money, fraction and date, on lines of its own: the library's
-// UTF-8 function in a loop against the command in that mode. Last, the parse mode reading back
-// the words of the numbers and of amounts, against sumtext::parse_as in a loop.
+// words), in a loop inside this process: sumtext::cardinal_to writing UTF-8, set against the
+// command, and Num2Word's Windows-1251 text, set against the command's --encoding cp1251
+// (that text converted to UTF-8 is shown too). The command side is the whole run of the
+// program on that file, start-up included, its output into /dev/null. Both sides run on one
+// processor. Each time is the best of the runs; each side's instructions, counted by the
+// processor in user space (the command's process included), do not move with the load.
+// Then each other mode on lines of its own, against the library function that does the same
+// work in a loop: ordinal_to, money, fraction, date, time; the parse mode reading back the
+// words of the numbers and of amounts against sumtext::parse_as; and the check mode on
+// amounts and their words against sumtext::check_money.
 #include <fcntl.h>
 #include <linux/perf_event.h>
 #include <sched.h>
