@@ -41,10 +41,15 @@ class Batch {
     if (text.empty()) return Fail(where, index, "'' is not a number");
     // UTF-8 text goes to the core as it is, which refuses a malformed byte as no number; the
     // message then says where the bytes went wrong, as the more useful reason.
-    if (!IsUtf8(encoding_) && EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
+    // Windows-1251 text is read into UTF-8, but for ASCII, as digits are, which is both.
+    std::string_view utf8 = text;
+    if (!IsUtf8(encoding_) && !IsAscii(text)) {
+      if (EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
+      utf8 = AsUtf8(encoding_, text, scratch_);
+    }
     try {
       // The answer goes into the output in UTF-8, which converts it when it writes it out.
-      converter_.ConvertTo(IsUtf8(encoding_) ? text : AsUtf8(encoding_, text, scratch_), out_.Line());
+      converter_.ConvertTo(utf8, out_.Line());
     } catch (const sumtext::Error& e) {
       if (EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
       // The core's message quotes the number as it was given, escaped and cut.

@@ -83,6 +83,8 @@ constexpr char ThreeByteCharacter(char32_t cp) noexcept {
   return '?';
 }
 
+}  // namespace
+
 // Eight bytes at a time, as no byte of ASCII has its high bit set.
 bool IsAscii(std::string_view text) noexcept {
   uint64_t bits = 0;
@@ -95,8 +97,6 @@ bool IsAscii(std::string_view text) noexcept {
   for (; i < text.size(); ++i) bits |= static_cast<unsigned char>(text[i]);
   return (bits & 0x8080808080808080) == 0;
 }
-
-}  // namespace
 
 std::optional<Encoding> ParseEncoding(std::string_view name) noexcept {
   for (const std::string_view utf8 : {"utf8", "utf-8"}) {

@@ -26,6 +26,9 @@ constexpr bool IsUtf8(Encoding encoding) noexcept { return encoding == Encoding:
 // other name.
 std::optional<Encoding> ParseEncoding(std::string_view name) noexcept;
 
+// Whether every byte of text is ASCII, which reads the same in both encodings.
+bool IsAscii(std::string_view text) noexcept;
+
 // Why text in the encoding cannot be read, to follow its quote: "has invalid UTF-8 at
 // character 3", or for Windows-1251 the byte 0x98, which is no character there; nullopt when
 // it can be read.
