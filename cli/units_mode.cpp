@@ -5,6 +5,7 @@
 #include "cli/mode.h"
 #include "sumtext/grammar.h"
 #include "sumtext/internal/noun_table.h"
+#include "sumtext/noun.h"
 
 namespace sumtext::cli {
 namespace {
@@ -18,14 +19,6 @@ std::string_view GenderName(sumtext::Gender gender) {
   return "?";
 }
 
-// How documents abbreviate the noun after digits; empty where they write the word.
-std::string_view AbbreviationOf(std::string_view name) {
-  for (const auto& abbreviation : sumtext::detail::noun_table::kAbbreviations) {
-    if (abbreviation.name == name) return abbreviation.written;
-  }
-  return {};
-}
-
 // "рубль<TAB>m<TAB>inanimate<TAB>руб.": the name, the gender as -g spells it, the animacy and
 // the abbreviation after digits, empty where documents write the word.
 std::string ListUnits() {
@@ -34,7 +27,7 @@ std::string ListUnits() {
     const std::string_view name = noun.singular[0];
     out.append(name).append(1, '\t').append(GenderName(noun.gender)).append(1, '\t');
     out.append(noun.animate ? "animate" : "inanimate").append(1, '\t');
-    out.append(AbbreviationOf(name)).append(1, '\n');
+    out.append(sumtext::unit_abbreviation(name)).append(1, '\n');
   }
   return out;
 }

@@ -146,13 +146,18 @@ Sides Compare(int runs, const std::function<void()>& library, const std::functio
 // "  library name   0.123 s    812.3 M instr." then the command's line with both ratios.
 void PrintSides(const std::string& libraryName, const std::string& commandName, const Sides& sides,
                 std::string_view target) {
-  const auto millions = [](long long n) { return n < 0 ? 0.0 : static_cast<double>(n) / 1e6; };
-  std::printf("  %-52s %8.3f s %9.1f M instr.\n", libraryName.c_str(), sides.librarySeconds,
-              millions(sides.libraryInstructions));
-  std::printf("  %-52s %8.3f s %9.1f M instr.  %5.2fx by time, %5.2fx by instructions (target %s)\n",
-              commandName.c_str(), sides.commandSeconds, millions(sides.commandInstructions),
-              sides.commandSeconds / sides.librarySeconds,
-              millions(sides.commandInstructions) / millions(sides.libraryInstructions), std::string(target).c_str());
+  // Where the processor's counters cannot be read, the instructions are left out.
+  const bool counted = sides.libraryInstructions > 0 && sides.commandInstructions > 0;
+  const auto millions = [](long long n) { return static_cast<double>(n) / 1e6; };
+  std::printf("  %-52s %8.3f s", libraryName.c_str(), sides.librarySeconds);
+  if (counted) std::printf(" %9.1f M instr.", millions(sides.libraryInstructions));
+  std::printf("\n  %-52s %8.3f s", commandName.c_str(), sides.commandSeconds);
+  if (counted) std::printf(" %9.1f M instr.", millions(sides.commandInstructions));
+  std::printf("  %5.2fx by time", sides.commandSeconds / sides.librarySeconds);
+  if (counted) {
+    std::printf(", %5.2fx by instructions", millions(sides.commandInstructions) / millions(sides.libraryInstructions));
+  }
+  std::printf(" (target %s)\n", std::string(target).c_str());
 }
 
 // Ends the line in out, and drops the buffer's text once it holds 64 KiB, counting its bytes,
