@@ -95,40 +95,43 @@ SUMTEXT_CLI_AVX2 bool Block(const char* from, char*& to) noexcept {
 
 SUMTEXT_CLI_AVX512 __m512i WideBytes(char c) noexcept { return _mm512_set1_epi8(c); }
 
-SUMTEXT_CLI_AVX512 __mmask64 WideSeconds(__m512i x) noexcept {
-  return _mm512_cmpeq_epi8_mask(_mm512_and_si512(x, WideBytes('\xC0')), WideBytes('\x80'));
-}
-
-// The same for sixty-four bytes, with the masks and the compression of AVX-512.
+// The same for sixty-four bytes, with the masks and the compression of AVX-512. The masks are
+// whole numbers, a bit a byte: the masks of the byte before each and after each are shifts.
 SUMTEXT_CLI_AVX512 bool WideBlock(const char* from, char*& to) noexcept {
-  const auto bytes = WideBytes;
-  const auto seconds = WideSeconds;
   const __m512i v = _mm512_loadu_si512(from);
-  const __m512i prev = _mm512_loadu_si512(from - 1);
-  const __mmask64 ascii = ~_mm512_movepi8_mask(v);
-  const __mmask64 lead = _mm512_cmpeq_epi8_mask(_mm512_and_si512(v, bytes('\xFE')), bytes('\xD0'));
-  const __mmask64 inAp = _mm512_cmpeq_epi8_mask(prev, bytes('\xD0')) & _mm512_cmpge_epu8_mask(v, bytes('\x90'));
-  const __mmask64 inRya = _mm512_cmpeq_epi8_mask(prev, bytes('\xD1')) & _mm512_cmple_epu8_mask(v, bytes('\x8F'));
-  const __mmask64 second = seconds(v);
-  const __mmask64 good = ascii | (second & (inAp | inRya)) | (lead & seconds(_mm512_loadu_si512(from + 1)));
-  if (good != ~__mmask64{0}) return false;
-  const __m512i letters =
-      _mm512_mask_add_epi8(_mm512_mask_add_epi8(v, second & inAp, v, bytes(0x30)), second & inRya, v, bytes(0x70));
-  const __mmask64 keep = ~lead;
-  _mm512_storeu_si512(to, _mm512_maskz_compress_epi8(keep, letters));
-  to += _mm_popcnt_u64(keep);
+  const auto high = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  const uint64_t ascii = ~_cvtmask64_u64(_mm512_movepi8_mask(v));
+  // 0x80..0xBF are the bytes below 0xC0 read as signed, -64.
+  const uint64_t second = _cvtmask64_u64(_mm512_cmplt_epi8_mask(v, WideBytes('\xC0')));
+  const uint64_t d0 = _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, WideBytes('\xD0')));
+  const uint64_t d1 = _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, WideBytes('\xD1')));
+  const uint64_t from90 = _cvtmask64_u64(_mm512_cmpge_epu8_mask(v, WideBytes('\x90')));
+  const uint64_t afterD0 = d0 << 1 | static_cast<uint64_t>(from[-1] == '\xD0');
+  const uint64_t afterD1 = d1 << 1 | static_cast<uint64_t>(from[-1] == '\xD1');
+  const uint64_t beforeSecond = second >> 1 | static_cast<uint64_t>(high(from[64])) << 63;
+  // А..п follow 0xD0 as 0x90..0xBF, р..я follow 0xD1 as 0x80..0x8F; Ё and ё (0xD0 0x81,
+  // 0xD1 0x91) are outside both.
+  const uint64_t ap = second & afterD0 & from90;
+  const uint64_t rya = second & afterD1 & ~from90;
+  const uint64_t lead = d0 | d1;
+  if ((ascii | ap | rya | (lead & beforeSecond)) != ~uint64_t{0}) return false;
+  // А..п are 0xC0..0xEF, the second byte plus 0x30; р..я 0xF0..0xFF, the second byte plus 0x70.
+  const __m512i letters = _mm512_mask_add_epi8(_mm512_mask_add_epi8(v, _cvtu64_mask64(ap), v, WideBytes(0x30)),
+                                               _cvtu64_mask64(rya), v, WideBytes(0x70));
+  _mm512_storeu_si512(to, _mm512_maskz_compress_epi8(_cvtu64_mask64(~lead), letters));
+  to += _mm_popcnt_u64(~lead);
   return true;
 }
 
 // Converts blocks of `width` bytes by block while it takes them.
 template <std::size_t width, bool (*block)(const char*, char*&) noexcept>
 void Blocks(std::string_view utf8, char* out, std::size_t& read, std::size_t& written) noexcept {
+  // In locals, as the stores of a block could write over whatever read and written are.
   char* to = out + written;
+  std::size_t at = read;
   // The byte after a block is read with it; the stores of a block end within it.
-  while (read + width < utf8.size()) {
-    if (!block(utf8.data() + read, to)) break;
-    read += width;
-  }
+  while (at + width < utf8.size() && block(utf8.data() + at, to)) at += width;
+  read = at;
   written = static_cast<std::size_t>(to - out);
 }
 
