@@ -176,6 +176,12 @@ std::size_t ToCp1251(std::string_view utf8, char* out, std::size_t block) noexce
       // converted alone is followed by no second byte.
       out[written++] = kTwoByte[before & 0x1F][c & 0x3F];
       ++read;
+    } else if (const auto next = static_cast<unsigned char>(read + 1 < utf8.size() ? utf8[read + 1] : 0);
+               c < 0x80 || ((c & 0xE0) == 0xC0 && (next & 0xC0) == 0x80 && c >= 0xC2)) {
+      // ASCII, and the characters of two bytes, the Russian letters among them, without a
+      // call: where no block is converted at once, they are the most of the text.
+      out[written++] = c < 0x80 ? static_cast<char>(c) : kTwoByte[c & 0x1F][next & 0x3F];
+      read += c < 0x80 ? 1 : 2;
     } else {
       OneCharacter(utf8, out, read, written);
     }
