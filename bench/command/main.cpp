@@ -170,34 +170,36 @@ void EndLine(std::string& out, std::size_t& bytes) {
   }
 }
 
-// How the library loop writes each number.
-enum class Loop { kCp1251, kUtf8Converted, kUtf8 };
-
-// Every line through the library, the text kept in a buffer written out (here: dropped) in
-// blocks of 64 KiB as the command writes them.
-std::size_t LibraryLoop(std::string_view numbers, Loop loop) {
+// Every line of lines through write(line, out), the text kept in a buffer written out (here:
+// dropped) in blocks of 64 KiB as the command writes them; returns the bytes written.
+template <typename Write>
+std::size_t EachLine(std::string_view lines, Write write) {
   std::string out;
   out.reserve(1 << 17);
   std::size_t bytes = 0;
-  const platform::AnsiString none;  // no noun, no mask
-  for (std::size_t start = 0; start < numbers.size();) {
-    const std::size_t end = numbers.find('\n', start);
-    const int64_t value = platform::StrToInt64(numbers.substr(start, end - start));
-    if (loop == Loop::kUtf8) {
-      sumtext::cardinal_to(out, value);
-    } else {
-      const platform::AnsiString words =
-          svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
-      if (loop == Loop::kUtf8Converted) {
-        platform::AppendAnsiAsUtf8(out, words);
-      } else {
-        out += words;
-      }
-    }
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    write(lines.substr(start, end - start), out);
     EndLine(out, bytes);
     start = end + 1;
   }
   return bytes + out.size();
+}
+
+// How the library loop writes each number.
+enum class Loop { kCp1251, kUtf8Converted, kUtf8 };
+
+// Every number through the library, as the command writes it.
+std::size_t LibraryLoop(std::string_view numbers, Loop loop) {
+  const platform::AnsiString none;  // no noun, no mask
+  return EachLine(numbers, [&](std::string_view line, std::string& out) {
+    const int64_t value = platform::StrToInt64(line);
+    if (loop == Loop::kUtf8) return sumtext::cardinal_to(out, value);
+    const platform::AnsiString words =
+        svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
+    if (loop == Loop::kUtf8Converted) return platform::AppendAnsiAsUtf8(out, words);
+    out += words;
+  });
 }
 
 // The lines of the other modes: ordinals over the same range as the numbers, amounts with
@@ -230,18 +232,11 @@ std::string ModeLines(std::string_view mode, long count) {
   return text;
 }
 
-// Every line of a mode through the library's UTF-8 function, the text kept and dropped in
-// blocks as LibraryLoop does.
+// Every line of a mode through the library's UTF-8 function.
 std::size_t ModeLoop(std::string_view lines, std::string_view mode) {
-  std::string out;
-  out.reserve(1 << 17);
-  std::size_t bytes = 0;
-  for (std::size_t start = 0; start < lines.size();) {
-    const std::size_t end = lines.find('\n', start);
-    const std::string_view line = lines.substr(start, end - start);
-    if (mode == "ordinal") {
-      sumtext::ordinal_to(out, platform::StrToInt64(line));
-    } else if (mode == "money") {
+  return EachLine(lines, [&](std::string_view line, std::string& out) {
+    if (mode == "ordinal") return sumtext::ordinal_to(out, platform::StrToInt64(line));
+    if (mode == "money") {
       out += sumtext::money(line);
     } else if (mode == "fraction") {
       out += sumtext::fraction(line);
@@ -250,10 +245,7 @@ std::size_t ModeLoop(std::string_view lines, std::string_view mode) {
     } else {
       out += sumtext::date(line);
     }
-    EndLine(out, bytes);
-    start = end + 1;
-  }
-  return bytes + out.size();
+  });
 }
 
 // The words of each line of a mode's lines, as the library writes them: what the parse mode
@@ -273,33 +265,16 @@ std::string WordsOf(std::string_view lines, std::string_view mode) {
 // Every line of words read back through the library, its value kept and dropped in blocks as
 // the command writes them.
 std::size_t ParseLoop(std::string_view lines, sumtext::Conversion kind) {
-  std::string out;
-  out.reserve(1 << 17);
-  std::size_t bytes = 0;
-  for (std::size_t start = 0; start < lines.size();) {
-    const std::size_t end = lines.find('\n', start);
-    out += sumtext::parse_as(kind, lines.substr(start, end - start)).value;
-    EndLine(out, bytes);
-    start = end + 1;
-  }
-  return bytes + out.size();
+  return EachLine(lines, [&](std::string_view line, std::string& out) { out += sumtext::parse_as(kind, line).value; });
 }
 
 // Every line of an amount, a tab and its words checked through the library, "ok" kept and
 // dropped in blocks as the command writes it.
 std::size_t CheckLoop(std::string_view lines) {
-  std::string out;
-  out.reserve(1 << 17);
-  std::size_t bytes = 0;
-  for (std::size_t start = 0; start < lines.size();) {
-    const std::size_t end = lines.find('\n', start);
-    const std::string_view line = lines.substr(start, end - start);
+  return EachLine(lines, [&](std::string_view line, std::string& out) {
     const std::size_t tab = line.find('\t');
     if (sumtext::check_money(line.substr(0, tab), line.substr(tab + 1)).matches) out += "ok";
-    EndLine(out, bytes);
-    start = end + 1;
-  }
-  return bytes + out.size();
+  });
 }
 
 struct Child {
