@@ -41,15 +41,15 @@ class Batch {
     if (text.empty()) return Fail(where, index, "'' is not a number");
     // UTF-8 text goes to the core as it is, which refuses a malformed byte as no number; the
     // message then says where the bytes went wrong, as the more useful reason.
-    if (!IsUtf8(encoding_) && EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
+    // Windows-1251 text is read into UTF-8, but for ASCII, as digits are, which is both.
+    std::string_view utf8 = text;
+    if (!IsUtf8(encoding_) && !IsAscii(text)) {
+      if (EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
+      utf8 = AsUtf8(encoding_, text, scratch_);
+    }
     try {
-      if (IsUtf8(encoding_)) {
-        converter_.ConvertTo(text, out_.Line());
-      } else {
-        answer_.clear();
-        converter_.ConvertTo(AsUtf8(encoding_, text, scratch_), answer_);
-        AppendExternal(encoding_, answer_, out_.Line());
-      }
+      // The answer goes into the output in UTF-8, which converts it when it writes it out.
+      converter_.ConvertTo(utf8, out_.Line());
     } catch (const sumtext::Error& e) {
       if (EncodingProblem(encoding_, text)) return BadEncoding(where, index, input, text);
       // The core's message quotes the number as it was given, escaped and cut.
@@ -84,7 +84,6 @@ class Batch {
   Output& out_;
   Messages& messages_;
   std::string scratch_;  // the number in UTF-8, when it was not
-  std::string answer_;   // the answer in UTF-8, when the user reads another encoding
   bool allConverted_ = true;
 };
 

@@ -6,7 +6,7 @@
 #include "cli/mode.h"
 #include "cli/names.h"
 #include "cli/quote.h"
-#include "platform/sysutils.h"
+#include "cli/whole_number.h"
 
 namespace sumtext::cli {
 namespace {
@@ -27,7 +27,7 @@ constexpr OptionDef kCommon[] = {kEncoding, kLineBuffered, kHelp, kVersion};
 bool IsOption(std::string_view arg) noexcept {
   if (arg.size() < 2 || arg[0] != '-') return false;
   const char next = arg.size() > 2 && arg[1] == '-' ? arg[2] : arg[1];
-  return !platform::IsDigit(next) && next != '.';
+  return !IsDigit(next) && next != '.';
 }
 
 bool IsAsciiLetter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

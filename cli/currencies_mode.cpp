@@ -1,26 +1,21 @@
 // The currencies mode: the codes that --currency takes, with their units.
+#include <string>
+
 #include "cli/mode.h"
-#include "money/currency.h"
-#include "platform/text.h"
+#include "sumtext/internal/currency_table.h"
 
 namespace sumtext::cli {
 namespace {
 
 // "USD  доллар США, цент", one line a currency.
 std::string List() {
-  platform::AnsiString out;
-  for (const auto currency : svNumerals::Currencies()) {
-    const svNumerals::CurrencyFacts& facts = svNumerals::CurrencyOf(currency);
-    out += facts.code;
-    out += "  ";
-    out += facts.unit;
-    if (facts.minorDigits > 0) {
-      out += ", ";
-      out += facts.minorUnit;
-    }
+  std::string out;
+  for (const sumtext::detail::CurrencyRow& currency : sumtext::detail::kCurrencyTable) {
+    out.append(currency.code).append("  ").append(currency.whole);
+    if (currency.minorDigits > 0) out.append(", ").append(currency.minor);
     out += '\n';
   }
-  return platform::AnsiToUtf8(out);
+  return out;
 }
 
 }  // namespace

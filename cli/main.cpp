@@ -102,17 +102,16 @@ int Run(Args args, Messages& messages, Output& out) {
   const Settings settings(line.options, encoding);
   const auto converter = mode.IsListing() ? nullptr : mode.make(settings);
   const std::string listing = mode.IsListing() ? mode.list() : std::string();
+  out.WriteIn(encoding);
   if (request.help || line.help || line.version) {
-    out.Write(FromUtf8(encoding, HelpText(request, line)));
+    out.Write(HelpText(request, line));
     return kAllConverted;
   }
   if (mode.IsListing()) {
     if (!line.operands.empty()) {
       throw UsageError("mode '" + std::string(request.mode->name) + "' takes no numbers");
     }
-    std::string text;
-    AppendExternal(encoding, listing, text);
-    out.Write(text);
+    out.Write(listing);
     return kAllConverted;
   }
   if (mode.pairs && line.operands.size() % 2 != 0) {

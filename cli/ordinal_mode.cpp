@@ -16,7 +16,7 @@ class OrdinalConverter : public Converter {
       : options_(settings, [](const sumtext::OrdinalOptions& o) { sumtext::ordinal(1, o); }) {}
 
   void ConvertTo(std::string_view number, std::string& out) const override {
-    out += sumtext::ordinal(ReadWholeNumber(number), options_.Get());
+    sumtext::ordinal_to(out, ReadWholeNumber(number), options_.Get());
   }
 
  private:

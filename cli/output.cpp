@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/cp1251_blocks.h"
+
 namespace sumtext::cli {
 
 WriteError::WriteError(int error) : std::runtime_error(std::strerror(error)), error_(error) {}
@@ -35,8 +37,13 @@ void Output::Write(std::string_view text) {
 }
 
 void Output::Flush() {
+  std::string_view text = buffer_;
+  if (!IsUtf8(encoding_)) {
+    converted_.resize(buffer_.size());
+    text = std::string_view(converted_.data(), ToCp1251(buffer_, converted_.data(), WidestBlock()));
+  }
   try {
-    WriteAll(fd_, buffer_);
+    WriteAll(fd_, text);
   } catch (const WriteError&) {
     buffer_.clear();  // what could not be written is dropped, never written twice
     throw;

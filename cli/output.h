@@ -6,7 +6,8 @@
 //   out.Flush();     // raises WriteError when a write fails ("No space left on device")
 //
 // A terminal, or a pipe read as a co-process, sees every line as soon as it ends; a file or
-// a pipe otherwise gets large writes. The first failed write raises WriteError, so a command
+// a pipe otherwise gets large writes. Text is appended in UTF-8; an output in Windows-1251
+// converts what it holds once, as it writes it out. The first failed write raises WriteError, so a command
 // that writes into a full disk or a closed pipe stops there instead of reading on.
 #pragma once
 
@@ -14,6 +15,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "cli/encoding.h"
 
 namespace sumtext::cli {
 
@@ -44,10 +47,14 @@ class Output {
   void Flush();
   int Fd() const noexcept { return fd_; }
   void FlushEachLine() noexcept { flushEachLine_ = true; }
+  // The encoding the text is written in; UTF-8 until told.
+  void WriteIn(Encoding encoding) noexcept { encoding_ = encoding; }
 
  private:
   int fd_;
   bool flushEachLine_;
+  Encoding encoding_ = Encoding::kUtf8;
+  std::string converted_;  // the text in Windows-1251, when it is written so
   std::string buffer_;
 };
 

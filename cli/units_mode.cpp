@@ -3,17 +3,18 @@
 #include <string_view>
 
 #include "cli/mode.h"
-#include "numerals/nouns.h"
-#include "platform/text.h"
+#include "sumtext/grammar.h"
+#include "sumtext/internal/noun_table.h"
+#include "sumtext/noun.h"
 
 namespace sumtext::cli {
 namespace {
 
-std::string_view GenderName(svNumerals::enumSex sex) {
-  switch (sex) {
-    case svNumerals::wsMan: return "m";
-    case svNumerals::wsWoman: return "f";
-    case svNumerals::wsNone: return "n";
+std::string_view GenderName(sumtext::Gender gender) {
+  switch (gender) {
+    case sumtext::Gender::masculine: return "m";
+    case sumtext::Gender::feminine: return "f";
+    case sumtext::Gender::neuter: return "n";
   }
   return "?";
 }
@@ -22,10 +23,11 @@ std::string_view GenderName(svNumerals::enumSex sex) {
 // the abbreviation after digits, empty where documents write the word.
 std::string ListUnits() {
   std::string out;
-  for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
-    out.append(platform::AnsiToUtf8(noun.Name())).append(1, '\t').append(GenderName(noun.gender)).append(1, '\t');
+  for (const auto& noun : sumtext::detail::noun_table::kEntries) {
+    const std::string_view name = noun.singular[0];
+    out.append(name).append(1, '\t').append(GenderName(noun.gender)).append(1, '\t');
     out.append(noun.animate ? "animate" : "inanimate").append(1, '\t');
-    out.append(svNumerals::AbbreviationOf(noun)).append(1, '\n');
+    out.append(sumtext::unit_abbreviation(name)).append(1, '\n');
   }
   return out;
 }

@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 
-#include "platform/sysutils.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::cli {
@@ -36,7 +35,7 @@ std::optional<int64_t> PlainDigits(std::string_view text) noexcept {
   std::size_t i = 0;
   if constexpr (std::endian::native == std::endian::little) {
     for (const std::size_t head = text.size() % 8; i < head; ++i) {
-      if (!platform::IsDigit(text[i])) return std::nullopt;
+      if (!IsDigit(text[i])) return std::nullopt;
       value = value * 10 + static_cast<uint64_t>(text[i] - '0');
     }
     for (; i < text.size(); i += 8) {
@@ -46,7 +45,7 @@ std::optional<int64_t> PlainDigits(std::string_view text) noexcept {
     }
   }
   for (; i < text.size(); ++i) {
-    if (!platform::IsDigit(text[i])) return std::nullopt;
+    if (!IsDigit(text[i])) return std::nullopt;
     value = value * 10 + static_cast<uint64_t>(text[i] - '0');
   }
   if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;

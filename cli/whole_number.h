@@ -13,6 +13,9 @@
 
 namespace sumtext::cli {
 
+// Whether c is one of the ASCII digits 0..9, in any locale.
+constexpr bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
 // Decimal digits with an optional leading '+' or '-', plain or in groups of three parted by a
 // space, U+00A0, U+202F or an apostrophe (' or U+2019), as sumtext::read_whole_number reads
 // them; plain digits, the usual input, without its checks. Raises sumtext::Error:

@@ -476,6 +476,27 @@ TEST_F(Cli, Cp1251EncodingAppliesToInputOutputAndOptionValues) {
       << Utf8(name.err);
 }
 
+// Every character of the code page, given in an option, comes back as its own byte, and
+// says in UTF-8 what its byte says in Windows-1251.
+TEST_F(Cli, EveryCharacterOfWindows1251ComesBackAsItsOwnByte) {
+  std::string ansi;
+  for (int c = 0x80; c <= 0xFF; ++c) {
+    if (c != 0x98) ansi += static_cast<char>(c);  // the one byte that is no character
+  }
+  const std::vector<std::string> args = {"money", "--format", "contract", "--separator"};
+  std::vector<std::string> cp1251 = {"--encoding", "cp1251"};
+  cp1251.insert(cp1251.end(), args.begin(), args.end());
+  cp1251.insert(cp1251.end(), {ansi, "1234"});
+  const Result out = Run(cp1251);
+  EXPECT_EQ(out.out, "1" + ansi + "234 (" + Ansi("одна тысяча двести тридцать четыре) рубля 00 копеек\n"));
+  std::vector<std::string> utf8 = args;
+  utf8.insert(utf8.end(), {Utf8(ansi), "1234"});
+  EXPECT_EQ(Utf8(out.out), Run(utf8).out);
+  // The core's own no-break space between the digits groups becomes 0xA0.
+  EXPECT_EQ(Run({"--encoding", "cp1251", "money", "--format", "contract", "1234"}).out,
+            Ansi("1\u00A0234 (одна тысяча двести тридцать четыре) рубля 00 копеек\n"));
+}
+
 // UTF-8 answers are written by the UTF-8 writers, the Windows-1251 ones by the others; line
 // for line they must be the same words, errors included, in every way of writing a number.
 TEST_F(Cli, Utf8AnswersAreTheWindows1251AnswersInUtf8) {
@@ -497,6 +518,10 @@ TEST_F(Cli, Utf8AnswersAreTheWindows1251AnswersInUtf8) {
       {"ordinal", "-c", "ins", "-g", "n"},
       {"ordinal", "-c", "acc", "--animate"},
       {"ordinal", "-c", "pre", "--unit", "год"},
+      // ё among the letters, and digits parted by a no-break space: characters that a block of
+      // plain letters cannot hold, at every place in a line.
+      {"-c", "gen", "--yo"},
+      {"money", "--format", "contract", "--yo"},
   };
   for (const std::vector<std::string>& way : ways) {
     std::vector<std::string> cp1251 = {"--encoding", "cp1251"};

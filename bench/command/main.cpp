@@ -8,17 +8,22 @@
 //
 // The numbers are uniform over [0, 2^63) from std::mt19937_64 with a fixed seed, one a line
 // in a file. The library side reads each line as the command does (text to integer, then the
-// words), in a loop inside this process, three ways: Num2Word's Windows-1251 text, that text
-// converted to UTF-8, and sumtext::cardinal_to writing UTF-8 itself. The command side is the
-// whole run of the program on that file, start-up included, its output into /dev/null. Both
-// sides run on one processor. Each
-// figure is the best of the runs; the command's UTF-8 run is set against the UTF-8 loop.
-// Then each other mode, ordinal, money, fraction and date, on lines of its own: the library's
-// UTF-8 function in a loop against the command in that mode. Last, the parse mode reading back
-// the words of the numbers and of amounts, against sumtext::parse_as in a loop.
+// words), in a loop inside this process: sumtext::cardinal_to writing UTF-8, set against the
+// command, and Num2Word's Windows-1251 text, set against the command's --encoding cp1251
+// (that text converted to UTF-8 is shown too). The command side is the whole run of the
+// program on that file, start-up included, its output into /dev/null. Both sides run on one
+// processor. Each time is the best of the runs; each side's instructions, counted by the
+// processor in user space (the command's process included), do not move with the load.
+// Then each other mode on lines of its own, against the library function that does the same
+// work in a loop: ordinal_to, money, fraction, date, time; the parse mode reading back the
+// words of the numbers and of amounts against sumtext::parse_as; and the check mode on
+// amounts and their words against sumtext::check_money.
 #include <fcntl.h>
+#include <linux/perf_event.h>
 #include <sched.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +105,61 @@ std::array<double, N> Best(int runs, const std::array<std::function<void()>, N>&
   return best;
 }
 
+// The instructions, in user space, that a job executes, its children included: where the
+// machine is shared, these do not move with the load as the times do. -1 where the system
+// does not let a process count them.
+long long Instructions(const std::function<void()>& job) {
+  perf_event_attr attr{};
+  attr.size = sizeof attr;
+  attr.type = PERF_TYPE_HARDWARE;
+  attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+  attr.disabled = 1;
+  attr.inherit = 1;
+  attr.exclude_kernel = 1;
+  attr.exclude_hv = 1;
+  const int fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+  if (fd < 0) return -1;
+  ioctl(fd, PERF_EVENT_IOC_RESET, 0);
+  ioctl(fd, PERF_EVENT_IOC_ENABLE, 0);
+  job();
+  ioctl(fd, PERF_EVENT_IOC_DISABLE, 0);
+  long long count = -1;
+  if (read(fd, &count, sizeof count) != static_cast<ssize_t>(sizeof count)) count = -1;
+  close(fd);
+  return count;
+}
+
+// One comparison: the time of each side, the best of the runs, and its instructions, each
+// side against the other.
+struct Sides {
+  double librarySeconds;
+  double commandSeconds;
+  long long libraryInstructions;
+  long long commandInstructions;
+};
+
+Sides Compare(int runs, const std::function<void()>& library, const std::function<void()>& command) {
+  const auto [librarySeconds, commandSeconds] = Best<2>(runs, {library, command});
+  return {librarySeconds, commandSeconds, Instructions(library), Instructions(command)};
+}
+
+// "  library name   0.123 s    812.3 M instr." then the command's line with both ratios.
+void PrintSides(const std::string& libraryName, const std::string& commandName, const Sides& sides,
+                std::string_view target) {
+  // Where the processor's counters cannot be read, the instructions are left out.
+  const bool counted = sides.libraryInstructions > 0 && sides.commandInstructions > 0;
+  const auto millions = [](long long n) { return static_cast<double>(n) / 1e6; };
+  std::printf("  %-52s %8.3f s", libraryName.c_str(), sides.librarySeconds);
+  if (counted) std::printf(" %9.1f M instr.", millions(sides.libraryInstructions));
+  std::printf("\n  %-52s %8.3f s", commandName.c_str(), sides.commandSeconds);
+  if (counted) std::printf(" %9.1f M instr.", millions(sides.commandInstructions));
+  std::printf("  %5.2fx by time", sides.commandSeconds / sides.librarySeconds);
+  if (counted) {
+    std::printf(", %5.2fx by instructions", millions(sides.commandInstructions) / millions(sides.libraryInstructions));
+  }
+  std::printf(" (target %s)\n", std::string(target).c_str());
+}
+
 // Ends the line in out, and drops the buffer's text once it holds 64 KiB, counting its bytes,
 // as the command writes its buffer out.
 void EndLine(std::string& out, std::size_t& bytes) {
@@ -110,34 +170,36 @@ void EndLine(std::string& out, std::size_t& bytes) {
   }
 }
 
-// How the library loop writes each number.
-enum class Loop { kCp1251, kUtf8Converted, kUtf8 };
-
-// Every line through the library, the text kept in a buffer written out (here: dropped) in
-// blocks of 64 KiB as the command writes them.
-std::size_t LibraryLoop(std::string_view numbers, Loop loop) {
+// Every line of lines through write(line, out), the text kept in a buffer written out (here:
+// dropped) in blocks of 64 KiB as the command writes them; returns the bytes written.
+template <typename Write>
+std::size_t EachLine(std::string_view lines, Write write) {
   std::string out;
   out.reserve(1 << 17);
   std::size_t bytes = 0;
-  const platform::AnsiString none;  // no noun, no mask
-  for (std::size_t start = 0; start < numbers.size();) {
-    const std::size_t end = numbers.find('\n', start);
-    const int64_t value = platform::StrToInt64(numbers.substr(start, end - start));
-    if (loop == Loop::kUtf8) {
-      sumtext::cardinal_to(out, value);
-    } else {
-      const platform::AnsiString words =
-          svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
-      if (loop == Loop::kUtf8Converted) {
-        platform::AppendAnsiAsUtf8(out, words);
-      } else {
-        out += words;
-      }
-    }
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    write(lines.substr(start, end - start), out);
     EndLine(out, bytes);
     start = end + 1;
   }
   return bytes + out.size();
+}
+
+// How the library loop writes each number.
+enum class Loop { kCp1251, kUtf8Converted, kUtf8 };
+
+// Every number through the library, as the command writes it.
+std::size_t LibraryLoop(std::string_view numbers, Loop loop) {
+  const platform::AnsiString none;  // no noun, no mask
+  return EachLine(numbers, [&](std::string_view line, std::string& out) {
+    const int64_t value = platform::StrToInt64(line);
+    if (loop == Loop::kUtf8) return sumtext::cardinal_to(out, value);
+    const platform::AnsiString words =
+        svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, none, none, none, none);
+    if (loop == Loop::kUtf8Converted) return platform::AppendAnsiAsUtf8(out, words);
+    out += words;
+  });
 }
 
 // The lines of the other modes: ordinals over the same range as the numbers, amounts with
@@ -155,6 +217,9 @@ std::string ModeLines(std::string_view mode, long count) {
       text += std::to_string(amount(random) / 100) + "." + std::to_string(10 + amount(random) % 90);
     } else if (mode == "fraction") {
       text += std::to_string(amount(random) % 1000000) + "," + std::to_string(part(random) % 1000 + 1);
+    } else if (mode == "time") {
+      const int minute = part(random) % (24 * 60);
+      text += std::to_string(minute / 60) + (minute % 60 < 10 ? ":0" : ":") + std::to_string(minute % 60);
     } else {
       const int year = 1800 + part(random) % 400;
       const int month = 1 + part(random) % 12;
@@ -167,28 +232,20 @@ std::string ModeLines(std::string_view mode, long count) {
   return text;
 }
 
-// Every line of a mode through the library's UTF-8 function, the text kept and dropped in
-// blocks as LibraryLoop does.
+// Every line of a mode through the library's UTF-8 function.
 std::size_t ModeLoop(std::string_view lines, std::string_view mode) {
-  std::string out;
-  out.reserve(1 << 17);
-  std::size_t bytes = 0;
-  for (std::size_t start = 0; start < lines.size();) {
-    const std::size_t end = lines.find('\n', start);
-    const std::string_view line = lines.substr(start, end - start);
-    if (mode == "ordinal") {
-      out += sumtext::ordinal(platform::StrToInt64(line));
-    } else if (mode == "money") {
+  return EachLine(lines, [&](std::string_view line, std::string& out) {
+    if (mode == "ordinal") return sumtext::ordinal_to(out, platform::StrToInt64(line));
+    if (mode == "money") {
       out += sumtext::money(line);
     } else if (mode == "fraction") {
       out += sumtext::fraction(line);
+    } else if (mode == "time") {
+      out += sumtext::time(line);
     } else {
       out += sumtext::date(line);
     }
-    EndLine(out, bytes);
-    start = end + 1;
-  }
-  return bytes + out.size();
+  });
 }
 
 // The words of each line of a mode's lines, as the library writes them: what the parse mode
@@ -208,16 +265,16 @@ std::string WordsOf(std::string_view lines, std::string_view mode) {
 // Every line of words read back through the library, its value kept and dropped in blocks as
 // the command writes them.
 std::size_t ParseLoop(std::string_view lines, sumtext::Conversion kind) {
-  std::string out;
-  out.reserve(1 << 17);
-  std::size_t bytes = 0;
-  for (std::size_t start = 0; start < lines.size();) {
-    const std::size_t end = lines.find('\n', start);
-    out += sumtext::parse_as(kind, lines.substr(start, end - start)).value;
-    EndLine(out, bytes);
-    start = end + 1;
-  }
-  return bytes + out.size();
+  return EachLine(lines, [&](std::string_view line, std::string& out) { out += sumtext::parse_as(kind, line).value; });
+}
+
+// Every line of an amount, a tab and its words checked through the library, "ok" kept and
+// dropped in blocks as the command writes it.
+std::size_t CheckLoop(std::string_view lines) {
+  return EachLine(lines, [&](std::string_view line, std::string& out) {
+    const std::size_t tab = line.find('\t');
+    if (sumtext::check_money(line.substr(0, tab), line.substr(tab + 1)).matches) out += "ok";
+  });
 }
 
 struct Child {
@@ -322,36 +379,30 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("sumtext-bench-" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << numbers;
 
-  const auto [library1251, libraryConverted, libraryUtf8, command1251, commandUtf8] = Best<5>(
-      options.runs, {[&] { LibraryLoop(numbers, Loop::kCp1251); }, [&] { LibraryLoop(numbers, Loop::kUtf8Converted); },
-                     [&] { LibraryLoop(numbers, Loop::kUtf8); },
-                     [&] {
-                       CommandRun(file, {"--encoding", "cp1251"});
-                     },
-                     [&] { CommandRun(file, {}); }});
-  const double fastest = std::min({library1251, libraryConverted, libraryUtf8});
-
   std::printf("%ld random numbers in [0, 2^63), best of %d runs\n", options.numbers, options.runs);
-  std::printf("  %-52s %8.3f s\n", "library loop, Windows-1251 (Num2Word)", library1251);
-  std::printf("  %-52s %8.3f s\n", "library loop, UTF-8 (Num2Word + AppendAnsiAsUtf8)", libraryConverted);
-  std::printf("  %-52s %8.3f s\n", "library loop, UTF-8 (sumtext::cardinal_to)", libraryUtf8);
-  std::printf("  %-52s %8.3f s  %5.2fx the Windows-1251 loop (target 1.5x)\n",
-              "sumtext --encoding cp1251 < file > /dev/null", command1251, command1251 / library1251);
-  std::printf("  %-52s %8.3f s  %5.2fx the UTF-8 loop (target 1.15x), %5.2fx the fastest loop\n",
-              "sumtext < file > /dev/null", commandUtf8, commandUtf8 / libraryUtf8, commandUtf8 / fastest);
+  const double converted = Best<1>(options.runs, {[&] { LibraryLoop(numbers, Loop::kUtf8Converted); }})[0];
+  std::printf("  %-52s %8.3f s\n", "library loop, UTF-8 (Num2Word + AppendAnsiAsUtf8)", converted);
+  PrintSides("library loop, Windows-1251 (Num2Word)", "sumtext --encoding cp1251 < file > /dev/null",
+             Compare(
+                 options.runs, [&] { LibraryLoop(numbers, Loop::kCp1251); },
+                 [&] {
+                   CommandRun(file, {"--encoding", "cp1251"});
+                 }),
+             "1.5x");
+  PrintSides("library loop, UTF-8 (sumtext::cardinal_to)", "sumtext < file > /dev/null",
+             Compare(
+                 options.runs, [&] { LibraryLoop(numbers, Loop::kUtf8); }, [&] { CommandRun(file, {}); }),
+             "1.15x");
 
   // Every other mode against its own UTF-8 function over the same lines.
-  for (const std::string_view mode : {"ordinal", "money", "fraction", "date"}) {
+  for (const std::string_view mode : {"ordinal", "money", "fraction", "date", "time"}) {
     const std::string lines = ModeLines(mode, options.numbers);
     std::ofstream(file, std::ios::binary) << lines;
-    const auto [library, command] =
-        Best<2>(options.runs, {[&] { ModeLoop(lines, mode); }, [&] { CommandRun(file, {std::string(mode)}); }});
+    const Sides sides = Compare(
+        options.runs, [&] { ModeLoop(lines, mode); }, [&] { CommandRun(file, {std::string(mode)}); });
     std::filesystem::remove(file);
-    const std::string loopName = "library loop, sumtext::" + std::string(mode);
-    const std::string commandName = "sumtext " + std::string(mode) + " < file > /dev/null";
-    std::printf("  %-52s %8.3f s\n", loopName.c_str(), library);
-    std::printf("  %-52s %8.3f s  %5.2fx the UTF-8 loop (target 1.15x)\n", commandName.c_str(), command,
-                command / library);
+    const std::string loopName = "library loop, sumtext::" + std::string(mode) + (mode == "ordinal" ? "_to" : "");
+    PrintSides(loopName, "sumtext " + std::string(mode) + " < file > /dev/null", sides, "1.15x");
   }
 
   // The parse mode on the words of the numbers and of amounts, against its library loop.
@@ -359,16 +410,31 @@ int main(int argc, char** argv) {
     const std::string words = WordsOf(mode == "money" ? ModeLines(mode, options.numbers) : numbers, mode);
     std::ofstream(file, std::ios::binary) << words;
     const auto kind = mode == "money" ? sumtext::Conversion::money : sumtext::Conversion::cardinal;
-    const auto [library, command] = Best<2>(options.runs, {[&] { ParseLoop(words, kind); },
-                                                           [&] {
-                                                             CommandRun(file, {"parse", "--kind", std::string(mode)});
-                                                           }});
+    const Sides sides = Compare(
+        options.runs, [&] { ParseLoop(words, kind); },
+        [&] {
+          CommandRun(file, {"parse", "--kind", std::string(mode)});
+        });
     std::filesystem::remove(file);
-    const std::string loopName = "library loop, sumtext::parse_as " + std::string(mode);
-    const std::string commandName = "sumtext parse --kind " + std::string(mode) + " < file > /dev/null";
-    std::printf("  %-52s %8.3f s\n", loopName.c_str(), library);
-    std::printf("  %-52s %8.3f s  %5.2fx the library loop (target 1.2x)\n", commandName.c_str(), command,
-                command / library);
+    PrintSides("library loop, sumtext::parse_as " + std::string(mode),
+               "sumtext parse --kind " + std::string(mode) + " < file > /dev/null", sides, "1.2x");
+  }
+
+  // The check mode on amounts and their words, parted by a tab, against sumtext::check_money.
+  {
+    const std::string amounts = ModeLines("money", options.numbers);
+    std::string pairs;
+    for (std::size_t start = 0; start < amounts.size();) {
+      const std::size_t end = amounts.find('\n', start);
+      const std::string_view amount = std::string_view(amounts).substr(start, end - start);
+      pairs.append(amount).append(1, '\t').append(sumtext::money(amount)).append(1, '\n');
+      start = end + 1;
+    }
+    std::ofstream(file, std::ios::binary) << pairs;
+    const Sides sides = Compare(
+        options.runs, [&] { CheckLoop(pairs); }, [&] { CommandRun(file, {"check"}); });
+    std::filesystem::remove(file);
+    PrintSides("library loop, sumtext::check_money", "sumtext check < file > /dev/null", sides, "1.15x");
   }
 
   if (options.memory) {
