@@ -20,7 +20,7 @@ enum {
   ROOM = 2 * SUMTEXT_WORDS_ROOM, /* a cardinal's words are written straight into the stack buffer */
   QUOTE_ROOM = 512,              /* more than the longest quote: 40 characters of two escaped bytes each */
   WHOLE_ROOM = 24,               /* the digits of any int64, its sign and a NUL */
-  BLOCK_PAD = 32,                /* zero bytes after a text read sixteen bytes at a time */
+  BLOCK_PAD = 64,                /* zero bytes after a text read in blocks of up to 32 bytes */
   WRITTEN_BITS = 13000,          /* an int of at most so many bits is written out to be quoted: under */
   WRITTEN_DIGITS = 3900          /* 3914 digits, within Python's own limit on the digits it writes */
 };
@@ -107,14 +107,16 @@ static PyObject* str_of_each(const char* text, Py_ssize_t length) {
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <tmmintrin.h>
+#include <immintrin.h>
 #define BLOCKS 1
 
 /* For each mask of the bytes among eight that start a character, the byte shuffle that gathers
  * the 16-bit units decoded at those bytes to the front, and how many they are. */
 static unsigned char gather[256][16];
 static unsigned char gathered[256];
-static int have_ssse3;
+
+/* One of the two ways below to decode a text in blocks, the widest the processor has, or NULL. */
+static Py_ssize_t (*units_of)(const unsigned char* text, Py_ssize_t length, Py_UCS2* units, unsigned* widest);
 
 static void make_gather(void) {
   unsigned mask, j;
@@ -129,8 +131,6 @@ static void make_gather(void) {
     }
     gathered[mask] = (unsigned char)n;
   }
-  __builtin_cpu_init();
-  have_ssse3 = __builtin_cpu_supports("ssse3");
 }
 
 /* Gathers the units of the eight bytes of one half: a byte below 0x80 is its own unit, any
@@ -186,19 +186,72 @@ __attribute__((target("ssse3"))) static Py_ssize_t units_in_blocks(const unsigne
   /* the zero bytes of the last block past the text each gave a unit */
   return (out - units) - (i - length);
 }
+
+/* The same in blocks of 32 bytes, the units of every byte computed at once in 16-bit lanes and
+ * those that start a character compressed to the front. Room as above. */
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,popcnt"))) static Py_ssize_t units_in_wide_blocks(
+    const unsigned char* text, Py_ssize_t length, Py_UCS2* units, unsigned* widest) {
+  __m256i largest = _mm256_setzero_si256();
+  Py_UCS2* out = units;
+  uint32_t bad = 0, carry = 0;
+  Py_ssize_t i;
+  for (i = 0; i < length; i += 32) {
+    const __m256i bytes = _mm256_loadu_si256((const __m256i*)(text + i));
+    const __m256i top3 = _mm256_and_si256(bytes, _mm256_set1_epi8((char)0xE0));
+    const uint32_t follow =
+        _mm256_cmpeq_epi8_mask(_mm256_and_si256(bytes, _mm256_set1_epi8((char)0xC0)), _mm256_set1_epi8((char)0x80));
+    const uint32_t lead = _mm256_cmpeq_epi8_mask(top3, _mm256_set1_epi8((char)0xC0));
+    const uint32_t starts = ~follow;
+    const __m512i wide = _mm512_cvtepu8_epi16(bytes);
+    const __m512i next = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i*)(text + i + 1)));
+    const __m512i two = _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(wide, _mm512_set1_epi16(0x1F)), 6),
+                                        _mm512_and_si512(next, _mm512_set1_epi16(0x3F)));
+    const __m512i decoded = _mm512_mask_blend_epi16(_mm256_movepi8_mask(bytes), wide, two);
+    /* three- and four-byte leads, and the overlong leads 0xC0 and 0xC1 */
+    bad |= _mm256_cmpeq_epi8_mask(top3, _mm256_set1_epi8((char)0xE0)) |
+           _mm256_cmpeq_epi8_mask(_mm256_and_si256(bytes, _mm256_set1_epi8((char)0xFE)), _mm256_set1_epi8((char)0xC0));
+    /* a continuation byte exactly after each lead */
+    bad |= follow ^ (lead << 1 | carry);
+    carry = lead >> 31;
+    largest = _mm256_max_epu8(largest, bytes);
+    _mm512_storeu_si512((void*)out, _mm512_maskz_compress_epi16(starts, decoded));
+    out += _mm_popcnt_u32(starts);
+  }
+  if ((bad | carry) != 0) return -1;
+  {
+    unsigned char most[32];
+    unsigned j, m = 0;
+    _mm256_storeu_si256((__m256i*)most, largest);
+    for (j = 0; j < 32; ++j) m = most[j] > m ? most[j] : m;
+    *widest = m;
+  }
+  return (out - units) - (i - length);
+}
+
+static void choose_blocks(void) {
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512bw") &&
+      __builtin_cpu_supports("avx512vl")) {
+    units_of = units_in_wide_blocks;
+  } else if (__builtin_cpu_supports("ssse3")) {
+    make_gather();
+    units_of = units_in_blocks;
+  }
+}
 #endif
 
-/* The str of a text of the library: sixteen bytes at a time where the processor can gather
- * them, else one sequence at a time. The text is followed by BLOCK_PAD bytes it may overwrite. */
+/* The str of a text of the library: in blocks of sixteen or 32 bytes where the processor can
+ * gather them, else one sequence at a time. The text is followed by BLOCK_PAD bytes it may
+ * overwrite. */
 static PyObject* str_of(char* text, Py_ssize_t length) {
 #ifdef BLOCKS
-  if (have_ssse3 && length <= ROOM) {
+  if (units_of != NULL && length <= ROOM) {
     Py_UCS2 units[ROOM + BLOCK_PAD];
     unsigned widest = 0;
     Py_ssize_t count, i;
     PyObject* str;
     memset(text + length, 0, BLOCK_PAD);
-    count = units_in_blocks((const unsigned char*)text, length, units, &widest);
+    count = units_of((const unsigned char*)text, length, units, &widest);
     if (count < 0) return str_of_each(text, length);
     /* every lead of a character beyond U+00FF is 0xC4 or more, every other byte below it */
     str = PyUnicode_New(count, widest < 0x80 ? 0x7F : widest < 0xC4 ? 0xFF : 0xFFFF);
@@ -609,7 +662,7 @@ static struct PyModuleDef module = {
 PyMODINIT_FUNC PyInit__sumtext(void) {
   PyObject* m = PyModule_Create(&module);
 #ifdef BLOCKS
-  make_gather();
+  choose_blocks();
 #endif
   if (m == NULL) return NULL;
   error_type = PyErr_NewExceptionWithDoc(
