@@ -65,7 +65,8 @@ bool sumtext_pg_option_arguments(FunctionCallInfo fcinfo, int conversion, Option
 }
 
 bool sumtext_pg_option_arguments_from(FunctionCallInfo fcinfo, int conversion, int first, OptionArguments* arguments) {
-  const CallSite* site = SiteOf(fcinfo, conversion);
+  CallSite* site = SiteOf(fcinfo, conversion);
+  arguments->site = site;
   arguments->conversion = conversion;
   arguments->first = first;
   arguments->count = Min(site->options, PG_NARGS() - first);
@@ -139,7 +140,7 @@ static bool ConstantOptions(FunctionCallInfo fcinfo, const OptionArguments* argu
 }
 
 const sumtext_prepared* sumtext_pg_prepared(FunctionCallInfo fcinfo, const OptionArguments* arguments) {
-  CallSite* site = SiteOf(fcinfo, arguments->conversion);
+  CallSite* site = arguments->site;
   if (site->settled) return site->prepared;
   if (!SameArguments(site, arguments)) Remake(site, arguments);
   site->settled = ConstantOptions(fcinfo, arguments);

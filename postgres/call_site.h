@@ -44,6 +44,7 @@ typedef struct Argument {
 } Argument;
 
 typedef struct OptionArguments {
+  struct CallSite* site; /* what the call site keeps, found once a row */
   int conversion;
   int first; /* the argument of the first option */
   int count;
