@@ -133,6 +133,14 @@ static void make_gather(void) {
   }
 }
 
+/* The largest of count bytes: the lanes of the largest bytes of a text's blocks. */
+static unsigned largest_byte(const unsigned char* bytes, size_t count) {
+  unsigned most = 0;
+  size_t j;
+  for (j = 0; j < count; ++j) most = bytes[j] > most ? bytes[j] : most;
+  return most;
+}
+
 /* Gathers the units of the eight bytes of one half: a byte below 0x80 is its own unit, any
  * other the two-byte sequence that starts there; starts picks the bytes that begin one. */
 __attribute__((target("ssse3"))) static Py_UCS2* gather_half(__m128i bytes, __m128i next, unsigned starts,
@@ -178,10 +186,8 @@ __attribute__((target("ssse3"))) static Py_ssize_t units_in_blocks(const unsigne
   if ((bad | carry) != 0) return -1;
   {
     unsigned char most[16];
-    unsigned j, m = 0;
     _mm_storeu_si128((__m128i*)most, largest);
-    for (j = 0; j < 16; ++j) m = most[j] > m ? most[j] : m;
-    *widest = m;
+    *widest = largest_byte(most, sizeof most);
   }
   /* the zero bytes of the last block past the text each gave a unit */
   return (out - units) - (i - length);
@@ -220,10 +226,8 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,popcnt"))) static P
   if ((bad | carry) != 0) return -1;
   {
     unsigned char most[32];
-    unsigned j, m = 0;
     _mm256_storeu_si256((__m256i*)most, largest);
-    for (j = 0; j < 32; ++j) m = most[j] > m ? most[j] : m;
-    *widest = m;
+    *widest = largest_byte(most, sizeof most);
   }
   return (out - units) - (i - length);
 }
