@@ -95,6 +95,9 @@ def test_texts(call, want):
         (lambda: sumtext.cardinal(5, noun="\u20ac,\u20ac,\u20ac"), "пять \u20ac"),
         (lambda: sumtext.money("85000", format="contract"), "85\u00a0000 (восемьдесят пять тысяч) рублей 00 копеек"),
         (lambda: sumtext.cardinal(10**18, case="ins"), "одним квинтиллионом"),
+        # texts of 2 305 and 2 306 bytes: the last that fits the binding's stack, the first that does not
+        (lambda: sumtext.cardinal(5, mask="\u0416" * 1152 + "%d"), "\u0416" * 1152 + "5"),
+        (lambda: sumtext.cardinal(5, mask="\u0416" * 1152 + "a%d"), "\u0416" * 1152 + "a5"),
     ],
 )
 def test_a_text_is_the_same_str_in_whatever_characters_it_holds(call, want):
