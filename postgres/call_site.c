@@ -3,12 +3,16 @@
 #include "arguments.h"
 #include "encoding.h"
 #include "failure.h"
+#include "nodes/pg_list.h"
+#include "nodes/primnodes.h"
 #include "utils/memutils.h"
 
 /* What a call site keeps between rows: its conversion's table of options, the arguments its
- * set was made from, and the set. */
+ * set was made from, and the set; settled when every option argument is a constant of the
+ * query, so that the set made on the first row serves every other without reading them. */
 typedef struct CallSite {
   int conversion;
+  bool settled;
   int options;
   const sumtext_option_about* about[kMostOptions];
   int count;
@@ -26,6 +30,7 @@ static void FreeSet(void* site) {
   CallSite* s = site;
   sumtext_prepared_free(s->prepared);
   s->prepared = NULL;
+  s->settled = false;
 }
 
 /* The call site's memory, made on its first row with its conversion's table of options, and
@@ -60,9 +65,12 @@ bool sumtext_pg_option_arguments(FunctionCallInfo fcinfo, int conversion, Option
 }
 
 bool sumtext_pg_option_arguments_from(FunctionCallInfo fcinfo, int conversion, int first, OptionArguments* arguments) {
-  const CallSite* site = SiteOf(fcinfo, conversion);
+  CallSite* site = SiteOf(fcinfo, conversion);
+  arguments->site = site;
   arguments->conversion = conversion;
+  arguments->first = first;
   arguments->count = Min(site->options, PG_NARGS() - first);
+  if (site->settled) return true;
   for (int i = 0; i < arguments->count; ++i) {
     const sumtext_option_about* about = site->about[i];
     Argument* a = &arguments->given[i];
@@ -118,9 +126,24 @@ static void Remake(CallSite* site, const OptionArguments* arguments) {
   if (code < 0) sumtext_pg_fail(code);
 }
 
+/* Whether every option argument of the call is a constant of its expression, the same in
+ * every row: a literal, or a default the planner filled in. A parameter is not, as a PL/pgSQL
+ * expression keeps its call site while its parameters change. */
+static bool ConstantOptions(FunctionCallInfo fcinfo, const OptionArguments* arguments) {
+  const Node* call = fcinfo->flinfo->fn_expr;
+  if (call == NULL || !IsA(call, FuncExpr)) return false;
+  const List* given = ((const FuncExpr*)call)->args;
+  if (list_length(given) != PG_NARGS()) return false;
+  for (int i = 0; i < arguments->count; ++i)
+    if (!IsA(list_nth(given, arguments->first + i), Const)) return false;
+  return true;
+}
+
 const sumtext_prepared* sumtext_pg_prepared(FunctionCallInfo fcinfo, const OptionArguments* arguments) {
-  CallSite* site = SiteOf(fcinfo, arguments->conversion);
+  CallSite* site = arguments->site;
+  if (site->settled) return site->prepared;
   if (!SameArguments(site, arguments)) Remake(site, arguments);
+  site->settled = ConstantOptions(fcinfo, arguments);
   return site->prepared;
 }
 

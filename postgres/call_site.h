@@ -16,7 +16,10 @@
  * The arguments are read first, so that a NULL or a long text is answered before the input is
  * looked at, and the options only then, as a call by name reads them with the value.
  * Each row's option arguments are compared with those the kept set was made from, byte for
- * byte; only when they differ are they converted to UTF-8 and read again. A bad option is an
+ * byte; only when they differ are they converted to UTF-8 and read again. When every option
+ * argument is a constant of the query (a literal or a default), the set made on the first row
+ * that reaches sumtext_pg_prepared serves every later row, whose option arguments are then
+ * not read at all. A bad option is an
  * ERROR through sumtext_pg_fail(). The set lives in the call site's memory context
  * (fn_extra) and is freed with it.
  */
@@ -41,7 +44,9 @@ typedef struct Argument {
 } Argument;
 
 typedef struct OptionArguments {
+  struct CallSite* site; /* what the call site keeps, found once a row */
   int conversion;
+  int first; /* the argument of the first option */
   int count;
   Argument given[kMostOptions];
 } OptionArguments;

@@ -22,15 +22,15 @@ static bool HoldsRussian(int encoding) {
 
 void sumtext_pg_check_encoding(void) {
   /* The database encoding of a backend never changes, so one answer serves every call. */
-  static int checked = -1;
+  static bool checked = false;
+  if (checked) return;
   int encoding = GetDatabaseEncoding();
-  if (encoding == checked) return;
   if (!HoldsRussian(encoding))
     ereport(ERROR,
             (errcode(ERRCODE_CHARACTER_NOT_IN_REPERTOIRE),
              errmsg("sumtext cannot write Russian words in a database with encoding %s", GetDatabaseEncodingName()),
              errhint("Use a database with encoding UTF8, or one with Cyrillic letters such as WIN1251.")));
-  checked = encoding;
+  checked = true;
 }
 
 char* sumtext_pg_to_utf8(const text* value) {

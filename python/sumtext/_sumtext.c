@@ -20,6 +20,7 @@ enum {
   ROOM = 2 * SUMTEXT_WORDS_ROOM, /* a cardinal's words are written straight into the stack buffer */
   QUOTE_ROOM = 512,              /* more than the longest quote: 40 characters of two escaped bytes each */
   WHOLE_ROOM = 24,               /* the digits of any int64, its sign and a NUL */
+  BLOCK_PAD = 64,                /* zero bytes after a text read in blocks of up to 32 bytes */
   WRITTEN_BITS = 13000,          /* an int of at most so many bits is written out to be quoted: under */
   WRITTEN_DIGITS = 3900          /* 3914 digits, within Python's own limit on the digits it writes */
 };
@@ -40,7 +41,7 @@ static uint64_t two_byte_letters(uint64_t bytes) {
  * text is followed by its NUL. Each sequence is decoded by its first byte and checked after
  * the loop, all at once: a text with bytes that are not UTF-8 or a character beyond U+FFFF,
  * which the library never writes, and a text longer than ROOM go through the decoder. */
-static PyObject* str_of(const char* text, Py_ssize_t length) {
+static PyObject* str_of_each(const char* text, Py_ssize_t length) {
   Py_UCS2 units[ROOM];
   const unsigned char* at = (const unsigned char*)text;
   const unsigned char* const end = at + length;
@@ -105,8 +106,175 @@ static PyObject* str_of(const char* text, Py_ssize_t length) {
   return str;
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define BLOCKS 1
+
+/* For each mask of the bytes among eight that start a character, the byte shuffle that gathers
+ * the 16-bit units decoded at those bytes to the front, and how many they are. */
+static unsigned char gather[256][16];
+static unsigned char gathered[256];
+
+/* One of the two ways below to decode a text in blocks, the widest the processor has, or NULL. */
+static Py_ssize_t (*units_of)(const unsigned char* text, Py_ssize_t length, Py_UCS2* units, unsigned* widest);
+
+static void make_gather(void) {
+  unsigned mask, j;
+  for (mask = 0; mask < 256; ++mask) {
+    unsigned n = 0;
+    memset(gather[mask], 0x80, sizeof gather[mask]);
+    for (j = 0; j < 8; ++j) {
+      if ((mask >> j & 1u) == 0) continue;
+      gather[mask][2 * n] = (unsigned char)(2 * j);
+      gather[mask][2 * n + 1] = (unsigned char)(2 * j + 1);
+      ++n;
+    }
+    gathered[mask] = (unsigned char)n;
+  }
+}
+
+/* The largest of count bytes: the lanes of the largest bytes of a text's blocks. */
+static unsigned largest_byte(const unsigned char* bytes, size_t count) {
+  unsigned most = 0;
+  size_t j;
+  for (j = 0; j < count; ++j) most = bytes[j] > most ? bytes[j] : most;
+  return most;
+}
+
+/* Gathers the units of the eight bytes of one half: a byte below 0x80 is its own unit, any
+ * other the two-byte sequence that starts there; starts picks the bytes that begin one. */
+__attribute__((target("ssse3"))) static Py_UCS2* gather_half(__m128i bytes, __m128i next, unsigned starts,
+                                                             Py_UCS2* out) {
+  const __m128i two = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x1F)), 6),
+                                   _mm_and_si128(next, _mm_set1_epi16(0x3F)));
+  const __m128i ascii = _mm_cmpgt_epi16(_mm_set1_epi16(0x80), bytes);
+  const __m128i units = _mm_or_si128(_mm_and_si128(ascii, bytes), _mm_andnot_si128(ascii, two));
+  _mm_storeu_si128((__m128i*)out, _mm_shuffle_epi8(units, _mm_loadu_si128((const __m128i*)gather[starts])));
+  return out + gathered[starts];
+}
+
+/* The UCS-2 units of a text of sequences of one and two bytes, sixteen bytes at a time with no
+ * branch on the text: at every byte the unit that would start there, gathered by the mask of
+ * the bytes that start a character. The text must be followed by BLOCK_PAD zero bytes, and
+ * units have room for length + BLOCK_PAD. Gives how many units, with widest the largest
+ * byte; -1 when a byte is not one of those sequences, or a continuation byte is out of place. */
+__attribute__((target("ssse3"))) static Py_ssize_t units_in_blocks(const unsigned char* text, Py_ssize_t length,
+                                                                   Py_UCS2* units, unsigned* widest) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i largest = zero;
+  Py_UCS2* out = units;
+  unsigned bad = 0, carry = 0;
+  Py_ssize_t i;
+  for (i = 0; i < length; i += 16) {
+    const __m128i bytes = _mm_loadu_si128((const __m128i*)(text + i));
+    const __m128i next = _mm_loadu_si128((const __m128i*)(text + i + 1));
+    const __m128i top3 = _mm_and_si128(bytes, _mm_set1_epi8((char)0xE0));
+    const unsigned follow = (unsigned)_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8((char)0xC0)), _mm_set1_epi8((char)0x80)));
+    const unsigned lead = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(top3, _mm_set1_epi8((char)0xC0)));
+    /* three- and four-byte leads, and the overlong leads 0xC0 and 0xC1 */
+    bad |= (unsigned)_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(top3, _mm_set1_epi8((char)0xE0)),
+                     _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8((char)0xFE)), _mm_set1_epi8((char)0xC0))));
+    /* a continuation byte exactly after each lead */
+    bad |= follow ^ ((lead << 1 | carry) & 0xFFFFu);
+    carry = lead >> 15;
+    largest = _mm_max_epu8(largest, bytes);
+    out = gather_half(_mm_unpacklo_epi8(bytes, zero), _mm_unpacklo_epi8(next, zero), ~follow & 0xFFu, out);
+    out = gather_half(_mm_unpackhi_epi8(bytes, zero), _mm_unpackhi_epi8(next, zero), ~follow >> 8 & 0xFFu, out);
+  }
+  if ((bad | carry) != 0) return -1;
+  {
+    unsigned char most[16];
+    _mm_storeu_si128((__m128i*)most, largest);
+    *widest = largest_byte(most, sizeof most);
+  }
+  /* the zero bytes of the last block past the text each gave a unit */
+  return (out - units) - (i - length);
+}
+
+/* The same in blocks of 32 bytes, the units of every byte computed at once in 16-bit lanes and
+ * those that start a character compressed to the front. Room as above. */
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,popcnt"))) static Py_ssize_t units_in_wide_blocks(
+    const unsigned char* text, Py_ssize_t length, Py_UCS2* units, unsigned* widest) {
+  __m256i largest = _mm256_setzero_si256();
+  Py_UCS2* out = units;
+  uint32_t bad = 0, carry = 0;
+  Py_ssize_t i;
+  for (i = 0; i < length; i += 32) {
+    const __m256i bytes = _mm256_loadu_si256((const __m256i*)(text + i));
+    const __m256i top3 = _mm256_and_si256(bytes, _mm256_set1_epi8((char)0xE0));
+    const uint32_t follow =
+        _mm256_cmpeq_epi8_mask(_mm256_and_si256(bytes, _mm256_set1_epi8((char)0xC0)), _mm256_set1_epi8((char)0x80));
+    const uint32_t lead = _mm256_cmpeq_epi8_mask(top3, _mm256_set1_epi8((char)0xC0));
+    const uint32_t starts = ~follow;
+    const __m512i wide = _mm512_cvtepu8_epi16(bytes);
+    const __m512i next = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i*)(text + i + 1)));
+    const __m512i two = _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(wide, _mm512_set1_epi16(0x1F)), 6),
+                                        _mm512_and_si512(next, _mm512_set1_epi16(0x3F)));
+    const __m512i decoded = _mm512_mask_blend_epi16(_mm256_movepi8_mask(bytes), wide, two);
+    /* three- and four-byte leads, and the overlong leads 0xC0 and 0xC1 */
+    bad |= _mm256_cmpeq_epi8_mask(top3, _mm256_set1_epi8((char)0xE0)) |
+           _mm256_cmpeq_epi8_mask(_mm256_and_si256(bytes, _mm256_set1_epi8((char)0xFE)), _mm256_set1_epi8((char)0xC0));
+    /* a continuation byte exactly after each lead */
+    bad |= follow ^ (lead << 1 | carry);
+    carry = lead >> 31;
+    largest = _mm256_max_epu8(largest, bytes);
+    _mm512_storeu_si512((void*)out, _mm512_maskz_compress_epi16(starts, decoded));
+    out += _mm_popcnt_u32(starts);
+  }
+  if ((bad | carry) != 0) return -1;
+  {
+    unsigned char most[32];
+    _mm256_storeu_si256((__m256i*)most, largest);
+    *widest = largest_byte(most, sizeof most);
+  }
+  return (out - units) - (i - length);
+}
+
+static void choose_blocks(void) {
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512bw") &&
+      __builtin_cpu_supports("avx512vl")) {
+    units_of = units_in_wide_blocks;
+  } else if (__builtin_cpu_supports("ssse3")) {
+    make_gather();
+    units_of = units_in_blocks;
+  }
+}
+#endif
+
+/* The str of a text of the library: in blocks of sixteen or 32 bytes where the processor can
+ * gather them, else one sequence at a time. The text is followed by BLOCK_PAD bytes it may
+ * overwrite. */
+static PyObject* str_of(char* text, Py_ssize_t length) {
+#ifdef BLOCKS
+  if (units_of != NULL && length <= ROOM) {
+    Py_UCS2 units[ROOM + BLOCK_PAD];
+    unsigned widest = 0;
+    Py_ssize_t count, i;
+    PyObject* str;
+    memset(text + length, 0, BLOCK_PAD);
+    count = units_of((const unsigned char*)text, length, units, &widest);
+    if (count < 0) return str_of_each(text, length);
+    /* every lead of a character beyond U+00FF is 0xC4 or more, every other byte below it */
+    str = PyUnicode_New(count, widest < 0x80 ? 0x7F : widest < 0xC4 ? 0xFF : 0xFFFF);
+    if (str == NULL) return NULL;
+    if (widest < 0x80) {
+      memcpy(PyUnicode_1BYTE_DATA(str), text, (size_t)length);
+    } else if (widest < 0xC4) {
+      for (i = 0; i < count; ++i) PyUnicode_1BYTE_DATA(str)[i] = (Py_UCS1)units[i];
+    } else {
+      memcpy(PyUnicode_2BYTE_DATA(str), units, (size_t)count * sizeof units[0]);
+    }
+    return str;
+  }
+#endif
+  return str_of_each(text, length);
+}
+
 /* The Python text of a result: the buffer's text, or sumtext.Error for a negative result. */
-static PyObject* text_of(ptrdiff_t length, const char* buffer) {
+static PyObject* text_of(ptrdiff_t length, char* buffer) {
   if (length < 0) {
     PyErr_SetString(error_type, sumtext_last_error());
     return NULL;
@@ -206,17 +374,17 @@ static int argument_count(const char* function, Py_ssize_t nargs, Py_ssize_t wan
 }
 
 /* Runs one conversion: CALL is evaluated with buffer and size, once more when the text did not
- * fit the stack buffer. */
+ * fit the stack buffer. Either buffer has BLOCK_PAD bytes more for str_of. */
 #define CONVERT(CALL)                              \
   do {                                             \
-    char stack[ROOM];                              \
+    char stack[ROOM + BLOCK_PAD];                  \
     char* buffer = stack;                          \
     size_t size = ROOM;                            \
     ptrdiff_t length = CALL;                       \
     PyObject* text;                                \
     if (length >= ROOM) {                          \
       size = (size_t)length + 1;                   \
-      buffer = PyMem_Malloc(size);                 \
+      buffer = PyMem_Malloc(size + BLOCK_PAD);     \
       if (buffer == NULL) return PyErr_NoMemory(); \
       length = CALL;                               \
     }                                              \
@@ -497,6 +665,9 @@ static struct PyModuleDef module = {
 
 PyMODINIT_FUNC PyInit__sumtext(void) {
   PyObject* m = PyModule_Create(&module);
+#ifdef BLOCKS
+  choose_blocks();
+#endif
   if (m == NULL) return NULL;
   error_type = PyErr_NewExceptionWithDoc(
       "sumtext.Error", "An argument the library refused; the message says what was wrong with which input.",

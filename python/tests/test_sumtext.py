@@ -1,13 +1,16 @@
 """The Python package over the installed library: texts, names, amounts and errors."""
 
+import ctypes
 import datetime
 import doctest
 import inspect
 import os
+import random
 import re
 import threading
 from decimal import Decimal
 from pathlib import Path
+from typing import Dict
 
 import pytest
 
@@ -92,6 +95,9 @@ def test_texts(call, want):
         (lambda: sumtext.cardinal(5, noun="\u20ac,\u20ac,\u20ac"), "пять \u20ac"),
         (lambda: sumtext.money("85000", format="contract"), "85\u00a0000 (восемьдесят пять тысяч) рублей 00 копеек"),
         (lambda: sumtext.cardinal(10**18, case="ins"), "одним квинтиллионом"),
+        # texts of 2 305 and 2 306 bytes: the last that fits the binding's stack, the first that does not
+        (lambda: sumtext.cardinal(5, mask="\u0416" * 1152 + "%d"), "\u0416" * 1152 + "5"),
+        (lambda: sumtext.cardinal(5, mask="\u0416" * 1152 + "a%d"), "\u0416" * 1152 + "a5"),
     ],
 )
 def test_a_text_is_the_same_str_in_whatever_characters_it_holds(call, want):
@@ -382,6 +388,58 @@ def test_threads_each_get_their_own_text_and_error():
     for t in threads:
         t.join()
     assert failures == []
+
+
+class _Option(ctypes.Structure):
+    _fields_ = [("name", ctypes.c_char_p), ("value", ctypes.c_char_p)]
+
+
+def _c_text(function: str, value: object, options: Dict[str, str]) -> str:
+    """The text the C interface writes for the same call, through CPython's own decoder."""
+    library = ctypes.CDLL(sumtext._sumtext.__file__)  # its symbols and those of the library it links
+    call = getattr(library, function)
+    call.restype = ctypes.c_ssize_t
+    pairs = (_Option * max(len(options), 1))(*[_Option(k.encode(), v.encode()) for k, v in options.items()])
+    buffer = ctypes.create_string_buffer(1 << 16)
+    length = call(value, pairs, len(options), buffer, len(buffer))
+    assert 0 <= length < len(buffer)
+    return buffer.raw[:length].decode("utf-8")
+
+
+_RANDOM = random.Random(1153)
+_SHAPES = [10 ** digits - 1 for digits in range(1, 19)] + [_RANDOM.randrange(10 ** 18) for _ in range(300)]
+
+
+@pytest.mark.parametrize("case", ["nom", "gen", "dat", "ins", "pre"])
+@pytest.mark.parametrize("gender", ["m", "f", "n"])
+def test_a_cardinal_is_the_str_cpythons_decoder_makes_of_the_librarys_bytes(case, gender):
+    # The words are decoded sixteen bytes at a time; numbers of every length and random ones
+    # put the spaces, and the letters cut by the edge of a block, everywhere.
+    for n in _SHAPES:
+        got = sumtext.cardinal(n, case=case, gender=gender)
+        assert got == _c_text("sumtext_cardinal_with", ctypes.c_int64(n), {"case": case, "gender": gender}), n
+
+
+@pytest.mark.parametrize("before", range(0, 40))
+@pytest.mark.parametrize("sign", ["\u2116", "\u2030", "\u00a7", " "])
+def test_a_character_anywhere_in_a_block_is_decoded_in_its_width(before, sign):
+    # A mask lays any of the signs the library writes after a run of letters of two bytes, so
+    # that the sign and the text's end fall at every place of a block of sixteen bytes.
+    mask = "\u0416" * before + sign + "%d"
+    got = sumtext.cardinal(7, mask=mask)
+    assert got == "\u0416" * before + sign + "7"
+    assert got == _c_text("sumtext_cardinal_with", ctypes.c_int64(7), {"mask": mask})
+    assert hash(got) == hash("\u0416" * before + sign + "7")
+
+
+@pytest.mark.parametrize("length", range(0, 40))
+def test_a_text_of_ascii_or_latin1_alone_is_a_str_of_one_byte(length):
+    for sign in ("5", "\u00a7"):
+        mask = sign * length + "%d"
+        got = sumtext.cardinal(5, mask=mask)
+        assert got == sign * length + "5"
+        assert hash(got) == hash(sign * length + "5")
+        assert got.isascii() == (sign == "5" or length == 0)
 
 
 def test_the_package_is_typed_and_carries_its_library():

@@ -50,6 +50,21 @@ SELECT n, unit, gender, sumtext_cardinal(n, 'gen', gender, unit => unit)
 FROM (VALUES (1::bigint, 'рубль', NULL), (1, NULL, NULL), (1, NULL, 'f'), (1, 'копейка', NULL), (2, 'копейка', NULL),
              (2, NULL, 'n')) AS t(n, unit, gender);
 
+-- Options given as constants are read once for the call site and hold for every row; those
+-- that are a PL/pgSQL variable change from call to call of the same expression.
+SELECT g, sumtext_cardinal(g, 'dat', 'f') FROM generate_series(1, 3) AS g;
+CREATE FUNCTION pg_temp.each_case(n bigint) RETURNS text LANGUAGE plpgsql AS $$
+DECLARE
+  c text;
+  words text := '';
+BEGIN
+  FOREACH c IN ARRAY ARRAY['nom', 'gen', 'dat', 'ins'] LOOP
+    words := words || sumtext_cardinal(n, c) || '; ';
+  END LOOP;
+  RETURN words;
+END $$;
+SELECT pg_temp.each_case(2), pg_temp.each_case(21);
+
 -- Any noun by its three forms and gender, or its twelve; the forms need a gender.
 SELECT sumtext_cardinal(21, 'ins', 'f', forms => 'упаковка,упаковки,упаковок') = 'двадцатью одной упаковкой' AS box,
        sumtext_cardinal(2, 'acc', 'm', true, forms => 'врач,врача,врачей') = 'двух врачей' AS doctor,
