@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with the 'fuzz' preset and runs each for SECONDS.
+# Builds the fuzz targets with the 'fuzz' preset (the asan tree, whose objects already carry the
+# sanitizers and the fuzzer's coverage) and runs each for SECONDS.
 #
 #   fuzz/run.sh 30                  every target, 30 seconds each
 #   fuzz/run.sh 300 forms format    only these targets
@@ -10,7 +11,7 @@
 # not flood the repository. A crash, a sanitizer report, a leak, a hang or a broken property
 # fails the run; the input that caused it is copied into fuzz/corpus/<name>/ as a regression
 # case, which every later run replays first. SUMTEXT_FUZZ_BUILD names another build
-# directory than the preset's build/fuzz.
+# directory than the preset's build/asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +29,7 @@ shift $(($# > 0 ? 1 : 0))
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-build=${SUMTEXT_FUZZ_BUILD:-build/fuzz}
+build=${SUMTEXT_FUZZ_BUILD:-build/asan}
 if ! { cmake --preset fuzz -B "$build" && cmake --build "$build" --target fuzzers -j "$(nproc)"; } > "$scratch/build.log" 2>&1; then
   cat "$scratch/build.log"
   echo "fuzz: the targets do not build"
