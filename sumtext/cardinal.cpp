@@ -11,6 +11,7 @@
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/spelling.h"
 #include "sumtext/internal/words_alone.h"
+#include "sumtext/internal/words_writer.h"
 
 namespace sumtext {
 
@@ -20,8 +21,9 @@ namespace {
 
 // The words of the case as they are, with no agreement to look up.
 void AppendPlain(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex) {
-  std::array<char, nd::kUtf8WordsRoom> text;
-  const char* end = nd::WriteWordsAs<nd::Utf8>(text.data(), magnitude, pad, sex);
+  std::array<char, detail::Utf8::kWordsRoom> text;
+  const char* end =
+      detail::WriteWordsAs<detail::Utf8>(text.data(), magnitude, static_cast<Case>(pad), static_cast<Gender>(sex));
   out.append(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
@@ -133,20 +135,21 @@ bool detail::AsksForWordsAlone(const CardinalOptions& o) noexcept {
          o.any_noun == nullptr;
 }
 
-static_assert(detail::kWordsAloneRoom == nd::kUtf8WordsRoom);
+static_assert(detail::kWordsAloneRoom == detail::Utf8::kWordsRoom);
 
 char* detail::WriteWordsAlone(char* out, int64_t value, const CardinalOptions& options) {
   if (value <= 0 || !AsksForWordsAlone(options)) return nullptr;
-  return nd::WriteWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), Pad(options.grammatical_case),
-                                    Sex(options.gender.value_or(Gender::masculine)));
+  return WriteWordsAs<Utf8>(out, static_cast<uint64_t>(value), CheckedCase(options.grammatical_case),
+                            CheckedGender(options.gender.value_or(Gender::masculine)));
 }
 
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
   // The usual call: a number above zero, no option beyond its case and gender. Zero has no
   // group, so it goes the way of agreement.
   if (value > 0 && detail::AsksForWordsAlone(options)) {
-    return nd::AppendWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), detail::Pad(options.grammatical_case),
-                                       detail::Sex(options.gender.value_or(Gender::masculine)));
+    return detail::AppendWordsAs<detail::Utf8>(out, static_cast<uint64_t>(value),
+                                               detail::CheckedCase(options.grammatical_case),
+                                               detail::CheckedGender(options.gender.value_or(Gender::masculine)));
   }
   AppendWithOptions(out, value, options);
 }

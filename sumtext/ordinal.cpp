@@ -1,11 +1,12 @@
 // Ordinals in words, written in UTF-8 straight from the UTF-8 stems and endings.
 #include <array>
 
-#include "ordinals/internal/ordinal_forms.h"
+#include "platform/text.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/counted.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/ordinal_plural.h"
+#include "sumtext/internal/ordinal_writer.h"
 #include "sumtext/internal/spelling.h"
 
 namespace sumtext {
@@ -37,7 +38,6 @@ void AppendPluralOnly(std::string& out, int64_t value, const OrdinalOptions& opt
 }  // namespace
 
 void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) {
-  namespace nd = svNumerals::detail;
   const auto pad = detail::Pad(options.grammatical_case);
   if (detail::CountedNoun plural; PluralOnlyUnit(options, plural)) {
     RefuseIfBelowZero(value);
@@ -57,10 +57,11 @@ void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) 
                                                         options.trust_forms,
                                                         options.any_noun});
   RefuseIfBelowZero(value);
-  std::array<char, nd::kOrdinalRoomIn<nd::Utf8>> text;
-  char* end = nd::WriteOrdinalNumberAs<nd::Utf8>(text.data(), static_cast<uint64_t>(value), pad,
-                                                 unit != nullptr ? unit->gender : sex,
-                                                 unit != nullptr ? unit->animate : options.animate);
+  std::array<char, detail::kOrdinalRoom<detail::Utf8>> text;
+  char* end = detail::WriteOrdinalNumberAs<detail::Utf8>(
+      text.data(), static_cast<uint64_t>(value), static_cast<Case>(pad),
+      unit != nullptr ? static_cast<Gender>(unit->gender) : static_cast<Gender>(sex),
+      unit != nullptr ? unit->animate : options.animate);
   const std::size_t start = out.size();
   out.append(text.data(), static_cast<std::size_t>(end - text.data()));
   if (options.yo || options.bare_thousand) {

@@ -20,19 +20,25 @@ inline constexpr std::size_t kLongerThanAnyName = 256;
 [[noreturn]] void RefuseCase(Case grammatical_case);
 [[noreturn]] void RefuseGender(Gender gender);
 
-// The library's case and gender; Error (invalid_argument) for a value that is none of the
+// The case and gender as they are; Error (invalid_argument) for a value that is none of the
 // members.
-inline svNumerals::enumPad Pad(Case grammatical_case) {
-  const auto value = static_cast<unsigned>(grammatical_case);
-  if (value >= svNumerals::kCaseCount) RefuseCase(grammatical_case);
-  return static_cast<svNumerals::enumPad>(value);
+inline Case CheckedCase(Case grammatical_case) {
+  if (static_cast<unsigned>(grammatical_case) > static_cast<unsigned>(Case::prepositional))
+    RefuseCase(grammatical_case);
+  return grammatical_case;
 }
 
-inline svNumerals::enumSex Sex(Gender gender) {
-  const auto value = static_cast<unsigned>(gender);
-  if (value >= svNumerals::kGenderCount) RefuseGender(gender);
-  return static_cast<svNumerals::enumSex>(value);
+inline Gender CheckedGender(Gender gender) {
+  if (static_cast<unsigned>(gender) > static_cast<unsigned>(Gender::neuter)) RefuseGender(gender);
+  return gender;
 }
+
+// The same in the terms of the Windows-1251 writers, for the conversions that still call them.
+inline svNumerals::enumPad Pad(Case grammatical_case) {
+  return static_cast<svNumerals::enumPad>(CheckedCase(grammatical_case));
+}
+
+inline svNumerals::enumSex Sex(Gender gender) { return static_cast<svNumerals::enumSex>(CheckedGender(gender)); }
 
 // Whether a number below zero is written with «минус» before its words, in every case;
 // Error (invalid_argument) for a value that is none of the members.
