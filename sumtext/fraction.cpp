@@ -1,6 +1,5 @@
 // Decimal fractions in words, read from UTF-8 text and written in UTF-8 straight from the
 // UTF-8 word slots.
-#include "platform/text.h"
 #include "sumtext/internal/common_fraction.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/fraction_writer.h"
@@ -79,7 +78,7 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
   detail::CountedNoun pluralOnly;
   const bool halfOfPluralOnly =
       options.half && detail::FindPluralOnly(options.unit, pluralOnly) && !options.gender && !options.animate;
-  const svNumerals::TNoun* unit = halfOfPluralOnly ? nullptr : detail::NounOf(choice);
+  const detail::NounView* unit = halfOfPluralOnly ? nullptr : detail::NounOf(choice);
   const bool minus = detail::WritesMinus(options.negative);
   const bool contract = options.format == NumberFormat::contract;
   if (!contract && options.format != NumberFormat::words) {
@@ -141,7 +140,7 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
   if (unit != nullptr) {
     // The unit in the genitive singular; forms the caller gave are written as given.
     out += ' ';
-    platform::AppendAnsiAsUtf8(out, unit->singular[svNumerals::wpR]);
+    out += unit->singular[static_cast<std::size_t>(Case::genitive)];
     if (spelling.Any() && !options.unit.empty()) detail::Respell(out, numeralEnd, spelling);
   }
   if (!contract) return out;

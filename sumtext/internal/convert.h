@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "numerals/enums.h"
-#include "numerals/nouns.h"
+#include "sumtext/internal/noun_view.h"
 #include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
 
@@ -56,7 +56,7 @@ inline constexpr std::string_view kMinus = "минус ";
 // The noun of the dictionary a unit names; nullptr for an empty name, and Error
 // (invalid_argument) for a name the dictionary lacks. With a unit, a gender or animate given
 // too is an Error: the noun has its own.
-const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate);
+const NounView* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate);
 
 // Error (invalid_input) "'text' is too long: more than 65536 bytes" for an input longer than
 // kMaxText, before anything of it is read.
