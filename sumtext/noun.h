@@ -104,6 +104,17 @@ class SUMTEXT_API Noun {
   Noun(const std::array<std::string_view, 6>& singular, const std::array<std::string_view, 6>& plural, Gender gender,
        bool animate = false);
 
+  // Copies share the text, which lives as long as any of them; a noun moved from still
+  // counts as the noun it was.
+  Noun(const Noun&) = default;
+  Noun(Noun&& other) noexcept : held_(other.held_) {}
+  Noun& operator=(const Noun&) = default;
+  Noun& operator=(Noun&& other) noexcept {
+    held_ = other.held_;
+    return *this;
+  }
+  ~Noun() = default;
+
   const Paradigm& paradigm() const noexcept;
   // The noun as the conversions count it; internal to the library.
   const detail::NounView& view() const noexcept;

@@ -221,6 +221,7 @@ TEST(Utf8Api, NounsCountAfterTheOriginalIsGone) {
   EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::dative, .any_noun = &copies[1]}), "двум зданиям");
   EXPECT_EQ(sumtext::ordinal(3, {.grammatical_case = Case::accusative, .any_noun = &moved}), "третьего врача");
   EXPECT_EQ(moved.paradigm().plural[4], "врачами");
+  EXPECT_EQ(sumtext::cardinal(5, {.any_noun = &copies[2]}), "пять врачей");  // moved from
 }
 
 // The abbreviation after digits, for a unit named as a unit is: in any letter case, with ё.
