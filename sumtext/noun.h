@@ -104,15 +104,10 @@ class SUMTEXT_API Noun {
   Noun(const std::array<std::string_view, 6>& singular, const std::array<std::string_view, 6>& plural, Gender gender,
        bool animate = false);
 
-  // Copies share the text, which lives as long as any of them; a noun moved from still
-  // counts as the noun it was.
+  // Copies share the text, which lives as long as any of them. A noun has no move of its
+  // own, so one moved from is copied and still counts as the noun it was.
   Noun(const Noun&) = default;
-  Noun(Noun&& other) noexcept : held_(other.held_) {}
   Noun& operator=(const Noun&) = default;
-  Noun& operator=(Noun&& other) noexcept {
-    held_ = other.held_;
-    return *this;
-  }
   ~Noun() = default;
 
   const Paradigm& paradigm() const noexcept;
