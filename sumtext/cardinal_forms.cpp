@@ -13,6 +13,7 @@
 #include "platform/sysutils.h"
 #include "platform/text.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/cp1251_case.h"
 #include "sumtext/internal/forms.h"
 #include "sumtext/internal/spelling.h"
 

@@ -6,6 +6,7 @@
 #include "money/amount.h"
 #include "money/currency.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/cp1251_case.h"
 #include "sumtext/internal/currency_marks.h"
 #include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/money_layout.h"

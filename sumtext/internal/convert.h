@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "numerals/enums.h"
 #include "sumtext/internal/noun_view.h"
 #include "sumtext/quote.h"
 #include "sumtext/sumtext.h"
@@ -32,13 +31,6 @@ inline Gender CheckedGender(Gender gender) {
   if (static_cast<unsigned>(gender) > static_cast<unsigned>(Gender::neuter)) RefuseGender(gender);
   return gender;
 }
-
-// The same in the terms of the Windows-1251 writers, for the conversions that still call them.
-inline svNumerals::enumPad Pad(Case grammatical_case) {
-  return static_cast<svNumerals::enumPad>(CheckedCase(grammatical_case));
-}
-
-inline svNumerals::enumSex Sex(Gender gender) { return static_cast<svNumerals::enumSex>(CheckedGender(gender)); }
 
 // Whether a number below zero is written with «минус» before its words, in every case;
 // Error (invalid_argument) for a value that is none of the members.
