@@ -13,7 +13,7 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "money/currency.h"
+#include "sumtext/internal/currency.h"
 #include "sumtext/internal/currency_marks.h"
 #include "sumtext/internal/number_text.h"
 #include "sumtext/sumtext.h"
@@ -53,13 +53,13 @@ void CheckMoney(std::string_view text, const sumtext::MoneyOptions& options, boo
   sumtext::detail::NumberText n;
   fuzz::Require(sumtext::detail::ReadNumberText(text, n, true) == sumtext::detail::NumberFault::none,
                 "an amount written is one the reader reads", text);
-  const auto currency = *svNumerals::FindCurrency(options.currency);
+  const auto currency = *sumtext::detail::FindCurrencyCode(options.currency);
   if (!n.mark.empty()) {
     fuzz::Require(sumtext::detail::IsMarkOf(n.mark, currency), "a mark accepted is one of the amount's currency", text);
   }
   if (options.format == sumtext::MoneyFormat::accounting || options.format == sumtext::MoneyFormat::words) return;
   const bool full = options.format == sumtext::MoneyFormat::contract_full;
-  const int minorDigits = svNumerals::CurrencyOf(currency).minorDigits;
+  const int minorDigits = sumtext::detail::CurrencyAt(currency).minorDigits;
   fuzz::Require(DigitsBeforeBrackets(written) == ReadDigits(n, minorDigits, full), "the digits read back as typed",
                 written);
 }
@@ -88,7 +88,8 @@ void CheckFraction(std::string_view text, sumtext::Case c) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Input in(data, size);
   const auto c = static_cast<sumtext::Case>(in.Take<uint8_t>() % 6);
-  const auto currency = svNumerals::Currencies()[in.Take<uint8_t>() % svNumerals::Currencies().size()];
+  const auto currency = sumtext::detail::CurrencyAt(
+      static_cast<sumtext::detail::CurrencyId>(in.Take<uint8_t>() % sumtext::detail::kCurrencyCount));
   const auto flags = in.Take<uint8_t>();
   const auto hundredths = static_cast<unsigned>(in.Take<uint16_t>() % 10200);
   const std::string_view text = in.Rest();
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       std::to_string(hundredths / 100) + "," + std::to_string(hundredths / 10 % 10) + std::to_string(hundredths % 10);
   const sumtext::MoneyOptions options{
       .grammatical_case = c,
-      .currency = svNumerals::CurrencyOf(currency).code,
+      .currency = currency.code,
       .format = static_cast<sumtext::MoneyFormat>((flags & 7) % 5),
       .separator = "'",
       .negative = (flags & 16) != 0 ? sumtext::Negative::minus : sumtext::Negative::refuse,

@@ -9,7 +9,8 @@
 // and digits alike, to the amount's magnitude, with «минус» just when it is below zero and
 // allowed (EInvalidOp when it is not), and the minor units shown just when the currency has
 // them and they are not zero or are kept. Where a long double holds the amount as written
-// exactly and it lies below 10^16, the long double path gives the same amount and text.
+// exactly and it lies below 10^16, the long double path gives the same amount and text. The
+// UTF-8 reader of the core reads every ASCII amount that ReadAmount reads to the same amount.
 #include <locale.h>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "fuzz/check.h"
 #include "money/money.h"
 #include "platform/errors.h"
+#include "sumtext/internal/read_amount.h"
+#include "sumtext/sumtext.h"
 #include "tests/read_back.h"
 
 namespace {
@@ -58,6 +61,21 @@ std::optional<long double> ExactLongDouble(const std::string& normal) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 160);
   if (Canonical(std::string(buffer, result.ptr)) != Canonical(normal)) return std::nullopt;
   return value;
+}
+
+// Both readers round with the core; the UTF-8 one reads the marks and spaces of UTF-8 besides.
+void CheckCoreReadsAlike(std::string_view text, MoneyAmount amount, enumCurrency currency) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return;
+  }
+  const auto id = static_cast<sumtext::detail::CurrencyId>(currency);
+  sumtext::detail::Amount core;
+  try {
+    core = sumtext::detail::ReadAmount(text, id, false);
+  } catch (const sumtext::Error& e) {
+    fuzz::Require(false, "the core reads what ReadAmount reads", e.what());
+  }
+  fuzz::Require(core.units == amount.units && core.minor == amount.minor, "the core reads the same amount", text);
 }
 
 void CheckText(const AnsiString& text, MoneyAmount amount, const MoneyOptions& options) {
@@ -109,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Require(amount.minor > -limit && amount.minor < limit, "the minor units are below their limit");
   fuzz::Require(!(amount.units < 0 && amount.minor > 0) && !(amount.units > 0 && amount.minor < 0),
                 "whole and minor units have one sign");
+  CheckCoreReadsAlike(text, amount, options.currency);
 
   const bool negative = amount.units < 0 || amount.minor < 0;
   std::optional<AnsiString> words;

@@ -1,11 +1,13 @@
-"""The Calc add-in: SUMTEXT.MONEY, SUMTEXT.CARDINAL, SUMTEXT.ORDINAL, SUMTEXT.FRACTION and
-SUMTEXT.DATE over the sumtext Python module the extension carries, and SUMTEXT.PARSE and
-SUMTEXT.CHECK, which read Russian words back.
+"""The Calc add-in: SUMTEXT.MONEY, SUMTEXT.CARDINAL, SUMTEXT.ORDINAL, SUMTEXT.FRACTION,
+SUMTEXT.DATE and SUMTEXT.TIME over the sumtext Python module the extension carries, and
+SUMTEXT.PARSE and SUMTEXT.CHECK, which read Russian words back.
 
     =SUMTEXT.MONEY(1234.56)                      Одна тысяча двести тридцать четыре рубля 56 копеек.
     =SUMTEXT.MONEY(1234.56; "gen"; "USD")        Одной тысячи двухсот тридцати четырех долларов США 56 центов.
     =SUMTEXT.MONEY(45; ; ; ; "zero_minor=omit; period=false")     Сорок пять рублей
     =SUMTEXT.CARDINAL(21; "dat"; ; "рубль")      двадцати одному рублю
+    =SUMTEXT.DATE(DATE(2026; 12; 21); ; "mixed")  21 декабря 2026 г.
+    =SUMTEXT.TIME(TIME(17; 30; 0); "dat")        семнадцати часам тридцати минутам
     =SUMTEXT.PARSE("двадцати одного рубля")      21
     =SUMTEXT.PARSE("Сорок пять рублей 05 копеек."; "money")       45.05
     =SUMTEXT.CHECK(45.05; "Сорок пять рублей 05 копеек.")         (an empty text: they say it)
@@ -36,7 +38,8 @@ if _HERE not in sys.path:
 import sumtext  # noqa: E402
 from sumtext import _sumtext  # noqa: E402
 from sumtext_calc_arguments import (  # noqa: E402
-    Refusal, cell_number, date_serial, date_text, decimal_text, option_value, settings, whole_number, words_text)
+    Refusal, cell_number, date_serial, date_text, decimal_text, option_value, settings, time_text, whole_number,
+    words_text)
 
 IMPLEMENTATION = "org.sumtext.calc.SumtextAddIn"
 SERVICES = ("com.sun.star.sheet.AddIn",)
@@ -48,27 +51,34 @@ KINDS = {name.removeprefix("parse_"): getattr(_sumtext, name.removeprefix("parse
 DEFAULT_KIND = "cardinal"
 
 
-class TwoDecimals:
-    """A number as Calc's own number formatter shows it in the format 0.00: 0.1+0.2 is 0.30,
-    2.675 is 2.68, 3*0.075 is 0.22, exactly as the cell would show them."""
+# The format an amount is read in, as a cell of that format shows it.
+TWO_DECIMALS = "0.00"
+
+
+class CellFormats:
+    """Numbers as Calc's own number formatter shows them in a format of its English locale,
+    exactly as a cell of that format would: in 0.00, 0.1+0.2 is 0.30, 2.675 is 2.68, 3*0.075 is
+    0.22; in HH:MM:SS, 0.999999999 is 23:59:59."""
 
     def __init__(self, context):
-        english = Locale("en", "US", "")
+        self.english = Locale("en", "US", "")
         manager = context.ServiceManager
         supplier = manager.createInstanceWithArgumentsAndContext(
-            "com.sun.star.util.NumberFormatsSupplier", (english,), context)
+            "com.sun.star.util.NumberFormatsSupplier", (self.english,), context)
         self.formatter = manager.createInstanceWithContext("com.sun.star.util.NumberFormatter", context)
         self.formatter.attachNumberFormatsSupplier(supplier)
-        formats = supplier.getNumberFormats()
-        self.key = formats.queryKey("0.00", english, False)
-        if self.key < 0:
-            self.key = formats.addNew("0.00", english)
+        self.formats = supplier.getNumberFormats()
+        self.keys = {}
 
-    def amount_text(self, amount):
-        """An amount: a number as the cell shows it to two decimals, or the text as typed."""
-        if isinstance(amount, float) and math.isfinite(amount):
-            return self.formatter.convertNumberToString(self.key, amount).encode("ascii")
-        return decimal_text(amount, "an amount")
+    def text(self, code, number):
+        """The number as a cell of the format code shows it."""
+        key = self.keys.get(code)
+        if key is None:
+            key = self.formats.queryKey(code, self.english, False)
+            if key < 0:
+                key = self.formats.addNew(code, self.english)
+            self.keys[code] = key
+        return self.formatter.convertNumberToString(key, number)
 
 
 def convert(conversion, value, given, options):
@@ -99,7 +109,7 @@ class SumtextAddIn(unohelper.Base, XSumtext, XServiceName, XServiceInfo):
 
     def __init__(self, context):
         self.context = context
-        self.two_decimals = None
+        self.cell_formats = None
 
     def money(self, amount, grammatical_case, currency, format, options):
         return self._call(lambda: convert(_sumtext.MONEY, self._amount_text(amount), (
@@ -117,9 +127,13 @@ class SumtextAddIn(unohelper.Base, XSumtext, XServiceName, XServiceInfo):
         return self._call(lambda: convert(_sumtext.FRACTION, decimal_text(number, "a fraction"), (
             ("case", grammatical_case), ("unit", unit)), options))
 
-    def date(self, document, value, grammatical_case):
+    def date(self, document, value, grammatical_case, format, options):
         return self._call(lambda: convert(_sumtext.DATE, date_text(null_date_of(document), value), (
-            ("case", grammatical_case),), None))
+            ("case", grammatical_case), ("format", format)), options))
+
+    def time(self, value, grammatical_case, options):
+        return self._call(lambda: convert(_sumtext.TIME, time_text(self._shown, value), (
+            ("case", grammatical_case),), options))
 
     def parse(self, document, words, kind, options):
         def value():
@@ -136,10 +150,17 @@ class SumtextAddIn(unohelper.Base, XSumtext, XServiceName, XServiceInfo):
             settings((("case", grammatical_case), ("currency", currency)), options, sumtext._quote)))
 
     def _amount_text(self, amount):
-        """An amount as money reads it, by the number formatter made on the first call."""
-        if self.two_decimals is None:
-            self.two_decimals = TwoDecimals(self.context)
-        return self.two_decimals.amount_text(amount)
+        """An amount: a number as the cell shows it to two decimals, or the text as typed."""
+        if isinstance(amount, float) and math.isfinite(amount):
+            return self._shown(TWO_DECIMALS, amount).encode("ascii")
+        return decimal_text(amount, "an amount")
+
+    def _shown(self, code, number):
+        """The number as a cell of the format code shows it, by the formatter made on the first
+        call."""
+        if self.cell_formats is None:
+            self.cell_formats = CellFormats(self.context)
+        return self.cell_formats.text(code, number)
 
     def _call(self, conversion):
         try:

@@ -1,5 +1,5 @@
-"""How the Calc add-in reads its arguments: numbers as Calc shows them, dates from their
-serials, and options as (name, value) text pairs for the library, which reads and checks
+"""How the Calc add-in reads its arguments: numbers as Calc shows them, dates and times from
+their serials, and options as (name, value) text pairs for the library, which reads and checks
 every name and value itself. Nothing here needs LibreOffice.
 
     settings((("case", "gen"), ("currency", None)), "zero_minor=omit; mask=0 000;0;_", repr)
@@ -8,6 +8,7 @@ every name and value itself. Nothing here needs LibreOffice.
 
 import datetime
 import math
+import re
 from decimal import Decimal, InvalidOperation
 
 # A number as Calc shows it: 15 significant digits, as its display rounds a double.
@@ -69,6 +70,33 @@ def date_text(null_date, value):
         return gregorian(null_date() + datetime.timedelta(days=math.floor(value))).isoformat()
     except OverflowError:
         raise Refusal(f"{value!r} is no date of the years 1 to 9999") from None
+
+
+# The formats of Calc's formatter a time serial is read in: the time of day as a time cell
+# shows it, its fraction of a second cut (0.999999999 is 23:59:59, where a date and time cell
+# rounds it to the next day); and the date and time, which Calc shows as #FMT beyond the years
+# -32768 to 32767, where a serial has no time of day.
+TIME_OF_DAY = "HH:MM:SS"
+DATE_AND_TIME = "YYYY-MM-DD HH:MM:SS"
+_SHOWN_TIME_OF_DAY = re.compile(r"[0-9]{2}:[0-9]{2}:[0-9]{2}")
+_SHOWN_DATE_AND_TIME = re.compile(r"-?[0-9]{4,}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}")
+
+
+def time_text(shown, value):
+    """The time of day of a time serial, or of a date and time with its date left out, as
+    shown(format, serial) gives it in TIME_OF_DAY, without its seconds when they are 00; or
+    the text as typed."""
+    if isinstance(value, str):
+        return value
+    if not isinstance(value, float) or not math.isfinite(value):
+        raise Refusal("a time is a time serial or its text")
+    date_and_time = shown(DATE_AND_TIME, value)
+    if not _SHOWN_DATE_AND_TIME.fullmatch(date_and_time):
+        raise Refusal(f"{value!r} is shown as {date_and_time!r}, no date and time")
+    time = shown(TIME_OF_DAY, value)
+    if not _SHOWN_TIME_OF_DAY.fullmatch(time):
+        raise Refusal(f"{value!r} is shown as {time!r}, no time of day")
+    return time.removesuffix(":00")
 
 
 def cell_number(text):

@@ -10,11 +10,10 @@
 #include "money/internal/currency_nouns.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
+#include "sumtext/internal/amount.h"
 
 namespace svNumerals {
 namespace {
-
-constexpr char kNoBreakSpace = '\xA0';
 
 // A decimal number as its digits: the whole part without leading zeros, the fraction as far
 // as it was written.
@@ -30,39 +29,6 @@ struct Digits {
 
 [[noreturn]] void OutOfRange(std::string_view text) {
   throw platform::EConvertError("'" + std::string(text) + "' is out of range");
-}
-
-// The whole part: plain digits, or groups of three after a first group of one to three,
-// parted by one space or no-break space each. Returns the position after it.
-std::size_t ReadWhole(std::string_view text, std::size_t pos, std::string& whole) {
-  std::size_t run = 0;
-  bool grouped = false;
-  for (; pos < text.size(); ++pos) {
-    const char c = text[pos];
-    if (platform::IsDigit(c)) {
-      whole += c;
-      ++run;
-    } else if ((c == ' ' || c == kNoBreakSpace) && run > 0 && (grouped ? run == 3 : run <= 3)) {
-      grouped = true;
-      run = 0;
-    } else {
-      break;
-    }
-  }
-  if (grouped && run != 3) NotAnAmount(text);
-  return pos;
-}
-
-Digits ReadDigits(std::string_view text) {
-  Digits d;
-  std::size_t pos = 0;
-  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) d.negative = text[pos++] == '-';
-  pos = ReadWhole(text, pos, d.whole);
-  if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
-    for (++pos; pos < text.size() && platform::IsDigit(text[pos]); ++pos) d.fraction += text[pos];
-  }
-  if (pos != text.size() || (d.whole.empty() && d.fraction.empty())) NotAnAmount(text);
-  return d;
 }
 
 // The digits of to_chars output: [-]digits[.digits][e(+|-)digits].
@@ -101,38 +67,13 @@ Digits FloatDigits(std::string_view text) {
   return d;
 }
 
-// Reads up to 19 decimal digits that fit in int64_t; false when they do not.
-bool ToInt64(std::string_view digits, int64_t& value) {
-  value = 0;
-  if (digits.empty()) return true;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return ec == std::errc() && end == digits.data() + digits.size();
-}
+using sumtext::detail::AmountFault;
+using sumtext::detail::PowerOfTen;
 
-int64_t PowerOfTen(int digits) {
-  int64_t p = 1;
-  while (digits-- > 0) p *= 10;
-  return p;
-}
-
-// Rounds half away from zero at the minor digits: the first digit dropped decides.
-MoneyAmount Round(const Digits& d, int minorDigits, std::string_view quoted) {
-  const std::size_t first = d.whole.find_first_not_of('0');
-  const std::string_view whole =
-      first == std::string::npos ? std::string_view() : std::string_view(d.whole).substr(first);
-  std::string minorText = d.fraction.substr(0, static_cast<std::size_t>(minorDigits));
-  minorText.resize(static_cast<std::size_t>(minorDigits), '0');
-  const bool up = d.fraction.size() > static_cast<std::size_t>(minorDigits) && d.fraction[minorDigits] >= '5';
-  MoneyAmount a;
-  if (!ToInt64(whole, a.units)) OutOfRange(quoted);
-  ToInt64(minorText, a.minor);
-  if (up && ++a.minor == PowerOfTen(minorDigits)) {
-    a.minor = 0;
-    if (a.units == INT64_MAX) OutOfRange(quoted);
-    ++a.units;
-  }
-  if (d.negative) a = {-a.units, -a.minor};
-  return a;
+MoneyAmount Checked(AmountFault fault, sumtext::detail::Amount amount, std::string_view quoted) {
+  if (fault == AmountFault::not_an_amount) NotAnAmount(quoted);
+  if (fault == AmountFault::out_of_range) OutOfRange(quoted);
+  return {amount.units, amount.minor};
 }
 
 // The long double's own decimal digits: from 2^(digits - 7) on its spacing (2^-6 or more)
@@ -175,7 +116,9 @@ std::optional<MoneyAmount> FromHundredths(long double value, int minorDigits) {
 
 MoneyAmount ReadAmount(std::string_view Text, enumCurrency Currency) {
   const int minorDigits = detail::UnitsOf(Currency).facts.minorDigits;
-  return Round(ReadDigits(Text), minorDigits, Text);
+  sumtext::detail::Amount amount;
+  // Groups are parted by a space or a no-break space of Windows-1251.
+  return Checked(sumtext::detail::ReadPlainAmount(Text, " \xA0", minorDigits, amount), amount, Text);
 }
 
 MoneyAmount RoundAmount(long double Value, enumCurrency Currency) {
@@ -184,7 +127,9 @@ MoneyAmount RoundAmount(long double Value, enumCurrency Currency) {
   if (std::fabs(Value) >= kTooLarge) OutOfRange(platform::ShortestFloatText(Value));
   if (const auto amount = FromHundredths(Value, minorDigits)) return *amount;
   const std::string text = DecimalText(Value);
-  return Round(FloatDigits(text), minorDigits, text);
+  const Digits d = FloatDigits(text);
+  sumtext::detail::Amount amount;
+  return Checked(sumtext::detail::RoundDigits(d.negative, d.whole, d.fraction, minorDigits, amount), amount, text);
 }
 
 }  // namespace svNumerals

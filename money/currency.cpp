@@ -1,15 +1,12 @@
 // The currencies: codes, minor digits, and their units as nouns of the dictionary.
-#include <algorithm>
 #include <array>
-#include <deque>
 #include <string>
 
 #include "money/internal/currency_nouns.h"
 #include "numerals/internal/writers.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
-#include "platform/text.h"
-#include "sumtext/internal/currency_table.h"
+#include "sumtext/internal/currency.h"
 
 namespace svNumerals {
 namespace detail {
@@ -38,33 +35,15 @@ static_assert(std::size(kMembers) == std::size(kCurrencies));
 
 using Table = std::array<CurrencyUnits, std::size(kCurrencies)>;
 
-// The paradigm with every form in UTF-8, the text kept in store, whose strings never move.
-TNoun InUtf8(const TNoun& noun, std::deque<std::string>& store) {
-  TNoun utf8 = noun;
-  const auto convert = [&store](std::string_view& form) {
-    if (!form.empty()) form = store.emplace_back(platform::AnsiToUtf8(form));
-  };
-  for (std::string_view& form : utf8.singular) convert(form);
-  for (std::string_view& form : utf8.plural) convert(form);
-  convert(utf8.few);
-  convert(utf8.countPlural);
-  convert(utf8.locative);
-  return utf8;
-}
-
 // Every unit is a noun of the dictionary; a name it lacks fails the first use loudly.
 Table Resolve() {
-  static std::deque<std::string> utf8Forms;
   Table table;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const Currency& c = kCurrencies[i];
     const TNoun& whole = NounByName(c.whole.view());
     const TNoun* minor = c.minorDigits == 0 ? nullptr : &NounByName(c.minor.view());
-    table[i] = {{c.code, c.minorDigits, whole.Name(), minor == nullptr ? std::string_view() : minor->Name()},
-                &whole,
-                minor,
-                InUtf8(whole, utf8Forms),
-                minor == nullptr ? TNoun{} : InUtf8(*minor, utf8Forms)};
+    table[i] = {
+        {c.code, c.minorDigits, whole.Name(), minor == nullptr ? std::string_view() : minor->Name()}, &whole, minor};
   }
   return table;
 }
@@ -84,14 +63,9 @@ const CurrencyUnits& UnitsOf(enumCurrency currency) {
 const CurrencyFacts& CurrencyOf(enumCurrency currency) { return detail::UnitsOf(currency).facts; }
 
 std::optional<enumCurrency> FindCurrency(std::string_view code) noexcept {
-  const auto same = [code](enumCurrency c) {
-    const std::string_view known = detail::kCurrencies[c].code;
-    return std::equal(known.begin(), known.end(), code.begin(), code.end(),
-                      [](char a, char b) { return a == platform::AnsiUpperChar(b); });
-  };
-  const auto* it = std::find_if(std::begin(detail::kMembers), std::end(detail::kMembers), same);
-  if (it == std::end(detail::kMembers)) return std::nullopt;
-  return *it;
+  const auto found = sumtext::detail::FindCurrencyCode(code);
+  if (!found) return std::nullopt;
+  return detail::kMembers[sumtext::detail::IndexOf(*found)];
 }
 
 std::span<const enumCurrency> Currencies() noexcept { return detail::kMembers; }

@@ -23,17 +23,6 @@ constexpr auto kMinus = detail::Encoded<Encoding, 16>(platform::Word("минус
 template <typename Encoding>
 constexpr std::size_t kReserve = std::is_same_v<Encoding, detail::Utf8> ? 1000 : 640;
 
-// A unit of a currency as the noun whose forms are text of the encoding: the dictionary's
-// own, or its UTF-8 copy.
-template <typename Encoding>
-const TNoun& InEncoding(const TNoun& dictionary, const TNoun& utf8) {
-  if constexpr (std::is_same_v<Encoding, detail::Utf8>) {
-    return utf8;
-  } else {
-    return dictionary;
-  }
-}
-
 // Appends the form of the noun, text of the encoding, after one space; nothing for no form.
 void AppendNoun(AnsiString& out, std::string_view form) {
   if (form.empty()) return;
@@ -144,7 +133,7 @@ void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, co
   out.reserve(kReserve<Encoding>);
   if (negative) out += kMinus<Encoding>.view();
   Space(out);
-  const TNoun& whole = InEncoding<Encoding>(*currency.whole, currency.wholeUtf8);
+  const TNoun& whole = *currency.whole;
   if (Options.format == mfContract) {
     AppendContractUnits<Encoding>(out, units, Pad, whole, Options.separator);
   } else {
@@ -152,7 +141,7 @@ void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, co
   }
   if (minorDigits > 0 && (minor != 0 || Options.zeroMinor)) {
     Space(out);
-    const TNoun& minorUnit = InEncoding<Encoding>(*currency.minor, currency.minorUtf8);
+    const TNoun& minorUnit = *currency.minor;
     if (Options.format == mfWords) {
       AppendCounted<Encoding>(out, minor, Pad, *currency.minor, minorUnit);
     } else {
@@ -165,7 +154,6 @@ void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, co
 }
 
 template void WriteMoneyAs<Cp1251>(AnsiString&, int64_t, int64_t, enumPad, const MoneyOptions&);
-template void WriteMoneyAs<Utf8>(AnsiString&, int64_t, int64_t, enumPad, const MoneyOptions&);
 
 }  // namespace detail
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "sumtext/internal/utf8.h"
 
 namespace platform {
 namespace {
@@ -62,14 +63,6 @@ constexpr std::array<Utf8Char, 256> MakeUtf8() {
 
 constexpr std::array<Utf8Char, 256> kUtf8 = MakeUtf8();
 
-std::string Hex(char32_t cp) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string s;
-  const int digits = cp > 0xFFFFF ? 6 : cp > 0xFFFF ? 5 : 4;
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) s += kDigits[(cp >> shift) & 0xF];
-  return s;
-}
-
 }  // namespace
 
 AnsiString Utf8ToAnsi(std::string_view utf8) {
@@ -78,14 +71,9 @@ AnsiString Utf8ToAnsi(std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     char32_t cp = 0;
     const std::size_t len = detail::DecodeUtf8(utf8, pos, cp);
-    if (len == 0) {
-      throw EConvertError("Invalid UTF-8 sequence at byte " + std::to_string(pos + 1));
-    }
-    const int b = ByteOf(cp);
-    if (b < 0) {
-      throw EConvertError("Character U+" + Hex(cp) + " at byte " + std::to_string(pos + 1) +
-                          " has no Windows-1251 code");
-    }
+    const int b = len == 0 ? -1 : ByteOf(cp);
+    // The core says why, naming the byte: the first that is not UTF-8 or has no code here.
+    if (b < 0) throw EConvertError(sumtext::detail::Cp1251Lacks(utf8));
     out += static_cast<char>(b);
     pos += len;
   }

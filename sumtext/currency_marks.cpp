@@ -2,15 +2,13 @@
 #include "sumtext/internal/currency_marks.h"
 
 #include <iterator>
-#include <string>
 
 #include "sumtext/internal/names.h"
-#include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
 namespace {
 
-// In the order of enumCurrency: the whole unit's abbreviation, the minor unit's, then what a
+// In the order of the table of currencies: the whole unit's abbreviation, the minor unit's, then what a
 // user may type after an amount in the currency (its code is read too).
 // clang-format off
 constexpr CurrencyMarks kMarks[] = {
@@ -30,26 +28,22 @@ constexpr CurrencyMarks kMarks[] = {
 };
 // clang-format on
 
+static_assert(std::size(kMarks) == kCurrencyCount);
+
 }  // namespace
 
-const CurrencyMarks& MarksOf(svNumerals::enumCurrency currency) {
-  if (currency >= std::size(kMarks)) {
-    throw Error(ErrorKind::invalid_argument, "currency " + std::to_string(currency) + " is not known");
-  }
-  return kMarks[currency];
-}
+const CurrencyMarks& MarksOf(CurrencyId currency) noexcept { return kMarks[IndexOf(currency)]; }
 
-bool IsMarkOf(std::string_view mark, svNumerals::enumCurrency currency) noexcept {
-  if (currency >= std::size(kMarks)) return false;
-  for (const std::string_view typed : kMarks[currency].typed) {
+bool IsMarkOf(std::string_view mark, CurrencyId currency) noexcept {
+  for (const std::string_view typed : MarksOf(currency).typed) {
     if (!typed.empty() && SameName(mark, typed)) return true;
   }
   return false;
 }
 
-std::optional<svNumerals::enumCurrency> CurrencyOfMark(std::string_view mark) noexcept {
-  for (std::size_t i = 0; i < std::size(kMarks); ++i) {
-    const auto currency = static_cast<svNumerals::enumCurrency>(i);
+std::optional<CurrencyId> CurrencyOfMark(std::string_view mark) noexcept {
+  for (std::size_t i = 0; i < kCurrencyCount; ++i) {
+    const auto currency = static_cast<CurrencyId>(i);
     if (IsMarkOf(mark, currency)) return currency;
   }
   return std::nullopt;

@@ -4,9 +4,8 @@
 #include <array>
 #include <charconv>
 
-#include "platform/errors.h"
-#include "platform/text.h"
-#include "sumtext/internal/convert.h"
+#include "sumtext/internal/refusal.h"
+#include "sumtext/internal/utf8.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
@@ -14,27 +13,12 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
-// Whether every character of the separator is UTF-8 that Windows-1251 has too.
-bool IsWritableSeparator(std::string_view separator) noexcept {
-  for (std::size_t pos = 0; pos < separator.size();) {
-    char32_t cp = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(separator, pos, cp);
-    if (length == 0 || platform::detail::Cp1251Byte(cp) < 0) return false;
-    pos += length;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string_view GroupSeparator(std::string_view separator) {
   if (separator.empty()) return kNoBreakSpace;
-  if (!IsWritableSeparator(separator)) {
-    try {
-      platform::Utf8ToAnsi(separator);  // names the character and its byte
-    } catch (const platform::EConvertError& e) {
-      throw Error(ErrorKind::invalid_argument, "separator " + Quoted(separator, e.Message()));
-    }
+  if (const std::string why = Cp1251Lacks(separator); !why.empty()) {
+    throw Error(ErrorKind::invalid_argument, "separator " + Quoted(separator, why));
   }
   return separator;
 }

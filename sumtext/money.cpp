@@ -3,16 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "money/amount.h"
-#include "money/currency.h"
-#include "sumtext/internal/convert.h"
-#include "sumtext/internal/cp1251_case.h"
-#include "sumtext/internal/currency_marks.h"
 #include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/money_layout.h"
 #include "sumtext/internal/names.h"
-#include "sumtext/internal/noun_derive.h"
-#include "sumtext/internal/number_text.h"
+#include "sumtext/internal/read_amount.h"
+#include "sumtext/internal/refusal.h"
 #include "sumtext/internal/vat.h"
 
 namespace sumtext {
@@ -22,82 +17,21 @@ uint64_t Magnitude(int64_t value) noexcept {
   return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
-int64_t PowerOfTen(int digits) noexcept {
-  int64_t p = 1;
-  while (digits-- > 0) p *= 10;
-  return p;
-}
-
-// A sign or abbreviation after the amount names its currency: "1 234,56 ₽" is roubles, and
-// "12 $" is refused in roubles, naming both.
-void CheckMark(std::string_view amount, std::string_view mark, svNumerals::enumCurrency currency) {
-  if (detail::IsMarkOf(mark, currency)) return;
-  const auto named = detail::CurrencyOfMark(mark);
-  if (!named) throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "is not a valid amount"));
-  throw Error(ErrorKind::invalid_input,
-              detail::Quoted(amount, detail::Concat({"is in ", svNumerals::CurrencyOf(*named).code, " by its '", mark,
-                                                     "', not in ", svNumerals::CurrencyOf(currency).code})));
-}
-
-[[noreturn]] void OutOfRange(std::string_view amount) {
-  throw Error(ErrorKind::out_of_range, detail::Quoted(amount, "is out of range"));
-}
-
-// "'12.345' has 3 decimals; RUB has 2".
-[[noreturn]] void RefuseDecimals(std::string_view amount, std::size_t decimals, int minorDigits,
-                                 std::string_view code) {
-  const auto count = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " decimal" : " decimals"); };
-  throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "has " + count(decimals) + "; " + std::string(code) +
-                                                                   " has " + std::to_string(minorDigits)));
-}
-
-// The amount of the text in whole and minor units, each with its sign, rounded half away from
-// zero at the minor digits: the first digit dropped decides.
-// With exact, more decimals than the currency has are refused instead.
-svNumerals::MoneyAmount ReadAmount(std::string_view amount, svNumerals::enumCurrency currency, bool exact) {
-  const auto& facts = svNumerals::CurrencyOf(currency);
-  const int minorDigits = facts.minorDigits;
-  const std::string_view code = facts.code;
-  detail::NumberText number;
-  if (detail::ReadNumberText(amount, number, true) != detail::NumberFault::none) {
-    throw Error(ErrorKind::invalid_input, detail::Quoted(amount, "is not a valid amount"));
-  }
-  if (!number.mark.empty()) CheckMark(amount, number.mark, currency);
-  const std::string_view fraction = number.fraction;
-  if (exact && fraction.size() > static_cast<std::size_t>(minorDigits))
-    RefuseDecimals(amount, fraction.size(), minorDigits, code);
-  if (number.whole_too_large) OutOfRange(amount);
-  svNumerals::MoneyAmount a{static_cast<int64_t>(number.whole), 0};
-  for (int i = 0; i < minorDigits; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    a.minor = a.minor * 10 + (at < fraction.size() ? fraction[at] - '0' : 0);
-  }
-  const auto dropped = static_cast<std::size_t>(minorDigits);
-  if (fraction.size() > dropped && fraction[dropped] >= '5' && ++a.minor == PowerOfTen(minorDigits)) {
-    a.minor = 0;
-    if (a.units == INT64_MAX) OutOfRange(amount);
-    ++a.units;
-  }
-  if (number.negative) a = {-a.units, -a.minor};
-  return a;
-}
-
 // The VAT part after the amount: ", в том числе НДС 20 % — двести рублей 00 копеек" in the
 // layout of the amount, in the nominative and mid-sentence, or ", без НДС". The rate and its
 // sign stay together, parted by a no-break space.
-void AppendVat(std::string& out, const svNumerals::MoneyAmount& amount, svNumerals::enumCurrency currency,
-               const detail::VatRate& rate, detail::MoneyLayout layout) {
+void AppendVat(std::string& out, const detail::Amount& amount, detail::CurrencyId currency, const detail::VatRate& rate,
+               detail::MoneyLayout layout) {
   if (rate.none) {
     out += ", без НДС";
     return;
   }
   const bool negative = amount.units < 0 || amount.minor < 0;
   const detail::Units magnitude{Magnitude(amount.units), Magnitude(amount.minor)};
-  const detail::Units tax =
-      detail::VatIncluded(magnitude, svNumerals::CurrencyOf(currency).minorDigits, rate.hundredths);
+  const detail::Units tax = detail::VatIncluded(magnitude, detail::CurrencyAt(currency).minorDigits, rate.hundredths);
   out.append(", в том числе НДС ").append(rate.written).append("\u00A0% — ");
   if (layout.format == MoneyFormat::accounting || layout.format == MoneyFormat::words) layout.capital = false;
-  detail::AppendMoney(out, tax, negative && (tax.whole != 0 || tax.minor != 0), svNumerals::wpI, currency, layout);
+  detail::AppendMoney(out, tax, negative && (tax.whole != 0 || tax.minor != 0), Case::nominative, currency, layout);
 }
 
 bool WritesMinus(Negative negative) {
@@ -113,8 +47,8 @@ bool IsContract(MoneyFormat format) noexcept {
 }  // namespace
 
 std::string money(std::string_view amount, const MoneyOptions& options) {
-  const auto pad = detail::Pad(options.grammatical_case);
-  const svNumerals::enumCurrency currency = detail::CurrencyNamed(options.currency);
+  const Case grammatical_case = detail::CheckedCase(options.grammatical_case);
+  const detail::CurrencyId currency = detail::CurrencyNamed(options.currency);
   const bool contract = IsContract(options.format);
   const detail::MoneyLayout layout{
       .format = options.format,
@@ -127,7 +61,7 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
   const std::optional<detail::VatRate> vat =
       options.vat.empty() ? std::nullopt : std::optional<detail::VatRate>(detail::ReadVatRate(options.vat));
   detail::CheckLength(amount);
-  const svNumerals::MoneyAmount exact = ReadAmount(amount, currency, options.exact);
+  const detail::Amount exact = detail::ReadAmount(amount, currency, options.exact);
   const bool negative = exact.units < 0 || exact.minor < 0;
   if (negative && !minus) {
     throw Error(ErrorKind::out_of_range,
@@ -137,7 +71,8 @@ std::string money(std::string_view amount, const MoneyOptions& options) {
   // allocator serves from its per-thread cache; the VAT part may grow it once.
   std::string out;
   out.reserve(1000);
-  detail::AppendMoney(out, {Magnitude(exact.units), Magnitude(exact.minor)}, negative, pad, currency, layout);
+  detail::AppendMoney(out, {Magnitude(exact.units), Magnitude(exact.minor)}, negative, grammatical_case, currency,
+                      layout);
   if (vat) AppendVat(out, exact, currency, *vat, layout);
   if (options.period.value_or(!contract) && !out.ends_with('.')) out += '.';
   return out;

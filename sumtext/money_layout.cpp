@@ -3,17 +3,25 @@
 
 #include <array>
 
-#include "money/internal/currency_nouns.h"
 #include "numerals/internal/writers.h"
-#include "numerals/nouns.h"
-#include "sumtext/internal/convert.h"
+#include "sumtext/internal/agreement.h"
 #include "sumtext/internal/currency_marks.h"
+#include "sumtext/internal/currency_units.h"
 #include "sumtext/internal/grouped_digits.h"
+#include "sumtext/internal/noun_view.h"
+#include "sumtext/internal/refusal.h"
 
 namespace sumtext::detail {
 namespace {
 
 namespace nd = svNumerals::detail;
+
+// The agreement in the terms of the cardinal writers, whose enums are the core's by value.
+svNumerals::TAgreement WriterAgreement(const NounAgreement& a) noexcept {
+  return {static_cast<svNumerals::TNounNumber>(a.number), static_cast<svNumerals::enumPad>(a.nounCase),
+          static_cast<svNumerals::enumPad>(a.numeralCase), a.lastOneGenitive,
+          static_cast<svNumerals::TFormSlot>(a.slot)};
+}
 
 // The first letter at out[at] in upper case, when it is a small Cyrillic letter.
 void Capitalize(std::string& out, std::size_t at) {
@@ -31,12 +39,17 @@ void Capitalize(std::string& out, std::size_t at) {
 // One amount in one layout; each member function appends one part.
 class Writer {
  public:
-  Writer(std::string& out, svNumerals::enumPad pad, svNumerals::enumCurrency currency, const MoneyLayout& layout)
-      : out_(out), pad_(pad), units_(nd::UnitsOf(currency)), marks_(MarksOf(currency)), layout_(layout) {}
+  Writer(std::string& out, Case grammatical_case, CurrencyId currency, const MoneyLayout& layout)
+      : out_(out),
+        case_(grammatical_case),
+        minorDigits_(CurrencyAt(currency).minorDigits),
+        units_(UnitsOf(currency)),
+        marks_(MarksOf(currency)),
+        layout_(layout) {}
 
   void Write(Units amount, bool negative) {
     const std::size_t start = out_.size();
-    const bool minor = units_.facts.minorDigits > 0 && (amount.minor != 0 || layout_.zero_minor);
+    const bool minor = minorDigits_ > 0 && (amount.minor != 0 || layout_.zero_minor);
     switch (layout_.format) {
       case MoneyFormat::accounting: return Accounting(amount, negative, minor, start);
       case MoneyFormat::words: return Words(amount, negative, minor, start);
@@ -56,7 +69,7 @@ class Writer {
       AppendGrouped(out_, amount.whole, layout_.separator);
       Abbrev(marks_.whole);
     } else {
-      Counted(amount.whole, negative, units_.wholeUtf8, marks_.whole, layout_.abbrev);
+      Counted(amount.whole, negative, units_.whole, marks_.whole, layout_.abbrev);
     }
     if (minor) MinorDigits(amount.minor, layout_.abbrev);
     if (layout_.capital) Capitalize(out_, start);
@@ -64,10 +77,10 @@ class Writer {
 
   // "Одна тысяча двести тридцать четыре рубля пятьдесят шесть копеек"
   void Words(Units amount, bool negative, bool minor, std::size_t start) {
-    Counted(amount.whole, negative, units_.wholeUtf8, marks_.whole, layout_.abbrev);
+    Counted(amount.whole, negative, units_.whole, marks_.whole, layout_.abbrev);
     if (minor) {
       out_ += ' ';
-      Counted(amount.minor, false, units_.minorUtf8, marks_.minor, layout_.abbrev);
+      Counted(amount.minor, false, *units_.minor, marks_.minor, layout_.abbrev);
     }
     if (layout_.capital) Capitalize(out_, start);
   }
@@ -77,12 +90,12 @@ class Writer {
   void Contract(Units amount, bool negative, bool minor) {
     Sign(negative);
     AppendGrouped(out_, amount.whole, layout_.separator);
-    Bracketed(amount.whole, negative, units_.wholeUtf8, marks_.whole);
+    Bracketed(amount.whole, negative, units_.whole, marks_.whole);
     if (!minor) return;
     if (layout_.format == MoneyFormat::contract) return MinorDigits(amount.minor, layout_.abbrev);
     out_ += ' ';
     MinorNumber(amount.minor);
-    Bracketed(amount.minor, false, units_.minorUtf8, marks_.minor);
+    Bracketed(amount.minor, false, *units_.minor, marks_.minor);
   }
 
   // "1 234,56 (Одна тысяча двести тридцать четыре рубля 56 копеек)", the abbreviation after it
@@ -95,7 +108,7 @@ class Writer {
     }
     out_ += " (";
     const std::size_t words = out_.size();
-    Counted(amount.whole, negative, units_.wholeUtf8, marks_.whole, false);
+    Counted(amount.whole, negative, units_.whole, marks_.whole, false);
     if (minor) MinorDigits(amount.minor, false);
     if (layout_.capital) Capitalize(out_, words);
     out_ += ')';
@@ -108,22 +121,22 @@ class Writer {
   void Abbrev(std::string_view abbrev) { out_.append(" ").append(abbrev); }
 
   // The words of value agreeing with the noun, after «минус» when negative, respelled as asked.
-  svNumerals::TAgreement Numeral(uint64_t value, bool negative, const svNumerals::TNoun& noun) {
+  NounAgreement Numeral(uint64_t value, bool negative, const NounView& noun) {
     const std::size_t start = out_.size();
     Sign(negative);
-    const svNumerals::TAgreement agreement = svNumerals::Agree(value, pad_, noun.gender, noun.animate);
+    const NounAgreement agreement = Agreement(value, case_, noun.gender, noun.animate);
     std::array<char, nd::kUtf8WordsRoom> text;
-    const char* end = nd::WriteNumeralAs<nd::Utf8>(text.data(), value, agreement, noun.gender);
+    const char* end = nd::WriteNumeralAs<nd::Utf8>(text.data(), value, WriterAgreement(agreement),
+                                                   static_cast<svNumerals::enumSex>(noun.gender));
     out_.append(text.data(), static_cast<std::size_t>(end - text.data()));
     if (layout_.spelling.Any()) Respell(out_, start, layout_.spelling);
     return agreement;
   }
 
   // The noun that agrees, or its abbreviation.
-  void Noun(const svNumerals::TNoun& noun, const svNumerals::TAgreement& agreement, std::string_view abbrev,
-            bool abbreviated) {
+  void Noun(const NounView& noun, const NounAgreement& agreement, std::string_view abbrev, bool abbreviated) {
     if (abbreviated) return Abbrev(abbrev);
-    const std::string_view form = svNumerals::NounFor(noun, agreement);
+    const std::string_view form = FormFor(noun, agreement);
     if (form.empty()) return;
     const std::size_t start = out_.size();
     out_.append(" ").append(form);
@@ -131,16 +144,15 @@ class Writer {
   }
 
   // "одна тысяча рублей"
-  void Counted(uint64_t value, bool negative, const svNumerals::TNoun& noun, std::string_view abbrev,
-               bool abbreviated) {
+  void Counted(uint64_t value, bool negative, const NounView& noun, std::string_view abbrev, bool abbreviated) {
     Noun(noun, Numeral(value, negative, noun), abbrev, abbreviated);
   }
 
   // " (одна тысяча) рублей"
-  void Bracketed(uint64_t value, bool negative, const svNumerals::TNoun& noun, std::string_view abbrev) {
+  void Bracketed(uint64_t value, bool negative, const NounView& noun, std::string_view abbrev) {
     out_ += " (";
     const std::size_t words = out_.size();
-    const svNumerals::TAgreement agreement = Numeral(value, negative, noun);
+    const NounAgreement agreement = Numeral(value, negative, noun);
     if (layout_.capital) Capitalize(out_, words);
     out_ += ')';
     Noun(noun, agreement, abbrev, layout_.abbrev);
@@ -149,7 +161,7 @@ class Writer {
   // "05": the minor units in as many digits as the currency has.
   void MinorNumber(uint64_t minor) {
     std::array<char, 8> text;
-    const int digits = units_.facts.minorDigits;
+    const int digits = minorDigits_;
     for (int i = digits - 1; i >= 0; --i, minor /= 10) {
       text[static_cast<std::size_t>(i)] = static_cast<char>('0' + minor % 10);
     }
@@ -160,22 +172,23 @@ class Writer {
   void MinorDigits(uint64_t minor, bool abbreviated) {
     out_ += ' ';
     MinorNumber(minor);
-    const svNumerals::TNoun& noun = units_.minorUtf8;
-    Noun(noun, svNumerals::Agree(minor, pad_, noun.gender, noun.animate), marks_.minor, abbreviated);
+    const NounView& noun = *units_.minor;
+    Noun(noun, Agreement(minor, case_, noun.gender, noun.animate), marks_.minor, abbreviated);
   }
 
   std::string& out_;
-  svNumerals::enumPad pad_;
-  const nd::CurrencyUnits& units_;
+  Case case_;
+  int minorDigits_;
+  const CurrencyUnits& units_;
   const CurrencyMarks& marks_;
   const MoneyLayout& layout_;
 };
 
 }  // namespace
 
-void AppendMoney(std::string& out, Units amount, bool negative, svNumerals::enumPad pad,
-                 svNumerals::enumCurrency currency, const MoneyLayout& layout) {
-  Writer(out, pad, currency, layout).Write(amount, negative);
+void AppendMoney(std::string& out, Units amount, bool negative, Case grammatical_case, CurrencyId currency,
+                 const MoneyLayout& layout) {
+  Writer(out, grammatical_case, currency, layout).Write(amount, negative);
 }
 
 }  // namespace sumtext::detail

@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "platform/text.h"
 #include "sumtext/internal/names.h"
+#include "sumtext/internal/utf8.h"
 
 namespace sumtext::detail {
 namespace {
@@ -23,7 +23,7 @@ constexpr char32_t Folded(char32_t c) noexcept {
 // sequence, or a NUL, which no name holds.
 std::optional<char32_t> Next(std::string_view text, std::size_t& pos) noexcept {
   char32_t cp = 0;
-  const std::size_t length = platform::detail::DecodeUtf8(text, pos, cp);
+  const std::size_t length = DecodeUtf8(text, pos, cp);
   if (length == 0 || cp == 0) return std::nullopt;
   pos += length;
   return Folded(cp);

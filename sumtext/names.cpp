@@ -1,14 +1,13 @@
 // Names of the options' values read from UTF-8: the member a name stands for, or an Error that
 // lists the names and suggests the one meant.
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
-#include <vector>
 
-#include "money/currency.h"
-#include "platform/text.h"
-#include "sumtext/internal/convert.h"
+#include "sumtext/internal/currency.h"
 #include "sumtext/internal/names.h"
+#include "sumtext/internal/refusal.h"
 
 namespace sumtext {
 namespace {
@@ -75,39 +74,26 @@ Enum Lookup(std::string_view name, std::span<const NamedMember<Enum>> table, con
   throw Error(ErrorKind::invalid_argument, detail::Quoted(name, WhyNot(name, table, kind)));
 }
 
-// Every currency by its code and its unit's name, in UTF-8; the text it views lives as long.
-struct CurrencyNames {
-  std::vector<std::string> texts;
-  std::vector<NamedMember<svNumerals::enumCurrency>> rows;
-};
-
-const CurrencyNames& Currencies() {
-  static const CurrencyNames table = [] {
-    CurrencyNames names;
-    const auto currencies = svNumerals::Currencies();
-    names.texts.reserve(2 * currencies.size());  // no reallocation moves a text that a row views
-    for (const svNumerals::enumCurrency currency : currencies) {
-      const svNumerals::CurrencyFacts& facts = svNumerals::CurrencyOf(currency);
-      const std::string& code = names.texts.emplace_back(facts.code);
-      const std::string& unit = names.texts.emplace_back(platform::AnsiToUtf8(facts.unit));
-      names.rows.push_back({currency, {code, unit}});
-    }
-    return names;
-  }();
-  return table;
-}
+// Every currency by its code and its whole unit's name.
+constexpr auto kCurrencyNames = [] {
+  std::array<NamedMember<detail::CurrencyId>, detail::kCurrencyCount> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const detail::CurrencyRow& row = detail::kCurrencyTable[i];
+    rows[i] = {static_cast<detail::CurrencyId>(i), {row.code, row.whole}};
+  }
+  return rows;
+}();
 
 }  // namespace
 
 namespace detail {
 
-svNumerals::enumCurrency CurrencyNamed(std::string_view name) {
-  const auto& rows = Currencies().rows;
+CurrencyId CurrencyNamed(std::string_view name) {
   // The code as the table spells it is the usual name, and needs no folding.
-  for (const auto& row : rows) {
+  for (const auto& row : kCurrencyNames) {
     if (row.names[0] == name) return row.member;
   }
-  return Lookup<svNumerals::enumCurrency>(name, rows, kCurrency);
+  return Lookup<CurrencyId>(name, kCurrencyNames, kCurrency);
 }
 
 }  // namespace detail
@@ -118,7 +104,7 @@ std::string why_not_named(NameKind kind, std::string_view name) {
     case NameKind::gender: return WhyNot<Gender>(name, names::kGenders, kGender);
     case NameKind::money_format: return WhyNot<MoneyFormat>(name, names::kMoneyFormats, kMoneyFormat);
     case NameKind::negative: return WhyNot<Negative>(name, names::kNegatives, kNegative);
-    case NameKind::currency: return WhyNot<svNumerals::enumCurrency>(name, Currencies().rows, kCurrency);
+    case NameKind::currency: return WhyNot<detail::CurrencyId>(name, kCurrencyNames, kCurrency);
     case NameKind::boolean: return WhyNot<bool>(name, names::kBooleans, kBoolean);
     case NameKind::keep_omit: return WhyNot<bool>(name, names::kKeepOmit, kKeepOmit);
     case NameKind::number_format: return WhyNot<NumberFormat>(name, names::kNumberFormats, kNumberFormat);
@@ -144,8 +130,6 @@ bool parse_boolean(std::string_view name) { return Lookup<bool>(name, names::kBo
 
 bool parse_keep_omit(std::string_view name) { return Lookup<bool>(name, names::kKeepOmit, kKeepOmit); }
 
-std::string_view parse_currency(std::string_view name) {
-  return Currencies().rows[detail::CurrencyNamed(name)].names[0];
-}
+std::string_view parse_currency(std::string_view name) { return detail::CurrencyAt(detail::CurrencyNamed(name)).code; }
 
 }  // namespace sumtext

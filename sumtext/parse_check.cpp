@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "money/amount.h"
-#include "platform/errors.h"
-#include "platform/text.h"
 #include "sumtext/internal/parse_suggest.h"
 #include "sumtext/internal/parse_text.h"
 #include "sumtext/internal/parse_words.h"
+#include "sumtext/internal/read_amount.h"
 #include "sumtext/parse.h"
 
 namespace sumtext {
@@ -29,13 +27,9 @@ std::string AmountText(int64_t units, int64_t minor) {
   return out;
 }
 
-svNumerals::MoneyAmount ExactAmount(std::string_view amount, std::string_view code) {
-  const auto currency = svNumerals::FindCurrency(code);
-  try {
-    return svNumerals::ReadAmount(platform::Utf8ToAnsi(amount), currency.value_or(svNumerals::crRUB));
-  } catch (const platform::EConvertError&) {
-    return {};  // money() has read it already, so this is not reached
-  }
+// The amount as money() read it, with its mark and in any of its groupings.
+detail::Amount ExactAmount(std::string_view amount, std::string_view code) {
+  return detail::ReadAmount(amount, *detail::FindCurrencyCode(code), false);
 }
 
 // The first word of words not known to the reader, and the one word within a letter of it.
@@ -64,8 +58,8 @@ bool FindMisspelling(std::string_view words, std::string_view expected, MoneyChe
   return false;
 }
 
-void Compare(const ParsedMoney& parsed, const svNumerals::MoneyAmount& exact, std::string_view code,
-             const MoneyOptions& options, MoneyCheck& out) {
+void Compare(const ParsedMoney& parsed, const detail::Amount& exact, std::string_view code, const MoneyOptions& options,
+             MoneyCheck& out) {
   if (parsed.currency != code) {
     out.difference = Difference::currency;
     out.message = "the words name " + std::string(parsed.currency) + ", the amount is in " + std::string(code);
@@ -131,7 +125,7 @@ MoneyCheck check_money(std::string_view amount_text, std::string_view words, con
   MoneyCheck out;
   out.expected = money(amount_text, options);
   const std::string_view code = parse_currency(options.currency);
-  const svNumerals::MoneyAmount exact = ExactAmount(amount_text, code);
+  const detail::Amount exact = ExactAmount(amount_text, code);
   try {
     const ParsedMoney parsed = parse_money(words);
     Compare(parsed, exact, code, options, out);

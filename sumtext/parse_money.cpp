@@ -1,11 +1,8 @@
 // Amounts read back: the whole units in words, in digits, or in digits and then in words in
 // brackets; the currency's unit; the minor units in digits or in words, or none.
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "money/currency.h"
-#include "platform/text.h"
+#include "sumtext/internal/currency_table.h"
 #include "sumtext/internal/parse_digits.h"
 #include "sumtext/internal/parse_noun.h"
 #include "sumtext/internal/parse_reading.h"
@@ -14,25 +11,8 @@
 namespace sumtext::parse {
 namespace {
 
-struct Currency {
-  std::string_view code;
-  int minorDigits;
-  std::string major;  // the units' names of the dictionary, UTF-8
-  std::string minor;
-};
-
-const std::vector<Currency>& Currencies() {
-  static const auto* const currencies = [] {
-    auto* list = new std::vector<Currency>();
-    for (const auto c : svNumerals::Currencies()) {
-      const auto& facts = svNumerals::CurrencyOf(c);
-      list->push_back(
-          {facts.code, facts.minorDigits, platform::AnsiToUtf8(facts.unit), platform::AnsiToUtf8(facts.minorUnit)});
-    }
-    return list;
-  }();
-  return *currencies;
-}
+// The currencies with their units' names of the dictionary, in UTF-8.
+using Currency = detail::CurrencyRow;
 
 // Abbreviations of the rouble's units, as documents write them.
 bool IsAbbreviation(std::span<const Token> words, bool minor) {
@@ -51,8 +31,8 @@ std::string_view Trimmed(std::string_view text) {
 // The currency whose unit the words start with, and how many words it takes.
 const Currency* UnitAt(std::span<const Token> words, std::size_t& taken) {
   for (std::size_t n = std::min<std::size_t>(2, words.size()); n > 0; --n) {
-    for (const Currency& c : Currencies()) {
-      if (IsFormOf(words.first(n), c.major) || (c.code == "RUB" && IsAbbreviation(words.first(n), false))) {
+    for (const Currency& c : detail::kCurrencyTable) {
+      if (IsFormOf(words.first(n), c.whole) || (c.code == "RUB" && IsAbbreviation(words.first(n), false))) {
         taken = n;
         return &c;
       }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "money/currency.h"
+#include "sumtext/internal/currency.h"
 #include "sumtext/internal/parse_text.h"
 #include "sumtext/names.h"
 #include "sumtext/parse.h"
@@ -25,8 +25,8 @@ uint64_t Magnitude(int64_t value) {
 }
 
 std::string MoneyValue(const ParsedMoney& m) {
-  const auto currency = svNumerals::FindCurrency(m.currency);
-  const int digits = currency ? svNumerals::CurrencyOf(*currency).minorDigits : 2;
+  const auto currency = detail::FindCurrencyCode(m.currency);
+  const int digits = currency ? detail::CurrencyAt(*currency).minorDigits : 2;
   std::string out = m.units < 0 || m.minor < 0 ? "-" : "";
   AppendDecimal(out, Magnitude(m.units), Magnitude(m.minor), digits);
   out += ' ';

@@ -1,7 +1,7 @@
 // The one way every message shows a text: escaped, and cut short.
 #include "sumtext/quote.h"
 
-#include "platform/text.h"
+#include "sumtext/internal/utf8.h"
 
 namespace sumtext {
 namespace {
@@ -43,7 +43,7 @@ std::size_t AppendCharacter(std::string& out, std::string_view text, std::size_t
     return 1;
   }
   char32_t cp = 0;
-  const std::size_t length = platform::detail::DecodeUtf8(text, i, cp);
+  const std::size_t length = detail::DecodeUtf8(text, i, cp);
   if (length == 0) {
     AppendHex(out, byte);
     return 1;

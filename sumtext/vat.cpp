@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "sumtext/internal/convert.h"
 #include "sumtext/internal/names.h"
 #include "sumtext/internal/number_text.h"
+#include "sumtext/internal/refusal.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {

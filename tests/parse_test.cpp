@@ -324,6 +324,10 @@ const CheckCase kChecks[] = {
     {"21", "Двадцть один рубль 00 копеек.", sumtext::Difference::spelling, "Двадцть", "двадцать"},
     {"21", "Двадцать один рупль 00 копеек.", sumtext::Difference::spelling, "рупль", "рубль"},
     {"21", "совсем не сумма", sumtext::Difference::not_amount, "", ""},
+    // Amounts are read as money() reads them: with a mark after them, grouped by any space.
+    {"12 руб.", "Двенадцать рублей 00 копеек.", sumtext::Difference::none, "", ""},
+    {"1 234,56 ₽", "Одна тысяча двести тридцать четыре рубля 56 копеек.", sumtext::Difference::none, "", ""},
+    {"1\u202F234.56", "Одна тысяча двести тридцать четыре рубля 56 копеек.", sumtext::Difference::none, "", ""},
 };
 
 TEST(CheckMoney, NamesTheDifference) {
@@ -361,6 +365,9 @@ const ReportCase kReports[] = {
     {"2.01 USD", "Два доллара США 01 цент.", ""},
     {"2.01 USD", "Два рубля 01 копейка.",
      "the words name RUB, the amount is in USD; in words: Два доллара США 01 цент."},
+    // The amount is the one the words are written from, its mark read as money() reads it.
+    {"12 руб.", "Двенадцать рублей 50 копеек.",
+     "the minor units differ: the words say 50, the amount has 0; in words: Двенадцать рублей 00 копеек."},
 };
 
 TEST(CheckMoney, ReportsTheDifferenceWithTheCorrectWords) {

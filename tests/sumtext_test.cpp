@@ -423,30 +423,13 @@ TEST(Utf8Api, DatesAreTheWindows1251WordsInUtf8) {
 
 // Every currency, format and option of the UTF-8 money against the Windows-1251 text.
 TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
-  std::vector<std::string> amounts = {"0",
-                                      "-0",
-                                      "1",
-                                      "2",
-                                      "5",
-                                      "11",
-                                      "21",
-                                      "22",
-                                      "100",
-                                      "1000",
-                                      "1001",
-                                      "2000000",
-                                      "9223372036854775807",
-                                      "0.01",
-                                      "0.5",
-                                      "1.01",
-                                      "2.02",
-                                      "21.21",
-                                      "1234.56",
-                                      "-1.5",
-                                      "-0.05",
-                                      "-21",
-                                      "1 000 000,99",
-                                      "2.675"};
+  std::vector<std::string> amounts = {
+      "0", "-0", "1", "2", "5", "11", "21", "22", "100", "1000", "1001", "2000000", "9223372036854775807", "0.01",
+      "0.5", "1.01", "2.02", "21.21", "1234.56", "-1.5", "-0.05", "-21", "1 000 000,99", "2.675",
+      // Rounded half away from zero on the digits as written, and read alike.
+      "+5", ".5", "5.", "007", "1.005", "0.995", "0.994999", "-0.005", "-0.004", "999.999",
+      "0.00000000000000000000000005", "9223372036854775807.994", "9223372036854775807.995",
+      "00000000000000000000009223372036854775807", "9223372036854775808"};
   std::mt19937_64 random(37);
   for (int i = 0; i < 60; ++i)
     amounts.push_back(std::to_string(random() >> (1 + random() % 63)) + "." + std::to_string(random() % 100));
@@ -489,6 +472,97 @@ TEST(Utf8Api, MoneyIsTheWindows1251WordsInUtf8) {
                 << amount << " " << code << " " << f << " " << p << " " << flags;
           }
         }
+      }
+    }
+  }
+}
+
+// Masks and format strings lay a number out in UTF-8 as the Windows-1251 Num2Word lays it, with
+// the caller's forms or a unit after the digits; where that API refuses, so does this one.
+TEST(Utf8Api, MaskedCardinalIsTheWindows1251TextInUtf8) {
+  const char* const masks[] = {"%d",
+                               "%5d",
+                               "%-6d|",
+                               "%.3d",
+                               "%x",
+                               "%X",
+                               "%u",
+                               "%0:d",
+                               "%%%d%%",
+                               "№ %d руб.",
+                               "%*d",
+                               "%*:d",
+                               "%1:d",
+                               "%s",
+                               "%f",
+                               "%",
+                               "%5",
+                               "%-*d",
+                               "%.*d",
+                               "%4097d",
+                               "%d %d",
+                               "000 000;0;_",
+                               "!000 000;0;_",
+                               "(999) 000-00-00;0; ",
+                               "#000;1;*",
+                               "L0A0C;0;_",
+                               ">ccc<ccc<>ccc;0;_",
+                               "\\№ 000;0;·",
+                               "-000;1;_",
+                               "-000;0;_",
+                               "000;1;ё",
+                               "!#######;0; ",
+                               "0;0",
+                               "\\",
+                               "a\\",
+                               "000;",
+                               ";;",
+                               "!",
+                               "9",
+                               "«00»;0;—",
+                               "!0 000 000 000 000 000 000;0; ",
+                               "!ccc\\;ccc",
+                               "00 руб. 00;0;0"};
+  const int64_t values[] = {0, 5, -5, 42, 1234, -1234, 1234567, INT64_MIN, INT64_MAX};
+  struct Noun {
+    const char* forms;  // the caller's forms, UTF-8
+    const char* unit;
+  };
+  const Noun nouns[] = {{"", ""}, {"рубль,рубля,рублей", ""}, {"", "копейка"}};
+  for (const char* mask : masks) {
+    for (const int64_t value : values) {
+      for (const Noun& noun : nouns) {
+        const std::string forms = platform::Utf8ToAnsi(noun.forms);
+        std::vector<std::string> form(3);
+        for (std::size_t i = 0, start = 0; i < 3 && start <= forms.size(); ++i) {
+          const std::size_t comma = std::min(forms.find(',', start), forms.size());
+          form[i] = forms.substr(start, comma - start);
+          start = comma + 1;
+        }
+        if (forms.empty()) form = {"", "", ""};
+        const std::string ansiMask = platform::Utf8ToAnsi(mask);
+        std::optional<std::string> want;
+        try {
+          want = platform::AnsiToUtf8(
+              *noun.unit != '\0'
+                  ? svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI,
+                                                      svNumerals::NounByName(platform::Utf8ToAnsi(noun.unit)), ansiMask)
+                  : svNumerals::TCustomWord::Num2Word(value, svNumerals::wpI, svNumerals::wsMan, form[0], form[1],
+                                                      form[2], ansiMask));
+        } catch (const std::exception&) {
+        }
+        std::string got;
+        try {
+          got = sumtext::cardinal(value, {.unit = noun.unit, .noun = noun.forms, .mask = mask});
+        } catch (const sumtext::Error& e) {
+          // Beside what Num2Word refuses, a mask that would hide a digit or the sign is refused.
+          if (want) {
+            EXPECT_EQ(e.kind(), ErrorKind::invalid_input) << mask << " " << value << ": " << e.what();
+          }
+          continue;
+        }
+        ASSERT_TRUE(want.has_value()) << mask << " " << value << " " << noun.forms << noun.unit << ": " << got;
+        EXPECT_EQ(got, *want) << mask << " " << value << " " << noun.forms << noun.unit;
       }
     }
   }

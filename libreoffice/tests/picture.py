@@ -24,6 +24,8 @@ FORMULAS = [
     '=ПОРЯДКОВЫЙПРОПИСЬЮ(21;"род";;"день")',
     '=ДРОБЬПРОПИСЬЮ(12,5;"род";"процент")',
     '=ДАТАПРОПИСЬЮ(ДАТА(2026;12;21);"род")',
+    '=ДАТАПРОПИСЬЮ(ДАТА(2026;12;21);;"mixed")',
+    '=ВРЕМЯПРОПИСЬЮ(ВРЕМЯ(17;30;0);"дат")',
     '=ЧИСЛОИЗПРОПИСИ("двадцати одного рубля")',
     '=ЧИСЛОИЗПРОПИСИ("пять сотых";"fraction")',
     '=СУММАПРОПИСЬЮ("12a")',
@@ -52,7 +54,7 @@ def main():
         document.storeToURL(office.uno.systemPathToFileUrl(str(pdf)), office.properties(FilterName="calc_pdf_Export"))
         document.close(True)
         # The page's top left corner, where the cells are, at 110 dots an inch.
-        crop = ["-r", "110", "-x", "70", "-y", "70", "-W", "850", "-H", "330"]
+        crop = ["-r", "110", "-x", "70", "-y", "70", "-W", "850", "-H", "370"]
         subprocess.run(["pdftoppm", "-png", *crop, "-singlefile", str(pdf), str(png.with_suffix(""))], check=True)
     print(f"picture: {png}")
 

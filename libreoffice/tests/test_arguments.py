@@ -20,7 +20,8 @@ from hypothesis import strategies as st
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from sumtext_calc_arguments import (  # noqa: E402
-    Refusal, cell_number, date_serial, date_text, decimal_text, settings, split_items, whole_number)
+    DATE_AND_TIME, TIME_OF_DAY, Refusal, cell_number, date_serial, date_text, decimal_text, settings, split_items, time_text,
+    whole_number)
 
 # Examples are drawn afresh each run, and nothing is written into the source tree.
 _HOME = tempfile.mkdtemp(prefix="sumtext-hypothesis-")
@@ -159,3 +160,40 @@ def test_numbers_with_a_fraction_are_refused_as_whole_numbers(number):
                                           (0.0, "1899-12-30"), (-115858.0, "1582-10-15")])
 def test_date_serials(serial, want):
     assert date_text(lambda: NULL_DATE, serial) == want
+
+
+# A time serial's time of day from the date and time and the time of day Calc's formatter shows
+# for it.
+def shown_as(date_and_time, time):
+    return lambda code, serial: {DATE_AND_TIME: date_and_time, TIME_OF_DAY: time}[code]
+
+
+@pytest.mark.parametrize("date_and_time, time, want", [
+    ("2026-12-21 17:30:15", "17:30:15", "17:30:15"),
+    ("2026-12-21 17:30:00", "17:30:00", "17:30"),
+    ("1899-12-30 00:00:00", "00:00:00", "00:00"),
+    ("1899-12-31 00:00:00", "23:59:59", "23:59:59"),
+    ("-0018-06-19 06:00:00", "06:00:00", "06:00"),
+    ("32016-12-21 12:00:59", "12:00:59", "12:00:59"),
+])
+def test_times_of_day_as_calc_shows_them(date_and_time, time, want):
+    assert time_text(shown_as(date_and_time, time), 0.5) == want
+
+
+@pytest.mark.parametrize("date_and_time, time, value", [
+    ("#FMT", "00:00:00", 1e15),
+    ("12/21/26 05:30 PM", "17:30:00", 0.5),
+    ("2026-12-21 17:30:00", "17:30", 0.5),
+    ("2026-12-21 17:30:00", "-06:00:00", 0.5),
+    ("2026-12-21 17:30:00", "17:30:00", math.inf),
+    ("2026-12-21 17:30:00", "17:30:00", math.nan),
+    ("2026-12-21 17:30:00", "17:30:00", None),
+    ("2026-12-21 17:30:00", "17:30:00", ((0.5,),)),
+])
+def test_times_refused(date_and_time, time, value):
+    with pytest.raises(Refusal):
+        time_text(shown_as(date_and_time, time), value)
+
+
+def test_a_time_given_as_text_is_taken_as_typed():
+    assert time_text(lambda code, serial: pytest.fail("a text has no serial"), "5:07") == "5:07"

@@ -21,6 +21,7 @@ import office  # noqa: E402
 OXT = Path(os.environ.get("SUMTEXT_OXT", "build/release/libreoffice/sumtext.oxt")).resolve()
 sys.path.insert(0, str(OXT.parent / "oxt" / "pythonpath"))
 import sumtext  # noqa: E402
+from sumtext import _sumtext  # noqa: E402
 
 NOUN_FORMS = "noun_forms=путь, пути, пути, путь, путём, пути; пути, путей, путям, пути, путями, путях; m"
 
@@ -98,6 +99,21 @@ PARITY = [
     ('SUMTEXT.DATE(DATE(2000; 1; 1) + 0.75)', lambda: sumtext.date("2000-01-01")),
     ('SUMTEXT.DATE("21.12.2026"; "pre")', lambda: sumtext.date("21.12.2026", case="pre")),
     ('SUMTEXT.DATE("2026")', lambda: sumtext.date("2026")),
+    ('SUMTEXT.DATE(DATE(2026; 12; 21); "gen"; "mixed")', lambda: sumtext.date("2026-12-21", case="gen", format="mixed")),
+    ('SUMTEXT.DATE("2026-12"; "pre"; "Mixed")', lambda: sumtext.date("2026-12", case="pre", format="mixed")),
+    ('SUMTEXT.DATE("--12-21"; "dat")', lambda: sumtext.date("--12-21", case="dat")),
+    ('SUMTEXT.DATE(DATE(2026; 12; 21) + 0.5; ; ; "abbrev_year=true")',
+     lambda: sumtext.date("2026-12-21", abbrev_year=True)),
+    ('SUMTEXT.DATE(DATE(2026; 12; 21); ""; ""; "")', lambda: sumtext.date("2026-12-21")),
+    ('SUMTEXT.TIME(TIME(17; 30; 0))', lambda: sumtext.time("17:30")),
+    ('SUMTEXT.TIME(TIME(17; 30; 15); "dat")', lambda: sumtext.time("17:30:15", case="dat")),
+    ('SUMTEXT.TIME(DATE(2026; 12; 21) + TIME(5; 7; 0); "gen")', lambda: sumtext.time("05:07", case="gen")),
+    ('SUMTEXT.TIME("5:07:09"; "ins")', lambda: sumtext.time("5:07:09", case="ins")),
+    ('SUMTEXT.TIME("17:30:00")', lambda: sumtext.time("17:30:00")),
+    ('SUMTEXT.TIME(TIME(17; 0; 0); "acc"; "no_zero=true")', lambda: sumtext.time("17:00", case="acc", no_zero=True)),
+    ('SUMTEXT.TIME(TIME(4; 0; 0); "gen"; "yo=true; no_zero=true")',
+     lambda: sumtext.time("04:00", case="gen", yo=True, no_zero=True)),
+    ('SUMTEXT.TIME(TIME(9; 5; 0); ""; "")', lambda: sumtext.time("09:05")),
 ]
 
 
@@ -117,6 +133,22 @@ GRAMMAR = [
     ('SUMTEXT.ORDINAL(2; "acc"; ; ; "animate=true")', "второго"),
     ('SUMTEXT.FRACTION(12.5; "gen"; "процент")', "двенадцати целых пяти десятых процента"),
     ('SUMTEXT.DATE(DATE(2026; 12; 21); "gen")', "двадцать первого декабря две тысячи двадцать шестого года"),
+    ('SUMTEXT.DATE(DATE(2026; 12; 21); "gen"; "mixed")', "21 декабря 2026 г."),
+    ('SUMTEXT.DATE("2026-12"; "pre"; "mixed")', "декабре 2026 г."),
+    ('SUMTEXT.DATE(DATE(2026; 12; 21); "pre"; ; "abbrev_year=true")',
+     "двадцать первом декабря две тысячи двадцать шестого г."),
+    ('SUMTEXT.DATE("2026"; "pre"; ; "abbrev_year=true")', "две тысячи двадцать шестом г."),
+    ('SUMTEXT.DATE("--12-21"; "dat")', "двадцать первому декабря"),
+    ('SUMTEXT.TIME(TIME(17; 30; 0))', "семнадцать часов тридцать минут"),
+    ('SUMTEXT.TIME(DATE(2026; 12; 21) + TIME(17; 30; 0); "dat")', "семнадцати часам тридцати минутам"),
+    ('SUMTEXT.TIME(TIME(21; 21; 21); "gen")', "двадцати одного часа двадцати одной минуты двадцати одной секунды"),
+    ('SUMTEXT.TIME(TIME(2; 2; 0); "ins")', "двумя часами двумя минутами"),
+    ('SUMTEXT.TIME(TIME(17; 0; 0); "acc"; "no_zero=true")', "семнадцать часов"),
+    ('SUMTEXT.TIME(TIME(4; 3; 0); "gen"; "yo=true")', "четырёх часов трёх минут"),
+    ('SUMTEXT.TIME(-0.25)', "восемнадцать часов ноль минут"),
+    ('SUMTEXT.TIME(0)', "ноль часов ноль минут"),
+    ('SUMTEXT.TIME("24:00")', "двадцать четыре часа ноль минут"),
+    ('SUMTEXT.TIME("17:30:00")', "семнадцать часов тридцать минут ноль секунд"),
 ]
 
 
@@ -137,6 +169,52 @@ def test_an_amount_is_read_as_calc_shows_it_to_two_decimals(document):
     got = calculated(document, formulas)
     for x, (shown, _), (text, error) in zip(SHOWN, got, got[len(SHOWN):]):
         assert (text, error) == (sumtext.money(shown, negative="minus"), 0), f"{x} shown as {shown}"
+
+
+# Time serials whose time of day a reading other than the cell's display gets wrong: the
+# fraction of a day of a date and time, a second Calc cuts rather than rounds (0.999999999 is
+# 23:59:59, where a date and time rounds it to the next day), a double a hair below a whole
+# second that Calc shows as that second (1/3 is 28799.999... seconds, shown 08:00:00), a date
+# and time before the null date (-0.25 is 18:00 of the day before).
+TIMES = ["TIME(17; 30; 15)", "DATE(2026; 12; 21) + TIME(17; 30; 15)", "17.5/24", "1/3", "2/3", "0.999999999",
+         "1 - 1E-12", "-0.25", "-700000.75", "0.1 + 0.2", "TIME(0; 0; 1)*7", "TIMEVALUE(\"05:07:59\")", "0.7",
+         "100000 + TIME(13; 13; 13)", "11000000.5", "46377 + 59/1440"]
+
+
+def test_a_time_is_read_as_calc_shows_it_to_the_second(document):
+    formulas = [f'TEXT({x}; "HH:MM:SS")' for x in TIMES] + [f'SUMTEXT.TIME({x}; "gen")' for x in TIMES]
+    got = calculated(document, formulas)
+    for x, (shown, _), (text, error) in zip(TIMES, got, got[len(TIMES):]):
+        # The seconds are written only when they are not 00, as a time of 17:30 has none.
+        assert (text, error) == (sumtext.time(shown.removesuffix(":00"), case="gen"), 0), f"{x} shown as {shown}"
+
+
+# Each option of the table of the date and the time, with its example and with its default:
+# given by its own argument where the function has one, and among the options; each cell the
+# library's text of the same input with that option.
+TABLE_FUNCTIONS = [
+    ("SUMTEXT.DATE", "DATE(2026; 12; 21)", _sumtext.DATE, "2026-12-21", ("case", "format")),
+    ("SUMTEXT.TIME", "TIME(4; 0; 15)", _sumtext.TIME, "04:00:15", ("case",)),
+]
+
+
+def table_cases():
+    for function, argument, conversion, value, own in TABLE_FUNCTIONS:
+        for name, _, default, example, _ in _sumtext.options(conversion):
+            for setting in (example, default):
+                want = _sumtext.convert(conversion, value, ((name, setting),))
+                yield f'{function}({argument}; {"; " * len(own)}"{name}={setting}")', want
+                if name in own:
+                    arguments = ["" for _ in own]
+                    arguments[own.index(name)] = f'"{setting}"'
+                    yield f'{function}({argument}; {"; ".join(arguments)})', want
+
+
+def test_every_option_of_the_date_and_the_time_is_taken_as_the_library_takes_it(document):
+    cases = list(table_cases())
+    got = calculated(document, [formula for formula, _ in cases])
+    for (formula, want), (text, error) in zip(cases, got):
+        assert (text, error) == (want, 0), formula
 
 
 def test_options_come_from_a_range_one_item_a_cell(document):
@@ -271,6 +349,29 @@ REFUSED = [
     'SUMTEXT.DATE("завтра")',
     'SUMTEXT.DATE(DATE(2026; 1; 1); "x")',
     'SUMTEXT.DATE(DATE(1582; 10; 15) - 1)',
+    'SUMTEXT.DATE(DATE(2026; 1; 1); ; "long")',
+    'SUMTEXT.DATE(DATE(2026; 1; 1); ; 1)',
+    'SUMTEXT.DATE(DATE(2026; 1; 1); ; "mixed"; "format=words")',
+    'SUMTEXT.DATE(DATE(2026; 1; 1); "gen"; ; "Case=dat")',
+    'SUMTEXT.DATE(DATE(2026; 1; 1); ; ; "abbrev_year=perhaps")',
+    'SUMTEXT.DATE(DATE(2026; 1; 1); ; ; "no_zero=true")',
+    'SUMTEXT.DATE(DATE(2026; 1; 1); ; ; 5)',
+    'SUMTEXT.DATE("2026-02-30"; ; "mixed")',
+    'SUMTEXT.TIME()',
+    'SUMTEXT.TIME("17.30")',
+    'SUMTEXT.TIME("17:5")',
+    'SUMTEXT.TIME("17:60")',
+    'SUMTEXT.TIME("24:01")',
+    'SUMTEXT.TIME("25:00")',
+    'SUMTEXT.TIME(1E15)',
+    'SUMTEXT.TIME(-1E8)',
+    'SUMTEXT.TIME(0.5; "x")',
+    'SUMTEXT.TIME(0.5; 2)',
+    'SUMTEXT.TIME(0.5; ; "no_zero=perhaps")',
+    'SUMTEXT.TIME(0.5; ; "format=mixed")',
+    'SUMTEXT.TIME(0.5; "gen"; "case=dat")',
+    'SUMTEXT.TIME(0.5; ; "no_zero")',
+    'SUMTEXT.TIME(0.5; ; 5)',
     'SUMTEXT.PARSE()',
     'SUMTEXT.PARSE(21)',
     'SUMTEXT.PARSE(B1)',
@@ -328,14 +429,16 @@ WIZARD = {
               "SUMTEXT.CARDINAL": ["number", "case", "gender", "unit", "options"],
               "SUMTEXT.ORDINAL": ["number", "case", "gender", "unit", "options"],
               "SUMTEXT.FRACTION": ["number", "case", "unit", "options"],
-              "SUMTEXT.DATE": ["date", "case"],
+              "SUMTEXT.DATE": ["date", "case", "format", "options"],
+              "SUMTEXT.TIME": ["time", "case", "options"],
               "SUMTEXT.PARSE": ["words", "kind", "options"],
               "SUMTEXT.CHECK": ["amount", "words", "case", "currency", "options"]},
     "ru-RU": {"СУММАПРОПИСЬЮ": ["сумма", "падеж", "валюта", "вид", "параметры"],
               "ЧИСЛОПРОПИСЬЮ": ["число", "падеж", "род", "единица", "параметры"],
               "ПОРЯДКОВЫЙПРОПИСЬЮ": ["число", "падеж", "род", "единица", "параметры"],
               "ДРОБЬПРОПИСЬЮ": ["число", "падеж", "единица", "параметры"],
-              "ДАТАПРОПИСЬЮ": ["дата", "падеж"],
+              "ДАТАПРОПИСЬЮ": ["дата", "падеж", "вид", "параметры"],
+              "ВРЕМЯПРОПИСЬЮ": ["время", "падеж", "параметры"],
               "ЧИСЛОИЗПРОПИСИ": ["слова", "вид", "параметры"],
               "ПРОВЕРКАПРОПИСИ": ["сумма", "слова", "падеж", "валюта", "параметры"]},
 }
@@ -362,6 +465,9 @@ RUSSIAN_FORMULAS = [
     ('=ПОРЯДКОВЫЙПРОПИСЬЮ(3;;"ж")', lambda: sumtext.ordinal(3, gender="f")),
     ('=ДРОБЬПРОПИСЬЮ(12,5;;"процент")', lambda: sumtext.fraction("12.5", unit="процент")),
     ('=ДАТАПРОПИСЬЮ(ДАТА(2026;12;21);"род")', lambda: sumtext.date("2026-12-21", case="gen")),
+    ('=ДАТАПРОПИСЬЮ(ДАТА(2026;12;21);"род";"mixed")', lambda: sumtext.date("2026-12-21", case="gen", format="mixed")),
+    ('=ВРЕМЯПРОПИСЬЮ(ВРЕМЯ(17;30;0);"дат")', lambda: sumtext.time("17:30", case="dat")),
+    ('=ВРЕМЯПРОПИСЬЮ("17:00";"вин";"no_zero=true")', lambda: sumtext.time("17:00", case="acc", no_zero=True)),
     ('=ЧИСЛОИЗПРОПИСИ("двенадцать целых пять десятых";"fraction")', lambda: "12,5"),
     ('=ПРОВЕРКАПРОПИСИ(1234,56;"Одна тысяча двести тридцать четыре рубля 56 копеек.")', lambda: ""),
 ]
@@ -377,6 +483,35 @@ def test_the_russian_names_work_in_a_russian_calc(lo_ru):
            for row in range(len(RUSSIAN_FORMULAS))]
     document.close(True)
     assert got == [(want(), 0) for _, want in RUSSIAN_FORMULAS]
+
+
+PAGE = Path(__file__).resolve().parents[2] / "docs" / "spreadsheet.md"
+
+
+def page_examples(english):
+    """The rows `=FORMULA` | cell of the page's tables whose formula names the functions in
+    English (or in Russian): the formula, and the cell's text, where (empty) is an empty text
+    and a date serial is its number before ", ... as a date"."""
+    rows = re.findall(r"^\| `(=[^`]+)` \| (.*) \|$", PAGE.read_text(encoding="utf-8"), re.MULTILINE)
+    for formula, cell in rows:
+        if formula.startswith("=SUMTEXT.") == english:
+            if cell.endswith(" as a date"):
+                cell = cell.partition(", ")[0]
+            yield formula, "" if cell == "(empty)" else cell
+
+
+@pytest.mark.parametrize("language", ["en-US", "ru-RU"])
+def test_the_pages_examples_give_the_cells_it_shows(language, request):
+    running = request.getfixturevalue("lo" if language == "en-US" else "lo_ru")
+    examples = list(page_examples(language == "en-US"))
+    document = running.new_document()
+    sheet = document.Sheets.getByIndex(0)
+    for row, (formula, _) in enumerate(examples):
+        sheet.getCellByPosition(0, row).FormulaLocal = formula
+    document.calculateAll()
+    got = [sheet.getCellByPosition(0, row).getString() for row in range(len(examples))]
+    document.close(True)
+    assert examples and got == [cell for _, cell in examples]
 
 
 # A document loaded by the conversion is calculated afresh, not shown with the results it was

@@ -11,8 +11,6 @@ struct CurrencyUnits {
   CurrencyFacts facts;
   const TNoun* whole;
   const TNoun* minor;  // nullptr where facts.minorDigits is 0
-  TNoun wholeUtf8;     // the same paradigms with every form in UTF-8, made once
-  TNoun minorUtf8;
 };
 
 // The currency's units; one outside the members raises platform::EConvertError.

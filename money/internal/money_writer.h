@@ -1,4 +1,4 @@
-// money/internal/money_writer.h — the writer of amounts in words in either encoding.
+// money/internal/money_writer.h — the writer of amounts in words of Money2Word.
 // Not part of the public interface.
 #pragma once
 
@@ -10,9 +10,9 @@
 namespace svNumerals::detail {
 
 // Writes the amount as Money2Word(Units, Minor, Pad, Options) gives it into out, replacing
-// what out held, in the encoding (Cp1251 or Utf8 of numerals/internal/writers.h); raises
-// what that Money2Word raises. The separator of the options is text of the encoding: the
-// default "\xA0" is Windows-1251, so a UTF-8 caller gives its own ("\xC2\xA0").
+// what out held, in the encoding of numerals/internal/writers.h (Cp1251, the one it is
+// built for; the UTF-8 money of the core has a writer of its own); raises what that
+// Money2Word raises.
 template <typename Encoding>
 void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, const MoneyOptions& Options);
 

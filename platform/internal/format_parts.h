@@ -3,8 +3,8 @@
 //   platform::detail::Decimal d = platform::detail::ToDecimal(2.675L);  // "2675", exponent 0
 //   platform::detail::RoundDecimal(d, 3);                              // "268": 2.68
 //
-// Not part of the public interface: format.cpp parses the mask and calls these writers,
-// which append one conversion each to the output and never fail.
+// Not part of the public interface: the core's format strings call these writers through
+// format.cpp, and they append one conversion each to the output and never fail.
 #pragma once
 
 #include <array>
@@ -30,10 +30,6 @@ Decimal ToDecimal(long double value);
 // Keeps the first `keep` digits, rounding half away from zero; keep <= 0 rounds at or above
 // the first digit, so 0.7 kept to 0 digits is 1 (exponent 0) and 0.3 is zero.
 void RoundDecimal(Decimal& d, int keep) noexcept;
-
-// Appends an integer conversion: 'd' signed decimal, 'u' the 64 bits unsigned, 'x' the
-// 64 bits in upper-case hex; precision (or -1 for none) is the minimum number of digits.
-void AppendInteger(AnsiString& out, char type, int precision, int64_t value);
 
 // Appends a floating conversion 'f', 'e', 'g' or 'n'; precision -1 means the type's default.
 void AppendFloat(AnsiString& out, char type, int precision, long double value);

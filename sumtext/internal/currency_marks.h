@@ -1,17 +1,18 @@
 // sumtext/internal/currency_marks.h — how documents abbreviate each currency's units, and the
 // signs and abbreviations that may follow an amount typed in it. Internal.
 //
-//   detail::MarksOf(svNumerals::crRUB).whole;        // "руб."
-//   detail::CurrencyOfMark("₽");                      // crRUB
-//   detail::CurrencyOfMark("$");                      // crUSD
-//   detail::IsMarkOf("¥", svNumerals::crCNY);         // true, as for crJPY
+//   const CurrencyId rub = *detail::FindCurrencyCode("RUB");
+//   detail::MarksOf(rub).whole;                       // "руб."
+//   detail::CurrencyOfMark("₽");                      // the rouble
+//   detail::CurrencyOfMark("$");                      // the US dollar
+//   detail::IsMarkOf("¥", *detail::FindCurrencyCode("CNY"));   // true, as for the yen
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-#include "money/currency.h"
+#include "sumtext/internal/currency.h"
 
 namespace sumtext::detail {
 
@@ -21,14 +22,14 @@ struct CurrencyMarks {
   std::array<std::string_view, 5> typed;  // what may follow an amount: "₽", "руб." …; unused places empty
 };
 
-// The marks of a currency; Error (invalid_argument) for one outside the members.
-const CurrencyMarks& MarksOf(svNumerals::enumCurrency currency);
+// The marks of a currency.
+const CurrencyMarks& MarksOf(CurrencyId currency) noexcept;
 
 // Whether the typed marks of the currency hold mark, in any letter case.
-bool IsMarkOf(std::string_view mark, svNumerals::enumCurrency currency) noexcept;
+bool IsMarkOf(std::string_view mark, CurrencyId currency) noexcept;
 
 // The first currency whose typed marks hold mark; nullopt for none. A sign two currencies
 // share ("¥") names the first of them.
-std::optional<svNumerals::enumCurrency> CurrencyOfMark(std::string_view mark) noexcept;
+std::optional<CurrencyId> CurrencyOfMark(std::string_view mark) noexcept;
 
 }  // namespace sumtext::detail

@@ -2,15 +2,14 @@
 // digits with the words in brackets, abbreviated. Internal.
 //
 //   detail::MoneyLayout layout{.format = MoneyFormat::contract_minor, .separator = " "};
-//   detail::AppendMoney(out, {1234, 56}, false, svNumerals::wpI, svNumerals::crRUB, layout);
+//   detail::AppendMoney(out, {1234, 56}, false, Case::nominative, *detail::FindCurrencyCode("RUB"), layout);
 //   // "1 234 (одна тысяча двести тридцать четыре) рубля 56 (пятьдесят шесть) копеек"
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "money/currency.h"
-#include "numerals/enums.h"
+#include "sumtext/internal/currency.h"
 #include "sumtext/internal/spelling.h"
 #include "sumtext/internal/vat.h"
 #include "sumtext/sumtext.h"
@@ -28,7 +27,7 @@ struct MoneyLayout {
 
 // Appends the amount's words, its magnitude and sign apart, in the case and layout; no
 // full stop.
-void AppendMoney(std::string& out, Units amount, bool negative, svNumerals::enumPad pad,
-                 svNumerals::enumCurrency currency, const MoneyLayout& layout);
+void AppendMoney(std::string& out, Units amount, bool negative, Case grammatical_case, CurrencyId currency,
+                 const MoneyLayout& layout);
 
 }  // namespace sumtext::detail

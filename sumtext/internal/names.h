@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "money/currency.h"
+#include "sumtext/internal/currency.h"
 
 namespace sumtext::detail {
 
@@ -26,6 +26,6 @@ using NamesOfMember = std::function<std::span<const std::string_view>(std::size_
 std::string_view Closest(std::string_view typed, std::size_t count, const NamesOfMember& namesOf);
 
 // The currency of a code or a whole unit's name; Error (invalid_argument) for any other name.
-svNumerals::enumCurrency CurrencyNamed(std::string_view name);
+CurrencyId CurrencyNamed(std::string_view name);
 
 }  // namespace sumtext::detail
