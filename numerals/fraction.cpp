@@ -7,10 +7,12 @@
 #include <string>
 
 #include "numerals/cardinal.h"
+#include "numerals/internal/agreement.h"
 #include "numerals/internal/fraction_words.h"
 #include "numerals/internal/writers.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
+#include "sumtext/internal/fraction_slots.h"
 
 namespace svNumerals {
 namespace {
@@ -49,29 +51,6 @@ bool ReadWhole(std::string_view whole, uint64_t& value, bool& overflow) {
   return groupDigits > 0 && (!grouped || groupDigits == 3);
 }
 
-// Zero of the fraction words, in each encoding.
-template <typename Encoding>
-constexpr std::array<detail::EncodedText<Encoding, 16>, kCaseCount> kZero = [] {
-  std::array<detail::EncodedText<Encoding, 16>, kCaseCount> zero;
-  for (int pad = 0; pad < kCaseCount; ++pad)
-    zero[pad] = detail::Encoded<Encoding, 16>(detail::DigitWord(0, enumPad(pad), wsWoman));
-  return zero;
-}();
-
-// The words of a part, a feminine numeral and its fraction word: «двадцать пять сотых». The
-// word is one of detail::kFractionNouns: «целая», then the decimals.
-template <typename Encoding>
-void AppendPart(std::string& out, uint64_t value, int word, enumPad pad) {
-  if (value == 0) {
-    out += kZero<Encoding>[pad].view();
-  } else {
-    std::array<char, detail::kWordsRoomIn<Encoding>> text;
-    out.append(text.data(), detail::WriteWordsAs<Encoding>(text.data(), value, pad, wsWoman));
-  }
-  out += ' ';
-  out += detail::FractionWordFor(value, detail::kFractionNouns<Encoding>[word], pad);
-}
-
 }  // namespace
 
 namespace detail {
@@ -79,17 +58,13 @@ namespace detail {
 template <typename Encoding>
 void AppendFractionAs(std::string& out, uint64_t whole, uint32_t fraction, int decimals, enumPad pad,
                       const TNoun* unit) {
-  out.reserve(out.size() + 160 * (std::is_same_v<Encoding, Utf8> ? 2 : 1));  // most texts fit
-  AppendPart<Encoding>(out, whole, 0, pad);
-  out += ' ';
-  AppendPart<Encoding>(out, fraction, decimals, pad);
+  sumtext::detail::AppendDecimalAs<Encoding>(out, whole, fraction, decimals, CaseOf(pad));
   if (unit == nullptr) return;
   out += ' ';
   AppendAs<Encoding>(out, unit->singular[wpR]);
 }
 
 template void AppendFractionAs<Cp1251>(std::string&, uint64_t, uint32_t, int, enumPad, const TNoun*);
-template void AppendFractionAs<Utf8>(std::string&, uint64_t, uint32_t, int, enumPad, const TNoun*);
 
 }  // namespace detail
 

@@ -1,71 +1,67 @@
 // Whole numbers in words, written in UTF-8 straight from the UTF-8 word slots.
 #include <array>
 
-#include "numerals/internal/agreement.h"
-#include "numerals/internal/writers.h"
-#include "numerals/nouns.h"
+#include "sumtext/internal/agreement.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/counted.h"
 #include "sumtext/internal/forms.h"
 #include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/noun_choice.h"
+#include "sumtext/internal/noun_view.h"
 #include "sumtext/internal/spelling.h"
 #include "sumtext/internal/words_alone.h"
+#include "sumtext/internal/words_writer.h"
 
 namespace sumtext {
-
-namespace nd = svNumerals::detail;
 
 namespace {
 
 // The words of the case as they are, with no agreement to look up.
-void AppendPlain(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex) {
-  std::array<char, nd::kUtf8WordsRoom> text;
-  const char* end = nd::WriteWordsAs<nd::Utf8>(text.data(), magnitude, pad, sex);
+void AppendPlain(std::string& out, uint64_t magnitude, Case c, Gender gender) {
+  std::array<char, detail::Utf8::kWordsRoom> text;
+  const char* end = detail::WriteWordsAs<detail::Utf8>(text.data(), magnitude, c, gender);
   out.append(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 // Without a unit, only zero and the animate accusative change the numeral.
-bool IsPlain(uint64_t magnitude, svNumerals::enumPad pad, const svNumerals::TNoun* unit, bool animate) {
-  return unit == nullptr && magnitude != 0 && !(animate && pad == svNumerals::wpV);
+bool IsPlain(uint64_t magnitude, Case c, const detail::NounView* unit, bool animate) {
+  return unit == nullptr && magnitude != 0 && !(animate && c == Case::accusative);
 }
 
 // The words of a number 0 .. 2^64-1 and its unit, appended to out; gives where the numeral
 // ends, before the space and the noun.
-std::size_t AppendWords(std::string& out, uint64_t magnitude, svNumerals::enumPad pad, svNumerals::enumSex sex,
-                        const svNumerals::TNoun* unit, bool animate) {
-  if (IsPlain(magnitude, pad, unit, animate)) {
-    AppendPlain(out, magnitude, pad, sex);
+std::size_t AppendWords(std::string& out, uint64_t magnitude, Case c, Gender gender, const detail::NounView* unit,
+                        bool animate) {
+  if (IsPlain(magnitude, c, unit, animate)) {
+    AppendPlain(out, magnitude, c, gender);
     return out.size();
   }
-  std::array<char, nd::kUtf8WordsRoom> text;
-  const svNumerals::enumSex numeralSex = unit != nullptr ? unit->gender : sex;
-  const svNumerals::TAgreement agreement =
-      nd::Agreement(magnitude, pad, numeralSex, unit != nullptr ? unit->animate : animate);
-  const char* end = nd::WriteNumeralAs<nd::Utf8>(text.data(), magnitude, agreement, numeralSex);
+  std::array<char, detail::Utf8::kWordsRoom> text;
+  const Gender numeralGender = unit != nullptr ? unit->gender : gender;
+  const detail::NounAgreement agreement =
+      detail::Agreement(magnitude, c, numeralGender, unit != nullptr ? unit->animate : animate);
+  const char* end = detail::WriteNumeralAs<detail::Utf8>(text.data(), magnitude, agreement, numeralGender);
   const auto size = static_cast<std::size_t>(end - text.data());
-  const std::string_view noun = unit != nullptr ? svNumerals::NounFor(*unit, agreement) : std::string_view();
-  // A Windows-1251 letter is at most three bytes of UTF-8, and the converter writes one byte
-  // of scratch past them, so the string grows at most once.
-  out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + 3 * noun.size() + 1));
+  const std::string_view noun = unit != nullptr ? detail::FormFor(*unit, agreement) : std::string_view();
+  out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + noun.size()));
   out.append(text.data(), size);
   const std::size_t numeralEnd = out.size();
   if (noun.empty()) return numeralEnd;
   out += ' ';
-  platform::AppendAnsiAsUtf8(out, noun);
+  out += noun;
   return numeralEnd;
 }
 
 // The words below zero or spelled as asked: «минус» and the words of the magnitude, then
 // the spelling pass over them. A dictionary noun takes its ё too; forms the caller gave are
 // written as given.
-void AppendSpelled(std::string& out, int64_t value, svNumerals::enumPad pad, svNumerals::enumSex sex,
-                   const svNumerals::TNoun* unit, const CardinalOptions& options) {
+void AppendSpelled(std::string& out, int64_t value, Case c, Gender gender, const detail::NounView* unit,
+                   const CardinalOptions& options) {
   if (value < 0 && !detail::WritesMinus(options.negative)) detail::RefuseBelowZero(value);
   const std::size_t start = out.size();
   if (value < 0) out += detail::kMinus;
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  const std::size_t numeralEnd = AppendWords(out, magnitude, pad, sex, unit, options.animate);
+  const std::size_t numeralEnd = AppendWords(out, magnitude, c, gender, unit, options.animate);
   detail::Respell(out, start, numeralEnd,
                   {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand});
   if (options.yo && !options.unit.empty()) detail::Respell(out, numeralEnd, {.yo = true});
@@ -74,7 +70,7 @@ void AppendSpelled(std::string& out, int64_t value, svNumerals::enumPad pad, svN
 // "10 (десять) рабочих дней": the grouped digits, the numeral in brackets, the noun after
 // them. The numeral alone, in the noun's gender and animacy, is the head of the words with
 // the noun.
-void AppendContract(std::string& out, int64_t value, const CardinalOptions& options, const svNumerals::TNoun* unit) {
+void AppendContract(std::string& out, int64_t value, const CardinalOptions& options, const detail::NounView* unit) {
   if (!options.mask.empty()) {
     throw Error(ErrorKind::invalid_argument,
                 "a mask writes digits of its own, so it cannot stand with the contract format");
@@ -82,14 +78,13 @@ void AppendContract(std::string& out, int64_t value, const CardinalOptions& opti
   CardinalOptions words = options;
   words.format = NumberFormat::words;
   const std::string full = cardinal(value, words);
-  const std::string numeral =
-      cardinal(value, {.grammatical_case = options.grammatical_case,
-                       .gender = unit != nullptr ? static_cast<Gender>(unit->gender) : options.gender,
-                       .animate = unit != nullptr ? unit->animate : options.animate,
-                       .negative = options.negative,
-                       .yo = options.yo,
-                       .bare_thousand = options.bare_thousand,
-                       .nul = options.nul});
+  const std::string numeral = cardinal(value, {.grammatical_case = options.grammatical_case,
+                                               .gender = unit != nullptr ? unit->gender : options.gender,
+                                               .animate = unit != nullptr ? unit->animate : options.animate,
+                                               .negative = options.negative,
+                                               .yo = options.yo,
+                                               .bare_thousand = options.bare_thousand,
+                                               .nul = options.nul});
   const std::string_view noun =
       std::string_view(full).starts_with(numeral) ? std::string_view(full).substr(numeral.size()) : "";
   const std::string_view separator = detail::GroupSeparator(options.separator);
@@ -102,9 +97,9 @@ void AppendContract(std::string& out, int64_t value, const CardinalOptions& opti
 
 void AppendWithOptions(std::string& out, int64_t value, const CardinalOptions& options) {
   if (detail::IsConstruction(options)) return detail::AppendConstruction(out, value, options);
-  const auto pad = detail::Pad(options.grammatical_case);
-  const auto sex = detail::Sex(options.gender.value_or(Gender::masculine));
-  const svNumerals::TNoun* unit =
+  const Case c = detail::CheckedCase(options.grammatical_case);
+  const Gender gender = detail::CheckedGender(options.gender.value_or(Gender::masculine));
+  const detail::NounView* unit =
       options.unit.empty() && options.forms.empty() && options.noun_forms.empty() && !options.trust_forms &&
               options.any_noun == nullptr
           ? nullptr
@@ -118,9 +113,9 @@ void AppendWithOptions(std::string& out, int64_t value, const CardinalOptions& o
   if (!options.noun.empty() || !options.mask.empty()) return detail::AppendCardinalWithForms(out, value, options, unit);
   detail::WritesMinus(options.negative);  // a way that is none of the members is refused for every number
   if (value < 0 || options.yo || options.nul || options.bare_thousand) {
-    return AppendSpelled(out, value, pad, sex, unit, options);
+    return AppendSpelled(out, value, c, gender, unit, options);
   }
-  AppendWords(out, static_cast<uint64_t>(value), pad, sex, unit, options.animate);
+  AppendWords(out, static_cast<uint64_t>(value), c, gender, unit, options.animate);
 }
 
 }  // namespace
@@ -133,20 +128,21 @@ bool detail::AsksForWordsAlone(const CardinalOptions& o) noexcept {
          o.any_noun == nullptr;
 }
 
-static_assert(detail::kWordsAloneRoom == nd::kUtf8WordsRoom);
+static_assert(detail::kWordsAloneRoom == detail::Utf8::kWordsRoom);
 
 char* detail::WriteWordsAlone(char* out, int64_t value, const CardinalOptions& options) {
   if (value <= 0 || !AsksForWordsAlone(options)) return nullptr;
-  return nd::WriteWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), Pad(options.grammatical_case),
-                                    Sex(options.gender.value_or(Gender::masculine)));
+  return WriteWordsAs<Utf8>(out, static_cast<uint64_t>(value), CheckedCase(options.grammatical_case),
+                            CheckedGender(options.gender.value_or(Gender::masculine)));
 }
 
 void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options) {
   // The usual call: a number above zero, no option beyond its case and gender. Zero has no
   // group, so it goes the way of agreement.
   if (value > 0 && detail::AsksForWordsAlone(options)) {
-    return nd::AppendWordsAs<nd::Utf8>(out, static_cast<uint64_t>(value), detail::Pad(options.grammatical_case),
-                                       detail::Sex(options.gender.value_or(Gender::masculine)));
+    return detail::AppendWordsAs<detail::Utf8>(out, static_cast<uint64_t>(value),
+                                               detail::CheckedCase(options.grammatical_case),
+                                               detail::CheckedGender(options.gender.value_or(Gender::masculine)));
   }
   AppendWithOptions(out, value, options);
 }

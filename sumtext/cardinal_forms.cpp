@@ -11,7 +11,9 @@
 #include "platform/errors.h"
 #include "platform/sysutils.h"
 #include "platform/text.h"
+#include "sumtext/internal/agreement.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/cp1251_case.h"
 #include "sumtext/internal/forms.h"
 #include "sumtext/internal/number_mask.h"
 #include "sumtext/internal/spelling.h"
@@ -150,16 +152,16 @@ std::size_t NumeralEnd(std::string_view text, int64_t counted, const CardinalOpt
 // The digits laid into the mask, then the noun when there is one: the unit's form that agrees,
 // or the caller's when there is a form after 1.
 void AppendMaskedNumber(std::string& out, int64_t value, const CardinalOptions& options, const NounTexts& forms,
-                        const svNumerals::TNoun* unit) {
+                        const NounView* unit) {
   std::string text;
   AppendMasked(text, options.mask, value);
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   const auto pad = Pad(options.grammatical_case);
   if (unit != nullptr) {
     const std::string_view form =
-        svNumerals::NounFor(*unit, svNumerals::Agree(magnitude, pad, unit->gender, unit->animate));
+        FormFor(*unit, Agreement(magnitude, static_cast<Case>(pad), unit->gender, unit->animate));
     if (!form.empty()) text += ' ';
-    platform::AppendAnsiAsUtf8(text, form);
+    text += form;
   } else if (!forms[0].empty()) {
     const svNumerals::TAgreement agreement =
         svNumerals::Agree(magnitude, pad, Sex(options.gender.value_or(Gender::masculine)), options.animate);
@@ -170,14 +172,36 @@ void AppendMaskedNumber(std::string& out, int64_t value, const CardinalOptions& 
   out += text;
 }
 
+// A noun of the dictionary, or one given by forms, in Windows-1251 for Num2Word, owning its text.
+struct AnsiNoun {
+  std::array<platform::AnsiString, 15> texts;
+  svNumerals::TNoun noun;
+};
+
+void InAnsi(const NounView& view, AnsiNoun& ansi) {
+  const auto put = [&](std::size_t i, std::string_view utf8) -> std::string_view {
+    ansi.texts[i] = Ansi("unit", utf8);
+    return ansi.texts[i];
+  };
+  for (std::size_t c = 0; c < kCases; ++c) {
+    ansi.noun.singular[c] = put(c, view.singular[c]);
+    ansi.noun.plural[c] = put(kCases + c, view.plural[c]);
+  }
+  ansi.noun.few = put(12, view.few);
+  ansi.noun.countPlural = put(13, view.count_plural);
+  ansi.noun.locative = put(14, view.locative);
+  ansi.noun.gender = static_cast<svNumerals::enumSex>(view.gender);
+  ansi.noun.animate = view.animate;
+  ansi.noun.locativeAfterCardinal = view.locative_after_cardinal;
+}
+
 Spelling SpellingOf(const CardinalOptions& options) {
   return {.yo = options.yo, .nul = options.nul, .bare_thousand = options.bare_thousand};
 }
 
 }  // namespace
 
-void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options,
-                             const svNumerals::TNoun* unit) {
+void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options, const NounView* unit) {
   const auto pad = Pad(options.grammatical_case);
   const auto sex = Sex(options.gender.value_or(Gender::masculine));
   const NounTexts texts = Forms(options.noun, options.grammatical_case);
@@ -194,9 +218,11 @@ void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOpti
     throw Error(ErrorKind::out_of_range, std::to_string(value) + " is out of range with the noun's own forms");
   }
   const int64_t counted = minus ? -value : value;
+  AnsiNoun ansiUnit;
+  if (unit != nullptr) InAnsi(*unit, ansiUnit);
   platform::AnsiString words;
   try {
-    words = unit != nullptr ? svNumerals::TCustomWord::Num2Word(counted, pad, *unit, "")
+    words = unit != nullptr ? svNumerals::TCustomWord::Num2Word(counted, pad, ansiUnit.noun, "")
                             : svNumerals::TCustomWord::Num2Word(
                                   counted, pad, sex, {texts[0], texts[1], texts[2], texts[3]}, options.animate, "");
   } catch (const platform::EInvalidOp&) {

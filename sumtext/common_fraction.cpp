@@ -5,7 +5,6 @@
 #include <charconv>
 #include <string>
 
-#include "platform/text.h"
 #include "sumtext/internal/common_fraction.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/ordinal_plural.h"
@@ -125,7 +124,7 @@ void AppendFraction(std::string& out, uint64_t numerator, uint64_t denominator, 
 
 }  // namespace
 
-std::string CommonFraction(std::string_view value, const FractionOptions& options, const svNumerals::TNoun* unit) {
+std::string CommonFraction(std::string_view value, const FractionOptions& options, const NounView* unit) {
   const Case c = options.grammatical_case;
   const CommonFractionText f = Read(value);
   const bool below = f.negative && (f.whole != 0 || f.numerator != 0);
@@ -147,7 +146,7 @@ std::string CommonFraction(std::string_view value, const FractionOptions& option
     // written as given.
     const std::size_t start = out.size();
     out += ' ';
-    platform::AppendAnsiAsUtf8(out, unit->singular[svNumerals::wpR]);
+    out += unit->singular[static_cast<std::size_t>(Case::genitive)];
     if (options.yo && !options.unit.empty()) Respell(out, start, {.yo = true});
   }
   return out;

@@ -2,7 +2,6 @@
 // the construction the options ask for.
 #include <string>
 
-#include "platform/text.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/counted.h"
 #include "sumtext/internal/noun_choice.h"
@@ -32,14 +31,14 @@ bool IsConstruction(const CardinalOptions& options) {
   return options.collective || options.both || options.half || IsPluralOnly(options.unit);
 }
 
-CountedNoun CountedOf(const svNumerals::TNoun& noun, bool from_dictionary) {
+CountedNoun CountedOf(const NounView& noun, bool from_dictionary) {
   CountedNoun counted;
-  counted.name = platform::AnsiToUtf8(noun.Name());
-  for (std::size_t c = 0; c < counted.plural.size(); ++c) counted.plural[c] = platform::AnsiToUtf8(noun.plural[c]);
-  counted.genitive = platform::AnsiToUtf8(noun.singular[svNumerals::wpR]);
-  counted.few = platform::AnsiToUtf8(noun.Few());
-  counted.count_plural = platform::AnsiToUtf8(noun.CountPlural());
-  counted.gender = static_cast<Gender>(noun.gender);
+  counted.name = noun.name();
+  for (std::size_t c = 0; c < counted.plural.size(); ++c) counted.plural[c] = noun.plural[c];
+  counted.genitive = noun.singular[static_cast<std::size_t>(Case::genitive)];
+  counted.few = noun.few_form();
+  counted.count_plural = noun.count_plural_form();
+  counted.gender = noun.gender;
   counted.animate = noun.animate;
   counted.from_dictionary = from_dictionary;
   return counted;
@@ -59,7 +58,7 @@ void AppendNoun(std::string& out, std::string_view form, const CountedNoun& noun
 
 void AppendConstruction(std::string& out, int64_t value, const CardinalOptions& options) {
   CheckAlone(options);
-  Pad(options.grammatical_case);
+  CheckedCase(options.grammatical_case);
   CountedNoun plural;
   const bool pluralOnly = FindPluralOnly(options.unit, plural);
   if (pluralOnly && (options.gender || options.animate)) {
@@ -68,13 +67,13 @@ void AppendConstruction(std::string& out, int64_t value, const CardinalOptions& 
   std::optional<CountedNoun> noun;
   if (pluralOnly) {
     noun = std::move(plural);
-  } else if (const svNumerals::TNoun* found = NounOf({options.unit,
-                                                      {},
-                                                      options.forms,
-                                                      options.noun_forms,
-                                                      options.gender,
-                                                      options.animate,
-                                                      options.trust_forms})) {
+  } else if (const NounView* found = NounOf({options.unit,
+                                             {},
+                                             options.forms,
+                                             options.noun_forms,
+                                             options.gender,
+                                             options.animate,
+                                             options.trust_forms})) {
     noun = CountedOf(*found, !options.unit.empty());
   }
   std::string text;

@@ -4,10 +4,11 @@
 #include <array>
 #include <string>
 
-#include "ordinals/internal/ordinal_forms.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/date_reader.h"
 #include "sumtext/internal/date_shape.h"
+#include "sumtext/internal/date_writer.h"
+#include "sumtext/internal/dictionary.h"
 #include "sumtext/internal/month_words.h"
 #include "sumtext/internal/names.h"
 
@@ -31,12 +32,13 @@ std::string_view Month(int month, Case c) {
 }
 
 // The words of a whole date or a year alone, as the reader of the library reads it.
-void AppendWhole(std::string& out, std::string_view value, svNumerals::enumPad pad, detail::CalendarDate& d) {
+void AppendWhole(std::string& out, std::string_view value, Case c, detail::CalendarDate& d) {
   const detail::DateFault fault = detail::ReadDate(value, d);
   if (fault != detail::DateFault::none) {
     throw Error(ErrorKind::invalid_input, detail::Quoted(value, detail::WhyNoDate(fault, d)));
   }
-  svNumerals::detail::AppendDateAs<svNumerals::detail::Utf8>(out, {d.year, d.month, d.day}, pad);
+  static const detail::NounView& year = *detail::FindDictionaryNoun("год");
+  detail::AppendDateAs<detail::Utf8>(out, d, c, year);
 }
 
 // «г.» for the last word, the noun «год» in whatever case.
@@ -47,12 +49,12 @@ void AbbreviateYear(std::string& out) {
 }
 
 std::string Words(std::string_view value, const DateOptions& options, const detail::PartialDate& partial) {
-  const auto pad = detail::Pad(options.grammatical_case);
+  const Case c = detail::CheckedCase(options.grammatical_case);
   std::string out;
   switch (partial.shape) {
     case detail::DateShape::whole: {
       detail::CalendarDate d;
-      AppendWhole(out, value, pad, d);
+      AppendWhole(out, value, c, d);
       break;
     }
     case detail::DateShape::month_year:
@@ -73,11 +75,11 @@ std::string Words(std::string_view value, const DateOptions& options, const deta
 // Digits for the day and the year, the month in words: "21 декабря 2026 г.". The case is of
 // the day, whose digits it leaves as they are; a month of a year is its month's noun.
 std::string Mixed(std::string_view value, const DateOptions& options, const detail::PartialDate& partial) {
-  detail::Pad(options.grammatical_case);
+  detail::CheckedCase(options.grammatical_case);
   detail::CalendarDate d{partial.year, partial.month, partial.day};
   if (partial.shape == detail::DateShape::whole) {
     std::string ignored;
-    AppendWhole(ignored, value, svNumerals::wpI, d);
+    AppendWhole(ignored, value, Case::nominative, d);
   }
   std::string out;
   if (d.day != 0) out += std::to_string(d.day) + ' ';
@@ -93,7 +95,7 @@ std::string Mixed(std::string_view value, const DateOptions& options, const deta
 }  // namespace
 
 std::string date(std::string_view value, const DateOptions& options) {
-  detail::Pad(options.grammatical_case);
+  detail::CheckedCase(options.grammatical_case);
   const Layout layout = LayoutOf(options.format);
   detail::CheckLength(value);
   const detail::PartialDate partial = detail::ReadPartialDate(value);

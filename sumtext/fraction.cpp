@@ -1,9 +1,8 @@
 // Decimal fractions in words, read from UTF-8 text and written in UTF-8 straight from the
 // UTF-8 word slots.
-#include "numerals/internal/fraction_words.h"
-#include "numerals/internal/writers.h"
 #include "sumtext/internal/common_fraction.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/fraction_writer.h"
 #include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/half.h"
 #include "sumtext/internal/noun_choice.h"
@@ -65,7 +64,7 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
   const bool common = detail::IsCommonFraction(value);
   const detail::NumberText number = common ? detail::NumberText{} : ReadFraction(value);
   const FractionOptions& options = number.mark.empty() ? given : WithPercent(given);
-  const auto pad = detail::Pad(options.grammatical_case);
+  const Case grammaticalCase = detail::CheckedCase(options.grammatical_case);
   if ((options.gender || options.animate) && options.forms.empty() && options.noun_forms.empty() &&
       options.unit.empty() && options.any_noun == nullptr) {
     throw Error(ErrorKind::invalid_argument,
@@ -79,7 +78,7 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
   detail::CountedNoun pluralOnly;
   const bool halfOfPluralOnly =
       options.half && detail::FindPluralOnly(options.unit, pluralOnly) && !options.gender && !options.animate;
-  const svNumerals::TNoun* unit = halfOfPluralOnly ? nullptr : detail::NounOf(choice);
+  const detail::NounView* unit = halfOfPluralOnly ? nullptr : detail::NounOf(choice);
   const bool minus = detail::WritesMinus(options.negative);
   const bool contract = options.format == NumberFormat::contract;
   if (!contract && options.format != NumberFormat::words) {
@@ -134,14 +133,14 @@ std::string fraction(std::string_view value, const FractionOptions& given) {
   if (below) out += detail::kMinus;
   uint32_t decimals = 0;
   for (const char c : number.fraction) decimals = decimals * 10 + static_cast<uint32_t>(c - '0');
-  svNumerals::detail::AppendFractionAs<svNumerals::detail::Utf8>(
-      out, number.whole, decimals, static_cast<int>(number.fraction.size()), pad, nullptr);
+  detail::AppendDecimalAs<detail::Utf8>(out, number.whole, decimals, static_cast<int>(number.fraction.size()),
+                                        grammaticalCase);
   if (spelling.Any()) detail::Respell(out, 0, spelling);
   const std::size_t numeralEnd = out.size();
   if (unit != nullptr) {
     // The unit in the genitive singular; forms the caller gave are written as given.
     out += ' ';
-    platform::AppendAnsiAsUtf8(out, unit->singular[svNumerals::wpR]);
+    out += unit->singular[static_cast<std::size_t>(Case::genitive)];
     if (spelling.Any() && !options.unit.empty()) detail::Respell(out, numeralEnd, spelling);
   }
   if (!contract) return out;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/text.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/counted.h"
 #include "sumtext/internal/half.h"
@@ -99,7 +98,7 @@ bool IsHalf(std::string_view decimals) noexcept {
 }
 
 void AppendHalf(std::string& out, const NumberText& number, bool below, const FractionOptions& options,
-                const svNumerals::TNoun* unit) {
+                const NounView* unit) {
   const Case c = options.grammatical_case;
   std::optional<CountedNoun> noun;
   if (unit != nullptr) noun = CountedOf(*unit, !options.unit.empty());
@@ -122,10 +121,10 @@ void AppendHalf(std::string& out, const NumberText& number, bool below, const Fr
                  .nul = options.nul});
     text += " с половиной";
     if (unit != nullptr) {
-      const svNumerals::TAgreement agreement = svNumerals::Agree(number.whole, Pad(c), unit->gender, unit->animate);
+      const NounAgreement agreement = Agreement(number.whole, CheckedCase(c), unit->gender, unit->animate);
       const std::size_t start = text.size();
       text += ' ';
-      platform::AppendAnsiAsUtf8(text, svNumerals::NounFor(*unit, agreement));
+      text += FormFor(*unit, agreement);
       if (options.yo && !options.unit.empty()) Respell(text, start, {.yo = true});
     }
   }

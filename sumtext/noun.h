@@ -78,8 +78,9 @@ SUMTEXT_API Paradigm parse_paradigm(std::string_view text);
 // Error (invalid_argument) as a unit does.
 SUMTEXT_API std::string_view unit_abbreviation(std::string_view unit);
 
-// The same noun in Windows-1251 (sumtext/cp1251_noun.h), for the writers of that API.
-class Cp1251Noun;
+namespace detail {
+struct NounView;
+}  // namespace detail
 
 // A noun of any paradigm, made once and counted by any number of conversions through the
 // any_noun member of their options. It holds its own text; the options view it.
@@ -103,15 +104,22 @@ class SUMTEXT_API Noun {
   Noun(const std::array<std::string_view, 6>& singular, const std::array<std::string_view, 6>& plural, Gender gender,
        bool animate = false);
 
-  const Paradigm& paradigm() const noexcept { return paradigm_; }
-  // The noun as the Windows-1251 writers count it.
-  const Cp1251Noun& cp1251() const noexcept { return *cp1251_; }
+  // Copies share the text, which lives as long as any of them. A noun has no move of its
+  // own, so one moved from is copied and still counts as the noun it was.
+  Noun(const Noun&) = default;
+  Noun& operator=(const Noun&) = default;
+  ~Noun() = default;
+
+  const Paradigm& paradigm() const noexcept;
+  // The noun as the conversions count it; internal to the library.
+  const detail::NounView& view() const noexcept;
 
  private:
+  struct Held;  // the paradigm and the view over it, shared by copies
+
   explicit Noun(Paradigm paradigm);
 
-  Paradigm paradigm_;
-  std::shared_ptr<const Cp1251Noun> cp1251_;
+  std::shared_ptr<const Held> held_;
 };
 
 }  // namespace sumtext

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "sumtext/cp1251_noun.h"
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/noun_choice.h"
 #include "sumtext/internal/option_name.h"
+#include "sumtext/internal/paradigm_view.h"
 #include "sumtext/noun.h"
 
 namespace sumtext::detail {
@@ -50,7 +50,7 @@ void CheckOneWay(const NounChoice& choice) {
 
 // A noun made by the caller brings its gender and animacy, and its forms were checked as it
 // was made.
-const svNumerals::TNoun& Made(const NounChoice& choice) {
+const NounView& Made(const NounChoice& choice) {
   const std::string& name = choice.any_noun->paradigm().singular[0];
   if (choice.gender) {
     Refuse("any_noun", name, "has its own gender, so no " + OptionName("gender") + " can be given with it");
@@ -62,7 +62,7 @@ const svNumerals::TNoun& Made(const NounChoice& choice) {
     Refuse("any_noun", name,
            "was checked as it was made, so " + OptionName("trust_forms") + " cannot be given with it");
   }
-  return choice.any_noun->cp1251().noun();
+  return choice.any_noun->view();
 }
 
 std::string_view Trimmed(std::string_view text) noexcept {
@@ -110,31 +110,33 @@ struct Kept {
   std::optional<Gender> gender;
   bool animate = false;
   bool trusted = false;
-  std::optional<Cp1251Noun> noun;
+  std::optional<Paradigm> paradigm;
+  NounView noun;  // over paradigm
 
   bool Holds(const NounChoice& c) const noexcept {
-    return noun && forms == c.forms && noun_forms == c.noun_forms && gender == c.gender && animate == c.animate &&
+    return paradigm && forms == c.forms && noun_forms == c.noun_forms && gender == c.gender && animate == c.animate &&
            trusted == c.trusted;
   }
 };
 
-const svNumerals::TNoun& Given(const NounChoice& choice) {
+const NounView& Given(const NounChoice& choice) {
   thread_local Kept kept;
-  if (kept.Holds(choice)) return kept.noun->noun();
-  Cp1251Noun noun(choice.forms.empty() ? Written(choice) : Derived(choice));
-  kept.noun.reset();
+  if (kept.Holds(choice)) return kept.noun;
+  Paradigm paradigm = choice.forms.empty() ? Written(choice) : Derived(choice);
+  kept.paradigm.reset();
   kept.forms = choice.forms;
   kept.noun_forms = choice.noun_forms;
   kept.gender = choice.gender;
   kept.animate = choice.animate;
   kept.trusted = choice.trusted;
-  kept.noun.emplace(std::move(noun));
-  return kept.noun->noun();
+  kept.paradigm.emplace(std::move(paradigm));
+  kept.noun = ViewOf(*kept.paradigm);
+  return kept.noun;
 }
 
 }  // namespace
 
-const svNumerals::TNoun* NounOf(const NounChoice& choice) {
+const NounView* NounOf(const NounChoice& choice) {
   CheckOneWay(choice);
   if (choice.any_noun != nullptr) return &Made(choice);
   if (!choice.forms.empty() || !choice.noun_forms.empty()) return &Given(choice);

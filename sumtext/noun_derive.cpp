@@ -114,7 +114,7 @@ Paradigm AdjectivesAndNoun(const Phrase& phrase, const DictionaryForms& given) {
 }  // namespace
 
 Paradigm derive_noun(const DictionaryForms& given) {
-  detail::Sex(given.gender);
+  detail::CheckedGender(given.gender);
   const Phrase phrase{Words(given.nominative, "nominative singular"), Words(given.genitive, "genitive singular"),
                       Words(given.genitive_plural, "genitive plural")};
   if (phrase.n.size() == 1) {

@@ -1,8 +1,8 @@
 // Words as letters, and the letter classes that Russian spelling rules name.
 #include <algorithm>
 
-#include "platform/text.h"
 #include "sumtext/internal/noun_derive.h"
+#include "sumtext/internal/utf8.h"
 #include "sumtext/quote.h"
 
 namespace sumtext::detail {
@@ -12,7 +12,7 @@ std::optional<Word> Letters(std::string_view utf8) {
   word.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
     char32_t letter = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(utf8, pos, letter);
+    const std::size_t length = DecodeUtf8(utf8, pos, letter);
     if (length == 0) return std::nullopt;
     word.push_back(letter);
     pos += length;

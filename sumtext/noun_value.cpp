@@ -1,12 +1,20 @@
-// A noun made once, holding its paradigm in UTF-8 and in Windows-1251 for the writers.
-#include "sumtext/cp1251_noun.h"
+// A noun made once, holding its paradigm in UTF-8 and the view over it that the writers count.
 #include "sumtext/internal/noun_derive.h"
+#include "sumtext/internal/noun_view.h"
+#include "sumtext/internal/paradigm_view.h"
 #include "sumtext/noun.h"
 
 namespace sumtext {
 
-Noun::Noun(Paradigm paradigm)
-    : paradigm_(std::move(paradigm)), cp1251_(std::make_shared<const Cp1251Noun>(paradigm_)) {}
+// Held where it is made and never moved, so the view's texts stay where the paradigm keeps them.
+struct Noun::Held {
+  explicit Held(Paradigm p) : paradigm(std::move(p)), view(detail::ViewOf(paradigm)) {}
+
+  const Paradigm paradigm;
+  const detail::NounView view;
+};
+
+Noun::Noun(Paradigm paradigm) : held_(std::make_shared<const Held>(std::move(paradigm))) {}
 
 Noun::Noun(const DictionaryForms& forms) : Noun(derive_noun(forms)) {}
 
@@ -18,5 +26,9 @@ Noun Noun::from_forms(std::string_view nominative, std::string_view genitive, st
                       Gender gender, bool animate) {
   return Noun(DictionaryForms{nominative, genitive, genitive_plural, gender, animate});
 }
+
+const Paradigm& Noun::paradigm() const noexcept { return held_->paradigm; }
+
+const detail::NounView& Noun::view() const noexcept { return held_->view; }
 
 }  // namespace sumtext

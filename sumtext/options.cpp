@@ -3,50 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/text.h"
 #include "sumtext/internal/convert.h"
+#include "sumtext/internal/counted.h"
+#include "sumtext/internal/dictionary.h"
 #include "sumtext/internal/names.h"
 #include "sumtext/internal/option_name.h"
 
 namespace sumtext::detail {
 namespace {
 
-struct NamedNoun {
-  std::string name;  // UTF-8, as the dictionary spells it
-  const svNumerals::TNoun* noun;
-};
-
-// The dictionary by the UTF-8 names of its nouns, sorted, so that a unit named as the
-// dictionary spells it is found without converting or upper-casing anything.
-const std::vector<NamedNoun>& NounsByName() {
-  static const std::vector<NamedNoun> table = [] {
-    std::vector<NamedNoun> nouns;
-    for (const svNumerals::TNoun& noun : svNumerals::Nouns())
-      nouns.push_back({platform::AnsiToUtf8(noun.Name()), &noun});
-    std::sort(nouns.begin(), nouns.end(), [](const NamedNoun& a, const NamedNoun& b) { return a.name < b.name; });
-    return nouns;
-  }();
-  return table;
-}
-
-// A caller mostly names one unit over and over, so the entry found last is tried first.
-const svNumerals::TNoun* SpelledAsInTheDictionary(std::string_view name) noexcept {
-  thread_local const NamedNoun* last = nullptr;
-  if (last != nullptr && last->name == name) return last->noun;
-  const auto& table = NounsByName();
-  const auto it = std::lower_bound(table.begin(), table.end(), name,
-                                   [](const NamedNoun& entry, std::string_view n) { return entry.name < n; });
-  if (it == table.end() || it->name != name) return nullptr;
-  last = &*it;
-  return it->noun;
-}
-
-// The UTF-8 names of the dictionary's nouns, for the suggestion of a refused unit.
+// The names of the dictionary's nouns, sorted, for the suggestion of a refused unit.
 const std::vector<std::string_view>& Names() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> out;
-    for (const NamedNoun& entry : NounsByName()) out.push_back(entry.name);
+    for (const NounView& noun : Dictionary()) out.push_back(noun.name());
+    std::sort(out.begin(), out.end());
     return out;
   }();
   return names;
@@ -85,7 +56,7 @@ void RefuseBelowZero(int64_t value) {
   throw Error(ErrorKind::out_of_range, std::to_string(value) + " is below zero; a negative number has no words");
 }
 
-const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate) {
+const NounView* Unit(std::string_view name, const std::optional<Gender>& gender, bool animate) {
   if (name.empty()) return nullptr;
   const auto refuse = [&](std::string_view why) {
     throw Error(ErrorKind::invalid_argument, OptionName("unit") + " " + Quoted(name, why));
@@ -94,24 +65,10 @@ const svNumerals::TNoun* Unit(std::string_view name, const std::optional<Gender>
   if (gender.has_value()) refuse("has its own gender, so no " + OptionName("gender") + " can be given with it");
   if (animate) refuse("has its own animacy, so " + OptionName("animate") + " cannot be given with it");
   if (name.size() >= kLongerThanAnyName) refuse("is not a noun of the dictionary");
-  const svNumerals::TNoun* noun = SpelledAsInTheDictionary(name);
-  if (noun == nullptr) {
-    platform::AnsiString ansi;
-    try {
-      ansi = platform::Utf8ToAnsi(name);
-    } catch (const platform::EConvertError&) {
-      refuse(NotInTheDictionary(name));
-    }
-    // The dictionary writes е for ё, as the words do unless asked: «ребёнок» is «ребенок».
-    std::replace(ansi.begin(), ansi.end(), '\xB8', '\xE5');
-    std::replace(ansi.begin(), ansi.end(), '\xA8', '\xC5');
-    noun = svNumerals::FindNoun(ansi);
-    if (noun != nullptr) return noun;
-    // A noun with plural forms only cannot be counted, whatever its forms.
-    const std::string_view why = svNumerals::WhyNoNoun(ansi);
-    refuse(why.find("plural") != std::string_view::npos ? platform::AnsiToUtf8(why) : NotInTheDictionary(name));
-  }
-  return noun;
+  if (const NounView* noun = FindDictionaryNoun(name)) return noun;
+  // A noun with plural forms only cannot be counted, whatever its forms.
+  refuse(IsPluralOnly(name) ? "has only plural forms and cannot be counted by a numeral" : NotInTheDictionary(name));
+  return nullptr;  // refuse throws
 }
 
 void CheckLength(std::string_view text) {

@@ -7,8 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "numerals/nouns.h"
-#include "platform/text.h"
+#include "sumtext/internal/dictionary.h"
 #include "sumtext/internal/parse_noun.h"
 #include "sumtext/internal/parse_number.h"
 
@@ -26,9 +25,9 @@ struct NounText {
   bool animate;
 };
 
-std::string Lower(std::string_view ansi) {
+std::string Lower(std::string_view utf8) {
   std::string out;
-  AppendLower(out, platform::AnsiToUtf8(ansi));
+  AppendLower(out, utf8);
   return out;
 }
 
@@ -40,17 +39,17 @@ struct Dictionary {
 const Dictionary& TheDictionary() {
   static const auto* const dictionary = [] {
     auto* d = new Dictionary();
-    for (const svNumerals::TNoun& noun : svNumerals::Nouns()) {
+    for (const detail::NounView& noun : detail::Dictionary()) {
       auto text = std::make_unique<NounText>();
-      text->name = platform::AnsiToUtf8(noun.Name());
+      text->name = noun.name();
       for (int c = 0; c < 6; ++c) {
         text->singular[c] = Lower(noun.singular[c]);
         text->plural[c] = Lower(noun.plural[c]);
       }
-      text->few = Lower(noun.Few());
-      text->countPlural = Lower(noun.CountPlural());
-      text->locative = Lower(noun.Locative());
-      text->gender = static_cast<Gender>(noun.gender);
+      text->few = Lower(noun.few_form());
+      text->countPlural = Lower(noun.count_plural_form());
+      text->locative = Lower(noun.locative_form());
+      text->gender = noun.gender;
       text->animate = noun.animate;
       d->nouns.push_back(std::move(text));
     }

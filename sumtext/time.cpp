@@ -62,7 +62,7 @@ void AppendPart(std::string& out, int value, std::string_view unit, const TimeOp
 }  // namespace
 
 std::string time(std::string_view value, const TimeOptions& options) {
-  detail::Pad(options.grammatical_case);
+  detail::CheckedCase(options.grammatical_case);
   detail::CheckLength(value);
   const TimeOfDay t = ReadTime(value);
   std::string out;

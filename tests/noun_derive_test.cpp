@@ -505,3 +505,13 @@ TEST(Cp1251Noun, ACopyCountsAfterTheOriginalIsGone) {
 }
 
 }  // namespace
+
+// A noun made once in UTF-8 counts the same after the Windows-1251 writers as after the UTF-8
+// conversions.
+TEST(Cp1251Noun, ANounMadeOnceCountsAsInUtf8) {
+  const auto doctor = sumtext::Noun::from_forms("врач", "врача", "врачей", Gender::masculine, true);
+  const sumtext::Cp1251Noun noun(doctor);
+  EXPECT_EQ(Utf8(svNumerals::Num2Word(21, svNumerals::wpV, noun.noun())), "двадцать одного врача");
+  EXPECT_EQ(Utf8(svNumerals::Num2Word(3, svNumerals::wpV, noun.noun())), "трех врачей");
+  EXPECT_EQ(sumtext::cardinal(3, {.grammatical_case = Case::accusative, .any_noun = &doctor}), "трех врачей");
+}

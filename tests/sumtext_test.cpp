@@ -206,6 +206,24 @@ TEST(Utf8Api, NounsMadeOnceCountAfterEveryConversion) {
   EXPECT_EQ(way.paradigm().plural[static_cast<int>(Case::dative)], "путям");
 }
 
+// A noun counts through its copies and moves after the noun it was made as is gone: the words
+// it writes are its own text, not the original's.
+TEST(Utf8Api, NounsCountAfterTheOriginalIsGone) {
+  std::vector<sumtext::Noun> made;
+  made.push_back(sumtext::Noun::from_forms("упаковка", "упаковки", "упаковок", Gender::feminine));
+  made.push_back(sumtext::Noun::from_forms("здание", "здания", "зданий", Gender::neuter));
+  made.push_back(sumtext::Noun::from_forms("врач", "врача", "врачей", Gender::masculine, true));
+  std::vector<sumtext::Noun> copies = made;
+  made.clear();
+  const sumtext::Noun moved = std::move(copies[2]);
+  EXPECT_EQ(sumtext::cardinal(21, {.grammatical_case = Case::instrumental, .any_noun = &copies[0]}),
+            "двадцатью одной упаковкой");
+  EXPECT_EQ(sumtext::cardinal(2, {.grammatical_case = Case::dative, .any_noun = &copies[1]}), "двум зданиям");
+  EXPECT_EQ(sumtext::ordinal(3, {.grammatical_case = Case::accusative, .any_noun = &moved}), "третьего врача");
+  EXPECT_EQ(moved.paradigm().plural[4], "врачами");
+  EXPECT_EQ(sumtext::cardinal(5, {.any_noun = &copies[2]}), "пять врачей");  // moved from
+}
+
 // The abbreviation after digits, for a unit named as a unit is: in any letter case, with ё.
 TEST(Utf8Api, UnitsHaveTheAbbreviationsOfDocuments) {
   const std::pair<const char*, const char*> rows[] = {

@@ -1,9 +1,9 @@
 // numerals/internal/fraction_words.h — the core's words of a decimal fraction, «целая» and
-// «десятая» .. «миллионная», in either encoding and as nouns that agree with their numeral.
+// «десятая» .. «миллионная», in Windows-1251 as nouns that agree with their numeral.
 // Internal to the library.
 //
-//   detail::FractionWordFor(21, detail::kWholeWord, wpD);        // "целой"
-//   detail::FractionWordFor(5, detail::kDecimalWords[1], wpT);   // "сотыми"
+//   detail::kWholeWord.singular[wpD];        // "целой"
+//   detail::kDecimalWords[1].plural[wpT];    // "сотыми"
 #pragma once
 
 #include <array>
@@ -61,51 +61,9 @@ inline constexpr std::array<TNoun, 6> kDecimalWords = {
 };
 // clang-format on
 
-// The fraction words in an encoding (Cp1251 or Utf8 of numerals/internal/writers.h), made at
-// compile time: «целая», then the decimals «десятая» .. «миллионная».
-template <typename Encoding>
-struct EncodedFractionWords {
-  using Forms = std::array<EncodedText<Encoding, 32>, kCaseCount>;
-  std::array<Forms, 7> singular;
-  std::array<Forms, 7> plural;
-};
-
-template <typename Encoding>
-inline constexpr EncodedFractionWords<Encoding> kFractionText = [] {
-  EncodedFractionWords<Encoding> text;
-  for (int w = 0; w < 7; ++w) {
-    const FractionWord& word = w == 0 ? kWholeWords : kDecimalWordTable[w - 1];
-    for (int c = 0; c < kCaseCount; ++c) {
-      text.singular[w][c] = Encoded<Encoding, 32>(word.singular[c].view());
-      text.plural[w][c] = Encoded<Encoding, 32>(word.plural[c].view());
-    }
-  }
-  return text;
-}();
-
-// The same words as nouns in the encoding, for the agreement rule: «целая», then the decimals.
-template <typename Encoding>
-inline constexpr std::array<TNoun, 7> kFractionNouns = [] {
-  std::array<TNoun, 7> nouns;
-  for (int w = 0; w < 7; ++w) {
-    for (int c = 0; c < kCaseCount; ++c) {
-      nouns[w].singular[c] = kFractionText<Encoding>.singular[w][c].view();
-      nouns[w].plural[c] = kFractionText<Encoding>.plural[w][c].view();
-    }
-    nouns[w].few = nouns[w].plural[wpI];
-    nouns[w].gender = wsWoman;
-  }
-  return nouns;
-}();
-
-// The form of a fraction word after its feminine numeral value in case pad.
-constexpr std::string_view FractionWordFor(uint64_t value, const TNoun& word, enumPad pad) noexcept {
-  return FormOf(word, Agreement(value, pad, wsWoman, false));
-}
-
-// Appends the words of a number with decimals in the encoding (Cp1251 or Utf8 of
-// numerals/internal/writers.h): both parts, each a feminine numeral and its fraction word,
-// then the unit, when there is one, in the genitive singular.
+// Appends the words of a number with decimals as the core's writer writes them
+// (sumtext/internal/fraction_writer.h), in Windows-1251: both parts, each a feminine numeral
+// and its fraction word, then the unit, when there is one, in the genitive singular.
 template <typename Encoding>
 void AppendFractionAs(std::string& out, uint64_t whole, uint32_t fraction, int decimals, enumPad pad,
                       const TNoun* unit);

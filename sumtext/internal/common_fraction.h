@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "numerals/nouns.h"
+#include "sumtext/internal/noun_view.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
@@ -16,6 +16,6 @@ inline bool IsCommonFraction(std::string_view text) noexcept { return text.find(
 // The words of the common fraction value, and the unit in the genitive singular after it.
 // Error (invalid_input) for text that is no common fraction, (out_of_range) for a number
 // below zero that options refuse.
-std::string CommonFraction(std::string_view value, const FractionOptions& options, const svNumerals::TNoun* unit);
+std::string CommonFraction(std::string_view value, const FractionOptions& options, const NounView* unit);
 
 }  // namespace sumtext::detail

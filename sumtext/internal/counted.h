@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "numerals/nouns.h"
+#include "sumtext/internal/noun_view.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
@@ -32,8 +32,8 @@ bool FindPluralOnly(std::string_view name, CountedNoun& noun);
 // The same question alone, answered without building the noun.
 bool IsPluralOnly(std::string_view name);
 
-// The forms of a noun of the Windows-1251 dictionary or given by forms.
-CountedNoun CountedOf(const svNumerals::TNoun& noun, bool from_dictionary);
+// The forms of a noun of the dictionary or given by forms.
+CountedNoun CountedOf(const NounView& noun, bool from_dictionary);
 
 // Whether the options ask for a construction of this file rather than a plain cardinal.
 bool IsConstruction(const CardinalOptions& options);

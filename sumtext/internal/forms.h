@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "numerals/nouns.h"
+#include "sumtext/internal/noun_view.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
@@ -14,7 +14,6 @@ namespace sumtext::detail {
 // format a whole number; Error (invalid_input) for a number an edit mask cannot show whole.
 // unit is the noun the options name, when they name one but by noun. out is as it was when it
 // throws.
-void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options,
-                             const svNumerals::TNoun* unit);
+void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options, const NounView* unit);
 
 }  // namespace sumtext::detail

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "numerals/nouns.h"
 #include "sumtext/internal/counted.h"
+#include "sumtext/internal/noun_view.h"
 #include "sumtext/internal/number_text.h"
 #include "sumtext/sumtext.h"
 
@@ -17,7 +17,7 @@ bool IsHalf(std::string_view decimals) noexcept;
 // The words of number, a whole and a half, with the unit agreeing, appended to out; below
 // zero after «минус». The unit in Windows-1251 as the dictionary or forms gave it.
 void AppendHalf(std::string& out, const NumberText& number, bool below, const FractionOptions& options,
-                const svNumerals::TNoun* unit);
+                const NounView* unit);
 
 // The same with a noun that has only plural forms: «полутора суток», «двух с половиной
 // суток», «половина суток». Error (out_of_range) where the noun has no form: after «полтора»

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "numerals/nouns.h"
+#include "sumtext/internal/noun_view.h"
 #include "sumtext/sumtext.h"
 
 namespace sumtext::detail {
@@ -28,6 +28,6 @@ struct NounChoice {
 // (invalid_argument) for two ways of naming a noun at once, for forms without a gender, for
 // a gender or animate given with a noun that has its own, and for forms that are refused.
 // A sumtext::Noun given as any_noun is the caller's, counted as it is.
-const svNumerals::TNoun* NounOf(const NounChoice& choice);
+const NounView* NounOf(const NounChoice& choice);
 
 }  // namespace sumtext::detail

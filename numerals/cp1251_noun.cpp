@@ -1,8 +1,10 @@
-// A paradigm in Windows-1251, for the writers that count a TNoun.
+// A paradigm of the UTF-8 API in Windows-1251, for the writers that count a TNoun.
+#include "sumtext/cp1251_noun.h"
+
+#include <string>
+
 #include "platform/errors.h"
 #include "platform/text.h"
-#include "sumtext/cp1251_noun.h"
-#include "sumtext/internal/convert.h"
 #include "sumtext/quote.h"
 
 namespace sumtext {
@@ -16,6 +18,14 @@ std::string Converted(const std::string& utf8) {
   }
 }
 
+svNumerals::enumSex SexOf(Gender gender) {
+  const auto value = static_cast<unsigned>(gender);
+  if (value >= svNumerals::kGenderCount) {
+    throw Error(ErrorKind::invalid_argument, std::to_string(value) + " is not a gender; the genders are 0 to 2");
+  }
+  return static_cast<svNumerals::enumSex>(value);
+}
+
 }  // namespace
 
 Cp1251Noun::Cp1251Noun(const Paradigm& paradigm) {
@@ -25,10 +35,12 @@ Cp1251Noun::Cp1251Noun(const Paradigm& paradigm) {
   }
   texts_[12] = Converted(paradigm.few);
   texts_[13] = Converted(paradigm.count_plural);
-  noun_.gender = detail::Sex(paradigm.gender);
+  noun_.gender = SexOf(paradigm.gender);
   noun_.animate = paradigm.animate;
   Point();
 }
+
+Cp1251Noun::Cp1251Noun(const Noun& noun) : Cp1251Noun(noun.paradigm()) {}
 
 Cp1251Noun::Cp1251Noun(const Cp1251Noun& other) : texts_(other.texts_), noun_(other.noun_) { Point(); }
 
