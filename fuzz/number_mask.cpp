@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::Input in(data, size);
   const auto value = in.Take<int64_t>();
   const std::string_view mask = in.Rest();
-  if (!sumtext::detail::Cp1251Lacks(mask).empty()) return 0;  // the UTF-8 API refuses it
+  if (!sumtext::detail::Cp1251Lacks(mask).empty()) return 0;  // the Windows-1251 API cannot take it
   if (mask.find('%') != std::string_view::npos) {
     CheckFormatString(mask, value);
     return 0;

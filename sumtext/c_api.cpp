@@ -10,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/text.h"
 #include "sumtext/internal/words_alone.h"
 #include "sumtext/options.h"
 #include "sumtext/parse.h"

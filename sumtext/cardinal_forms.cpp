@@ -1,28 +1,25 @@
-// Whole numbers with the caller's own noun forms, or laid into a mask: the forms read into the
-// Windows-1251 library's terms and the words written by its Num2Word; the digits laid into
-// the mask in UTF-8.
+// Whole numbers with the caller's own noun forms, or laid into a mask: the words written by the
+// core's writers and the forms as the caller gave them, the digits laid into the mask, all in
+// UTF-8.
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <span>
 #include <string>
 
-#include "numerals/words.h"
-#include "platform/errors.h"
-#include "platform/sysutils.h"
-#include "platform/text.h"
 #include "sumtext/internal/agreement.h"
 #include "sumtext/internal/convert.h"
-#include "sumtext/internal/cp1251_case.h"
 #include "sumtext/internal/forms.h"
 #include "sumtext/internal/number_mask.h"
 #include "sumtext/internal/spelling.h"
 #include "sumtext/internal/utf8.h"
+#include "sumtext/internal/words_writer.h"
 
 namespace sumtext::detail {
 namespace {
 
-using NounTexts = std::array<platform::AnsiString, 4>;
+// The caller's forms, viewing the text of the option.
+using NounTexts = std::array<std::string_view, 4>;
 
 // The forms by their place, as a message names them.
 constexpr std::string_view kFormNames[] = {
@@ -50,29 +47,23 @@ std::span<const std::size_t> NeededForms(Case grammatical_case) {
 constexpr std::string_view kCaseNames[] = {"nominative", "genitive",     "accusative",
                                            "dative",     "instrumental", "prepositional"};
 
-// Error (invalid_argument) when text holds a character that the Windows-1251 words lack.
-void CheckCp1251(std::string_view what, std::string_view utf8) {
-  if (!Cp1251Lacks(utf8).empty()) {
-    throw Error(ErrorKind::invalid_argument,
-                std::string(what) + " " + Quoted(utf8, "holds a character that Russian words do not"));
+// Error (invalid_argument) when text is not UTF-8; any character else is the caller's to give.
+void CheckUtf8(std::string_view what, std::string_view text) {
+  if (const std::string why = NotUtf8(text); !why.empty()) {
+    throw Error(ErrorKind::invalid_argument, std::string(what) + " " + Quoted(text, why));
   }
-}
-
-platform::AnsiString Ansi(std::string_view what, std::string_view utf8) {
-  CheckCp1251(what, utf8);
-  return platform::Utf8ToAnsi(utf8);
 }
 
 // The forms of noun, one alone filling all four, checked against the case.
 NounTexts Forms(std::string_view noun, Case grammatical_case) {
   NounTexts forms;
   if (noun.empty()) return forms;
-  const platform::AnsiString ansi = Ansi("noun", noun);
+  CheckUtf8("noun", noun);
   std::size_t count = 0;
   for (std::size_t start = 0;; ++count) {
-    const std::size_t comma = std::min(ansi.find(',', start), ansi.size());
-    if (count < forms.size()) forms[count] = ansi.substr(start, comma - start);
-    if (comma == ansi.size()) break;
+    const std::size_t comma = std::min(noun.find(',', start), noun.size());
+    if (count < forms.size()) forms[count] = noun.substr(start, comma - start);
+    if (comma == noun.size()) break;
     start = comma + 1;
   }
   if (count >= forms.size())
@@ -138,14 +129,36 @@ void AppendMasked(std::string& out, std::string_view mask, int64_t value) {
   }
 }
 
+// Blanks, the bytes up to the space, cut from both ends.
+std::string_view Trimmed(std::string_view text) noexcept {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The given form the agreement asks for: an empty form after 0, 5-9 falls back to the form
+// after 2-4, and an empty form after 0 to that.
+std::string_view GivenForm(const NounTexts& forms, FormSlot slot) noexcept {
+  const std::string_view plural = forms[2].empty() ? forms[1] : forms[2];
+  switch (slot) {
+    case FormSlot::For1: return forms[0];
+    case FormSlot::For234: return forms[1];
+    case FormSlot::For05_9: return plural;
+    case FormSlot::For0: break;
+  }
+  return forms[3].empty() ? plural : forms[3];
+}
+
+NounAgreement AgreementOf(uint64_t magnitude, const CardinalOptions& options) {
+  return Agreement(magnitude, CheckedCase(options.grammatical_case),
+                   CheckedGender(options.gender.value_or(Gender::masculine)), options.animate);
+}
+
 // Where the numeral of the text ends: before the space and the noun form the number takes.
-std::size_t NumeralEnd(std::string_view text, int64_t counted, const CardinalOptions& options, const NounTexts& forms) {
-  const svNumerals::TAgreement agreement =
-      svNumerals::Agree(static_cast<uint64_t>(counted), Pad(options.grammatical_case),
-                        Sex(options.gender.value_or(Gender::masculine)), options.animate);
+std::size_t NumeralEnd(std::string_view text, std::string_view form) {
   std::string noun(" ");
-  platform::AppendAnsiAsUtf8(noun, platform::TrimView(svNumerals::NounFor(
-                                       svNumerals::TNounForms{forms[0], forms[1], forms[2], forms[3]}, agreement)));
+  noun += Trimmed(form);
   return noun.size() > 1 && text.ends_with(noun) ? text.size() - noun.size() : text.size();
 }
 
@@ -156,43 +169,37 @@ void AppendMaskedNumber(std::string& out, int64_t value, const CardinalOptions& 
   std::string text;
   AppendMasked(text, options.mask, value);
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  const auto pad = Pad(options.grammatical_case);
   if (unit != nullptr) {
     const std::string_view form =
-        FormFor(*unit, Agreement(magnitude, static_cast<Case>(pad), unit->gender, unit->animate));
+        FormFor(*unit, Agreement(magnitude, CheckedCase(options.grammatical_case), unit->gender, unit->animate));
     if (!form.empty()) text += ' ';
     text += form;
   } else if (!forms[0].empty()) {
-    const svNumerals::TAgreement agreement =
-        svNumerals::Agree(magnitude, pad, Sex(options.gender.value_or(Gender::masculine)), options.animate);
     text += ' ';
-    platform::AppendAnsiAsUtf8(
-        text, svNumerals::NounFor(svNumerals::TNounForms{forms[0], forms[1], forms[2], forms[3]}, agreement));
+    text += GivenForm(forms, AgreementOf(magnitude, options).slot);
   }
   out += text;
 }
 
-// A noun of the dictionary, or one given by forms, in Windows-1251 for Num2Word, owning its text.
-struct AnsiNoun {
-  std::array<platform::AnsiString, 15> texts;
-  svNumerals::TNoun noun;
-};
-
-void InAnsi(const NounView& view, AnsiNoun& ansi) {
-  const auto put = [&](std::size_t i, std::string_view utf8) -> std::string_view {
-    ansi.texts[i] = Ansi("unit", utf8);
-    return ansi.texts[i];
-  };
-  for (std::size_t c = 0; c < kCases; ++c) {
-    ansi.noun.singular[c] = put(c, view.singular[c]);
-    ansi.noun.plural[c] = put(kCases + c, view.plural[c]);
+// The numeral and the form after it: after zero the two with a space between, trimmed as a
+// whole; after any other number the form trimmed, when there is one, after a space.
+void AppendCounted(std::string& out, uint64_t counted, const NounAgreement& agreement, Gender gender,
+                   std::string_view form) {
+  std::array<char, Utf8::kWordsRoom> words;
+  const char* end = WriteNumeralAs<Utf8>(words.data(), counted, agreement, gender);
+  const std::string_view numeral(words.data(), static_cast<std::size_t>(end - words.data()));
+  if (counted == 0) {
+    std::string text(numeral);
+    text += ' ';
+    text += form;
+    out += Trimmed(text);
+    return;
   }
-  ansi.noun.few = put(12, view.few);
-  ansi.noun.countPlural = put(13, view.count_plural);
-  ansi.noun.locative = put(14, view.locative);
-  ansi.noun.gender = static_cast<svNumerals::enumSex>(view.gender);
-  ansi.noun.animate = view.animate;
-  ansi.noun.locativeAfterCardinal = view.locative_after_cardinal;
+  out += numeral;
+  const std::string_view noun = Trimmed(form);
+  if (noun.empty()) return;
+  out += ' ';
+  out += noun;
 }
 
 Spelling SpellingOf(const CardinalOptions& options) {
@@ -202,14 +209,12 @@ Spelling SpellingOf(const CardinalOptions& options) {
 }  // namespace
 
 void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options, const NounView* unit) {
-  const auto pad = Pad(options.grammatical_case);
-  const auto sex = Sex(options.gender.value_or(Gender::masculine));
-  const NounTexts texts = Forms(options.noun, options.grammatical_case);
+  const NounTexts forms = Forms(options.noun, CheckedCase(options.grammatical_case));
   if (!options.mask.empty()) {
-    CheckCp1251("mask", options.mask);
+    CheckUtf8("mask", options.mask);
     CheckFormat(options.mask);
     CheckHolds(options.mask, value);
-    return AppendMaskedNumber(out, value, options, texts, unit);
+    return AppendMaskedNumber(out, value, options, forms, unit);
   }
   // Words below zero are «минус» and the words of the magnitude.
   const bool minus = value < 0;
@@ -217,20 +222,13 @@ void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOpti
   if (minus && value == INT64_MIN) {
     throw Error(ErrorKind::out_of_range, std::to_string(value) + " is out of range with the noun's own forms");
   }
-  const int64_t counted = minus ? -value : value;
-  AnsiNoun ansiUnit;
-  if (unit != nullptr) InAnsi(*unit, ansiUnit);
-  platform::AnsiString words;
-  try {
-    words = unit != nullptr ? svNumerals::TCustomWord::Num2Word(counted, pad, ansiUnit.noun, "")
-                            : svNumerals::TCustomWord::Num2Word(
-                                  counted, pad, sex, {texts[0], texts[1], texts[2], texts[3]}, options.animate, "");
-  } catch (const platform::EInvalidOp&) {
-    RefuseBelowZero(value);
-  }
+  const auto counted = static_cast<uint64_t>(minus ? -value : value);
+  const Gender gender = CheckedGender(options.gender.value_or(Gender::masculine));
+  const NounAgreement agreement = AgreementOf(counted, options);
+  const std::string_view form = GivenForm(forms, agreement.slot);
   std::string text(minus ? kMinus : std::string_view());
-  platform::AppendAnsiAsUtf8(text, words);
-  Respell(text, 0, NumeralEnd(text, counted, options, texts), SpellingOf(options));
+  AppendCounted(text, counted, agreement, gender, form);
+  Respell(text, 0, NumeralEnd(text, form), SpellingOf(options));
   out += text;
 }
 

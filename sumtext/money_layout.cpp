@@ -3,25 +3,16 @@
 
 #include <array>
 
-#include "numerals/internal/writers.h"
 #include "sumtext/internal/agreement.h"
 #include "sumtext/internal/currency_marks.h"
 #include "sumtext/internal/currency_units.h"
 #include "sumtext/internal/grouped_digits.h"
 #include "sumtext/internal/noun_view.h"
 #include "sumtext/internal/refusal.h"
+#include "sumtext/internal/words_writer.h"
 
 namespace sumtext::detail {
 namespace {
-
-namespace nd = svNumerals::detail;
-
-// The agreement in the terms of the cardinal writers, whose enums are the core's by value.
-svNumerals::TAgreement WriterAgreement(const NounAgreement& a) noexcept {
-  return {static_cast<svNumerals::TNounNumber>(a.number), static_cast<svNumerals::enumPad>(a.nounCase),
-          static_cast<svNumerals::enumPad>(a.numeralCase), a.lastOneGenitive,
-          static_cast<svNumerals::TFormSlot>(a.slot)};
-}
 
 // The first letter at out[at] in upper case, when it is a small Cyrillic letter.
 void Capitalize(std::string& out, std::size_t at) {
@@ -125,9 +116,8 @@ class Writer {
     const std::size_t start = out_.size();
     Sign(negative);
     const NounAgreement agreement = Agreement(value, case_, noun.gender, noun.animate);
-    std::array<char, nd::kUtf8WordsRoom> text;
-    const char* end = nd::WriteNumeralAs<nd::Utf8>(text.data(), value, WriterAgreement(agreement),
-                                                   static_cast<svNumerals::enumSex>(noun.gender));
+    std::array<char, Utf8::kWordsRoom> text;
+    const char* end = WriteNumeralAs<Utf8>(text.data(), value, agreement, noun.gender);
     out_.append(text.data(), static_cast<std::size_t>(end - text.data()));
     if (layout_.spelling.Any()) Respell(out_, start, layout_.spelling);
     return agreement;

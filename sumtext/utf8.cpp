@@ -1,4 +1,4 @@
-// Why UTF-8 text cannot be taken by the Windows-1251 API, in the words that API uses.
+// Why text is not UTF-8, or cannot be taken by the Windows-1251 API, in the words that API uses.
 #include <string>
 
 #include "sumtext/internal/utf8.h"
@@ -16,6 +16,16 @@ std::string Hex(char32_t cp) {
 }
 
 }  // namespace
+
+std::string NotUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t cp = 0;
+    const std::size_t length = DecodeUtf8(text, pos, cp);
+    if (length == 0) return "is not UTF-8: a malformed sequence at byte " + std::to_string(pos + 1);
+    pos += length;
+  }
+  return {};
+}
 
 std::string Cp1251Lacks(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {

@@ -266,7 +266,7 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"-c", "dat", "--noun", "рублю,рублям", "--unit", "сутк", "1"},
        "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
        "which the dative needs\n"},
-      {{"--noun", "中", "1"}, "sumtext: --noun: noun '中' holds a character that Russian words do not\n"},
+      {{"--noun", "\xff", "1"}, "sumtext: --noun: '\\xff' has invalid UTF-8 at character 1\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
       // The user's text in a message is escaped and cut short, whichever message shows it.
       {{"--\x1b[2J", "5"}, "sumtext: unknown option '--\\x1b[2J'\n"},

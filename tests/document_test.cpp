@@ -285,4 +285,32 @@ TEST(Spelling, SwitchesTogether) {
   EXPECT_EQ(out, "итого: трёх");
 }
 
+// The caller's own text (noun forms, a mask, a separator) is written as given, whatever its
+// characters: the sign of a currency, a superscript, a narrow no-break space (U+202F), a
+// letter of another alphabet.
+TEST(CallersText, HoldsAnyCharacter) {
+  const CardinalRow rows[] = {
+      {5, {.noun = "м²,м²,м²"}, "пять м²"},
+      {21, {.noun = "₽,₽,₽"}, "двадцать один ₽"},
+      {2, {.grammatical_case = Case::genitive, .noun = "ǅ"}, "двух ǅ"},
+      {12345, {.mask = "00\u202f000"}, "12\u202f345"},
+      {12345, {.mask = "00 000 ₽"}, "12 345 ₽"},
+      {1234,
+       {.format = sumtext::NumberFormat::contract, .separator = "\u202f"},
+       "1\u202f234 (одна тысяча двести тридцать четыре)"},
+  };
+  ExpectCardinals(rows);
+  for (const auto& options :
+       {sumtext::CardinalOptions{.noun = "\xff"}, sumtext::CardinalOptions{.mask = "0\xff"},
+        sumtext::CardinalOptions{.format = sumtext::NumberFormat::contract, .separator = "\xff"}}) {
+    try {
+      sumtext::cardinal(1234, options);
+      ADD_FAILURE() << "malformed UTF-8 was taken";
+    } catch (const sumtext::Error& e) {
+      EXPECT_EQ(e.kind(), sumtext::ErrorKind::invalid_argument) << e.what();
+      EXPECT_NE(std::string(e.what()).find("is not UTF-8"), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace

@@ -150,7 +150,7 @@ TEST(SetOption, RefusesWhatNoOptionTakes) {
        1,
        ErrorKind::invalid_argument,
        "noun 'рубль,рубля,рублей' cannot be given with a unit"},
-      {{{"noun", "中"}}, 1, ErrorKind::invalid_argument, "noun '中' holds a character"},
+      {{{"noun", "\xff"}}, 1, ErrorKind::invalid_argument, "noun '\\xff' is not UTF-8"},
       {{{"mask", "%s"}}, 1, ErrorKind::invalid_argument, "mask '%s' is not a format string for one whole number"},
       {{{"mask", "000;0;_"}}, 1234, ErrorKind::invalid_input, "'1234' does not fit the mask: some digit would be lost"},
       {{{"mask", "000;0;_"}}, -12, ErrorKind::invalid_input, "'-12' does not fit the mask: its sign"},

@@ -704,7 +704,8 @@ TEST(Utf8Api, ErrorsSayWhatWasWrong) {
       {[] { sumtext::money("1", {.currency = "XXX"}); }, ErrorKind::invalid_argument, "'XXX' is not a currency"},
       {[] { sumtext::money("1", {.format = static_cast<MoneyFormat>(5)}); }, ErrorKind::invalid_argument,
        "5 is not a money format"},
-      {[] { sumtext::money("1", {.separator = "中"}); }, ErrorKind::invalid_argument, "separator '中'"},
+      {[] { sumtext::money("1", {.separator = "\xff"}); }, ErrorKind::invalid_argument,
+       "separator '\\xff' is not UTF-8: a malformed sequence at byte 1"},
       {[] { sumtext::money("1", {.negative = static_cast<sumtext::Negative>(2)}); }, ErrorKind::invalid_argument,
        "2 is not a way to write amounts below zero"},
       {[] { sumtext::fraction("1,1234567"); }, ErrorKind::invalid_input, "'1,1234567' has more than six decimals"},
@@ -917,8 +918,8 @@ TEST(Utf8Api, MessagesQuoteLongInputCutShort) {
            "(or the name of its unit, as доллар США …)"},
       {[&] { sumtext::parse_case(long_name); }, ErrorKind::invalid_argument,
        "'" + shown_x + "…' is not a case; the cases: nom gen acc dat ins pre (or genitive, родительный, род, р …)"},
-      {[&] { sumtext::money("1", {.separator = long_name + "中"}); }, ErrorKind::invalid_argument,
-       "separator '" + shown_x + "…' Character U+4E2D at byte 1048577 has no Windows-1251 code"},
+      {[&] { sumtext::money("1", {.separator = long_name + "\xff"}); }, ErrorKind::invalid_argument,
+       "separator '" + shown_x + "…' is not UTF-8: a malformed sequence at byte 1048577"},
   };
   for (const Row& r : rows) {
     std::string want = r.message;

@@ -73,6 +73,10 @@ constexpr bool InCp1251(char32_t cp) noexcept {
   return false;
 }
 
+// Why text is not UTF-8, naming the byte (counted from 1): "is not UTF-8: a malformed sequence
+// at byte 3"; empty when it is.
+std::string NotUtf8(std::string_view text);
+
 // Why text cannot be taken by the Windows-1251 API, naming the byte (counted from 1):
 // "Invalid UTF-8 sequence at byte 3", "Character U+4E2D at byte 1 has no Windows-1251 code";
 // empty when it can.
