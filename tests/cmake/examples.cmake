@@ -24,9 +24,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${example_markdow
 # An example of the UTF-8 API is built as its users build it, with the core's headers alone;
 # one that includes a header of the Windows-1251 API, with Sumtext::Sumtext.
 foreach(name IN LISTS example_names)
-  add_executable(example_${name} ${example_dir}/${name}.cpp)
   file(STRINGS ${example_dir}/${name}.cpp compat_includes
        REGEX "#include \"(numerals|ordinals|money|platform|package|sumtext/cp1251_noun)")
+  if(compat_includes AND NOT SUMTEXT_COMPAT)
+    continue()
+  endif()
+  add_executable(example_${name} ${example_dir}/${name}.cpp)
   if(compat_includes)
     target_link_libraries(example_${name} PRIVATE Sumtext::Sumtext)
   else()
