@@ -37,6 +37,7 @@ constexpr std::array<NounView, noun_table::kCount> kNouns = Views();
 const std::vector<const NounView*>& ByName() {
   static const std::vector<const NounView*> sorted = [] {
     std::vector<const NounView*> nouns;
+    nouns.reserve(kNouns.size());
     for (const NounView& noun : kNouns) nouns.push_back(&noun);
     std::sort(nouns.begin(), nouns.end(), [](const NounView* a, const NounView* b) { return a->name() < b->name(); });
     return nouns;

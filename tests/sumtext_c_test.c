@@ -151,7 +151,8 @@ static void errors(void) {
   EXPECT_ERROR(sumtext_money(NULL, NULL, text, sizeof text), SUMTEXT_EINVAL, "the amount is NULL");
   EXPECT_ERROR(sumtext_money("1", &money_bad_format, text, sizeof text), SUMTEXT_EINVAL, "5 is not a money format");
   EXPECT_ERROR(sumtext_money("1", &money_bad_currency, text, sizeof text), SUMTEXT_EINVAL, "'XXX' is not a currency");
-  EXPECT_ERROR(sumtext_money("1", &money_bad_separator, text, sizeof text), SUMTEXT_EINVAL, "separator '\\xff' is not UTF-8");
+  EXPECT_ERROR(sumtext_money("1", &money_bad_separator, text, sizeof text), SUMTEXT_EINVAL,
+               "separator '\\xff' is not UTF-8");
   EXPECT_ERROR(sumtext_money("-1", &money_bad_negative, text, sizeof text), SUMTEXT_EINVAL,
                "2 is not a way to write amounts below zero");
   EXPECT_ERROR(sumtext_fraction("1,1234567", NULL, text, sizeof text), SUMTEXT_EINPUT, "more than six decimals");
