@@ -41,6 +41,7 @@ describe('the conversions', () => {
     [money, '45', { zero_minor: false, capital: false, period: false }, 'сорок пять рублей'],
     [money, '-1.5', { negative: 'minus' }, 'Минус один рубль 50 копеек.'],
     [money, '85000', { format: 'contract', separator: ' ' }, '85 000 (восемьдесят пять тысяч) рублей 00 копеек'],
+    [money, '85000', { format: 'contract', separator: '\u202f' }, '85\u202f000 (восемьдесят пять тысяч) рублей 00 копеек'],
     [fraction, '12,5', { unit: 'процент' }, 'двенадцать целых пять десятых процента'],
     [fraction, 0.25, undefined, 'ноль целых двадцать пять сотых'],
     [fraction, '12,50', { case: 'gen' }, 'двенадцати целых пятидесяти сотых'],
@@ -158,7 +159,8 @@ describe('refusals', () => {
     [() => cardinal(1, { unit: 'я'.repeat(60) }), 'invalid_argument', `'${'я'.repeat(40)}…'`],
     [() => cardinal(1, { unit: `${'😀'.repeat(41)}\0` }), 'invalid_argument', `unit '${'😀'.repeat(40)}…' holds a NUL`],
     [() => money(`${'1'.repeat(5_000_000)}\0`), 'invalid_input', `'${'1'.repeat(40)}…' holds a NUL`],
-    [() => money('1000', { format: 'contract', separator: '😀' }), 'invalid_argument', "separator '😀'"],
+    [() => money('1000', { format: 'contract', separator: '\ud800' }), 'invalid_argument',
+      "separator '\\xed\\xa0\\x80' is not UTF-8"],
   ];
   test('are SumtextErrors of the core kind, with its message', () => {
     for (const [call, kind, message] of refusals) {
@@ -251,7 +253,7 @@ describe('reading words back', () => {
     [() => parseDate('тридцатое февраля две тысячи двадцать шестого года'), 'invalid_input', ''],
     [() => parseCardinal('минус девять квинтиллионов двести двадцать три квадриллиона триста семьдесят два ' +
       'триллиона тридцать шесть миллиардов восемьсот пятьдесят четыре миллиона семьсот семьдесят пять тысяч ' +
-      'восемьсот восемь'), 'out_of_range', 'the number is beyond 9223372036854775807'],
+      'восемьсот девять'), 'out_of_range', 'the number is below -9223372036854775808'],
     [() => parseCardinal('пять', { strikt: true }), 'invalid_argument', "'strikt' is not an option of parse"],
     [() => parseCardinal('пять', { strict: 'maybe' }), 'invalid_argument', "'maybe' is not a switch"],
     [() => parseCardinal('пять', { case: 'gen' }), 'invalid_argument', "'case' is not an option of parse"],
