@@ -61,7 +61,8 @@ constexpr std::array<Utf8Bytes, 128> MakeUtf8OfHighHalf() {
 constexpr std::array<Utf8Bytes, 128> kUtf8OfHighHalf = MakeUtf8OfHighHalf();
 
 // The byte of each two-byte UTF-8 character by the low bits of its two bytes; '?' for a
-// character the code page lacks.
+// character the code page lacks. The library writes two of those, in the abbreviations of
+// square and cubic units («м²», «м³»), which documents in Windows-1251 write «м2», «м3».
 using TwoByteTable = std::array<std::array<char, 64>, 32>;
 
 constexpr TwoByteTable MakeTwoByteTable() {
@@ -70,6 +71,8 @@ constexpr TwoByteTable MakeTwoByteTable() {
   for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
     if (kHighHalf[i] < 0x800) table[kHighHalf[i] >> 6][kHighHalf[i] & 0x3F] = static_cast<char>(0x80 + i);
   }
+  table[0xB2 >> 6][0xB2 & 0x3F] = '2';
+  table[0xB3 >> 6][0xB3 & 0x3F] = '3';
   return table;
 }
 

@@ -38,7 +38,8 @@ std::optional<std::string> EncodingProblem(Encoding encoding, std::string_view t
 std::string_view AsUtf8(Encoding encoding, std::string_view text, std::string& scratch);
 
 // Writes the UTF-8 text as Windows-1251 at out, which has room for utf8.size() bytes and is
-// not utf8; returns how many it wrote, never more. A character Windows-1251 lacks becomes '?',
+// not utf8; returns how many it wrote, never more. ² and ³ become 2 and 3 («м2»), any other
+// character Windows-1251 lacks '?',
 // a byte that starts no character stays as it is. block: the width of the blocks of plain
 // letters converted at once, WidestBlock() of cli/cp1251_blocks.h or a narrower one (0 for
 // none), which give the same text.

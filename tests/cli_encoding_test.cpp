@@ -26,7 +26,8 @@ std::string CharacterByCharacter(std::string_view utf8) {
       out += utf8[i++];
       continue;
     }
-    const int byte = platform::detail::Cp1251Byte(cp);
+    // ² and ³, which the code page lacks, as documents in it write them: «м2», «м3».
+    const int byte = cp == U'²' ? '2' : cp == U'³' ? '3' : platform::detail::Cp1251Byte(cp);
     out += byte < 0 ? '?' : static_cast<char>(byte);
     i += length;
   }
@@ -54,9 +55,9 @@ TEST(CliEncoding, EveryByteReadsAsTheCodePageSaysAndComesBack) {
 // any place. Џ and ѐ stand next to А and я in UTF-8, but not in the code page.
 TEST(CliEncoding, TextOfEveryKindIsConvertedAsCharacterByCharacter) {
   const std::string_view letters[] = {"а", "п", "р", "я", "А", "П", "Р", "Я", "ж", "ы", " ", "7"};
-  const std::string_view others[] = {"ё",    "Ё",  "\u00A0", "—",    "€",        "№",    "\u00B2",
-                                     "😀",    "é",  "\xD0",   "\xD1", "\x80",     "\xBF", "\xE2",
-                                     "\xFF", "\n", "Ђ",      "џ",    "\xC0\x80", "Џ",    "ѐ"};
+  const std::string_view others[] = {"ё",  "Ё", "\u00A0", "—",        "€",    "№",    "\u00B2", "\u00B3",
+                                     "😀",  "é", "\xD0",   "\xD1",     "\x80", "\xBF", "\xE2",   "\xFF",
+                                     "\n", "Ђ", "џ",      "\xC0\x80", "Џ",    "ѐ"};
   std::mt19937 random(20261221);
   for (int run = 0; run < 20000; ++run) {
     std::string text;

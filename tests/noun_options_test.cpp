@@ -108,6 +108,16 @@ TEST_F(NounOptions, UnitsListsEveryNounWithItsGenderAnimacyAndAbbreviation) {
     const Result one = Run({"--unit", name, "1"});
     EXPECT_EQ(one.status, 0) << name << one.err;
   }
+  // Windows-1251 has no ² or ³: the listing in it writes them as documents in it do.
+  const Result cp1251 = Run({"--encoding", "cp1251", "units"});
+  EXPECT_EQ(cp1251.status, 0) << cp1251.err;
+  for (const char* line : {"\n\xEA\xE2\xE0\xE4\xF0\xE0\xF2\xED\xFB\xE9 \xEC\xE5\xF2\xF0\tm\tinanimate\t\xEC"
+                           "2\n",
+                           "\n\xEA\xF3\xE1\xE8\xF7\xE5\xF1\xEA\xE8\xE9 \xEC\xE5\xF2\xF0\tm\tinanimate\t\xEC"
+                           "3\n"}) {
+    EXPECT_NE(cp1251.out.find(line), std::string::npos) << testing::PrintToString(std::string(line));
+  }
+  EXPECT_EQ(cp1251.out.find('?'), std::string::npos);
 }
 
 }  // namespace
