@@ -140,9 +140,7 @@ void AppendCountedAs(AnsiString& out, int64_t value, enumPad pad, const TNoun& n
 }
 
 template void AppendNumberAs<Cp1251>(AnsiString&, const NumberRequest&);
-template void AppendNumberAs<Utf8>(AnsiString&, const NumberRequest&);
 template void AppendCountedAs<Cp1251>(AnsiString&, int64_t, enumPad, const TNoun&, std::string_view);
-template void AppendCountedAs<Utf8>(AnsiString&, int64_t, enumPad, const TNoun&, std::string_view);
 
 }  // namespace detail
 
