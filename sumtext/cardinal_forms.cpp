@@ -47,9 +47,10 @@ std::span<const std::size_t> NeededForms(Case grammatical_case) {
 constexpr std::string_view kCaseNames[] = {"nominative", "genitive",     "accusative",
                                            "dative",     "instrumental", "prepositional"};
 
-// Error (invalid_argument) when text is not UTF-8; any character else is the caller's to give.
-void CheckUtf8(std::string_view what, std::string_view text) {
-  if (const std::string why = NotUtf8(text); !why.empty()) {
+// Error (invalid_argument) when text is not UTF-8 or holds a control character; any character
+// else is the caller's to give.
+void CheckText(std::string_view what, std::string_view text) {
+  if (const std::string why = NotText(text); !why.empty()) {
     throw Error(ErrorKind::invalid_argument, std::string(what) + " " + Quoted(text, why));
   }
 }
@@ -58,7 +59,7 @@ void CheckUtf8(std::string_view what, std::string_view text) {
 NounTexts Forms(std::string_view noun, Case grammatical_case) {
   NounTexts forms;
   if (noun.empty()) return forms;
-  CheckUtf8("noun", noun);
+  CheckText("noun", noun);
   std::size_t count = 0;
   for (std::size_t start = 0;; ++count) {
     const std::size_t comma = std::min(noun.find(',', start), noun.size());
@@ -211,7 +212,7 @@ Spelling SpellingOf(const CardinalOptions& options) {
 void AppendCardinalWithForms(std::string& out, int64_t value, const CardinalOptions& options, const NounView* unit) {
   const NounTexts forms = Forms(options.noun, CheckedCase(options.grammatical_case));
   if (!options.mask.empty()) {
-    CheckUtf8("mask", options.mask);
+    CheckText("mask", options.mask);
     CheckFormat(options.mask);
     CheckHolds(options.mask, value);
     return AppendMaskedNumber(out, value, options, forms, unit);

@@ -17,7 +17,7 @@ constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
 std::string_view GroupSeparator(std::string_view separator) {
   if (separator.empty()) return kNoBreakSpace;
-  if (const std::string why = NotUtf8(separator); !why.empty()) {
+  if (const std::string why = NotText(separator); !why.empty()) {
     throw Error(ErrorKind::invalid_argument, "separator " + Quoted(separator, why));
   }
   return separator;

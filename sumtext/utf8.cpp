@@ -17,11 +17,12 @@ std::string Hex(char32_t cp) {
 
 }  // namespace
 
-std::string NotUtf8(std::string_view text) {
+std::string NotText(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     char32_t cp = 0;
     const std::size_t length = DecodeUtf8(text, pos, cp);
     if (length == 0) return "is not UTF-8: a malformed sequence at byte " + std::to_string(pos + 1);
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return "holds a control character at byte " + std::to_string(pos + 1);
     pos += length;
   }
   return {};

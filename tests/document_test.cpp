@@ -300,15 +300,27 @@ TEST(CallersText, HoldsAnyCharacter) {
        "1\u202f234 (одна тысяча двести тридцать четыре)"},
   };
   ExpectCardinals(rows);
-  for (const auto& options :
-       {sumtext::CardinalOptions{.noun = "\xff"}, sumtext::CardinalOptions{.mask = "0\xff"},
-        sumtext::CardinalOptions{.format = sumtext::NumberFormat::contract, .separator = "\xff"}}) {
+  // What is no text is refused: malformed UTF-8, and control characters (C0, DEL and C1 such
+  // as U+009B, which a terminal takes for the start of a command).
+  const struct {
+    sumtext::CardinalOptions options;
+    const char* why;
+  } refused[] = {
+      {{.noun = "\xff"}, "is not UTF-8"},
+      {{.mask = "0\xff"}, "is not UTF-8"},
+      {{.format = sumtext::NumberFormat::contract, .separator = "\xff"}, "is not UTF-8"},
+      {{.noun = "\xc2\x9b"}, "holds a control character"},
+      {{.noun = "штука\x1b[2J"}, "holds a control character"},
+      {{.mask = "0\x7f"}, "holds a control character"},
+      {{.format = sumtext::NumberFormat::contract, .separator = "\t"}, "holds a control character"},
+  };
+  for (const auto& r : refused) {
     try {
-      sumtext::cardinal(1234, options);
-      ADD_FAILURE() << "malformed UTF-8 was taken";
+      sumtext::cardinal(1234, r.options);
+      ADD_FAILURE() << "taken: " << r.why;
     } catch (const sumtext::Error& e) {
       EXPECT_EQ(e.kind(), sumtext::ErrorKind::invalid_argument) << e.what();
-      EXPECT_NE(std::string(e.what()).find("is not UTF-8"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(r.why), std::string::npos) << e.what();
     }
   }
 }

@@ -73,9 +73,11 @@ constexpr bool InCp1251(char32_t cp) noexcept {
   return false;
 }
 
-// Why text is not UTF-8, naming the byte (counted from 1): "is not UTF-8: a malformed sequence
-// at byte 3"; empty when it is.
-std::string NotUtf8(std::string_view text);
+// Why text is not what a caller's own text may be (a noun form, a mask, a separator), naming
+// the byte (counted from 1): "is not UTF-8: a malformed sequence at byte 3", "holds a control
+// character at byte 2" (C0, DEL or C1, which would reach a terminal as its commands); empty
+// when it is text.
+std::string NotText(std::string_view text);
 
 // Why text cannot be taken by the Windows-1251 API, naming the byte (counted from 1):
 // "Invalid UTF-8 sequence at byte 3", "Character U+4E2D at byte 1 has no Windows-1251 code";
