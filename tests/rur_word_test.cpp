@@ -82,7 +82,12 @@ TEST_F(RurFixture, TheInheritedWholeNumberStillWorksThroughTheBase) {
   EXPECT_EQ(Utf8(base.Text()), "Ноль рублей 00 копеек.");
 }
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+// The bits of the value: the x87 type's 80, without the padding; the whole of any other (a
+// double on 32-bit ARM, whose 8 bytes a 10-byte compare would overrun).
+bool SameBits(long double a, long double b) {
+  constexpr std::size_t kBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+  return std::memcmp(&a, &b, kBytes) == 0;
+}
 
 TEST(TRurWordForm, PublishesInOrderAndRoundTripsAmountsBitForBit) {
   std::vector<std::string> names;
