@@ -1,5 +1,6 @@
 #include "cli/quote.h"
 
+#include "sumtext/internal/utf8.h"
 #include "sumtext/quote.h"
 
 namespace sumtext::cli {
@@ -10,37 +11,8 @@ QuoteEncoding EncodingOf(bool utf8) noexcept { return utf8 ? QuoteEncoding::utf8
 }  // namespace
 
 std::size_t Utf8SequenceLength(std::string_view text) noexcept {
-  if (text.empty()) return 0;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(0);
-  if (lead < 0x80) return 1;
-  // The length a lead byte announces, the bits it holds and the least code point that needs
-  // that length: anything below it is an overlong form.
-  std::size_t length = 0;
   char32_t cp = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-    least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i) & 0x3F);
-  }
-  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-  return cp < least || cp > 0x10FFFF || surrogate ? 0 : length;
+  return text.empty() ? 0 : sumtext::detail::DecodeUtf8(text, 0, cp);
 }
 
 std::optional<std::size_t> InvalidUtf8At(std::string_view text) noexcept {

@@ -18,10 +18,8 @@ template <typename Encoding>
 constexpr auto kMinus = detail::Encoded<Encoding, 16>(platform::Word("минус").view());
 
 // Room for the words of any amount with its minor units, so the text grows once: the longest
-// takes about 360 bytes of Windows-1251 and 690 of UTF-8. The UTF-8 room stays a size that
-// the allocator serves from its per-thread cache.
-template <typename Encoding>
-constexpr std::size_t kReserve = std::is_same_v<Encoding, detail::Utf8> ? 1000 : 640;
+// takes about 360 bytes.
+constexpr std::size_t kReserve = 640;
 
 // Appends the form of the noun, text of the encoding, after one space; nothing for no form.
 void AppendNoun(AnsiString& out, std::string_view form) {
@@ -80,24 +78,8 @@ void AppendContractUnits(AnsiString& out, int64_t units, enumPad pad, const TNou
   AppendNoun(out, NounFor(unit, agreement));
 }
 
-// The first letter of the text in upper case. In UTF-8 a Cyrillic small letter (U+0430 ..
-// U+045F) becomes its capital as the Windows-1251 code page pairs them, by its code point;
-// a first letter of another kind has no case the words need.
-template <typename Encoding>
-void Capitalize(AnsiString& out) {
-  const auto lead = static_cast<unsigned char>(out[0]);
-  if (std::is_same_v<Encoding, detail::Cp1251> || lead < 0x80) {
-    out[0] = platform::AnsiUpperChar(out[0]);
-    return;
-  }
-  if (out.size() < 2 || (lead != 0xD0 && lead != 0xD1)) return;
-  const auto next = static_cast<unsigned char>(out[1]);
-  const char32_t letter = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
-  if (letter < 0x0430 || letter > 0x045F) return;
-  const char32_t capital = letter < 0x0450 ? letter - 0x20 : letter - 0x50;
-  out[0] = static_cast<char>(0xC0 | (capital >> 6));
-  out[1] = static_cast<char>(0x80 | (capital & 0x3F));
-}
+// The first letter of the text in upper case.
+void Capitalize(AnsiString& out) { out[0] = platform::AnsiUpperChar(out[0]); }
 
 // Whole and minor units make one amount when they share a sign and the minor units stay
 // below one whole unit.
@@ -130,7 +112,7 @@ void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, co
   const int64_t minor = negative ? -Minor : Minor;
 
   out.clear();
-  out.reserve(kReserve<Encoding>);
+  out.reserve(kReserve);
   if (negative) out += kMinus<Encoding>.view();
   Space(out);
   const TNoun& whole = *currency.whole;
@@ -149,7 +131,7 @@ void WriteMoneyAs(AnsiString& out, int64_t Units, int64_t Minor, enumPad Pad, co
     }
   }
   detail::TrimFrom(out, 0);
-  if (Options.capital && !out.empty()) Capitalize<Encoding>(out);
+  if (Options.capital && !out.empty()) Capitalize(out);
   if (Options.period.value_or(Options.format != mfContract)) out += '.';
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "numerals/internal/writers.h"
 #include "numerals/nouns.h"
 #include "platform/errors.h"
 #include "platform/sysutils.h"
@@ -28,14 +29,7 @@ struct Text {
 // A form of the table in the code page; a letter it lacks stops the compilation.
 constexpr Text InCodePage(std::string_view utf8) {
   Text text;
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    char32_t cp = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(utf8, pos, cp);
-    const int byte = length == 0 ? -1 : platform::detail::Cp1251Byte(cp);
-    if (byte < 0 || text.size == text.bytes.size()) throw "a form of the dictionary has no Windows-1251 text";
-    text.bytes[text.size++] = static_cast<char>(byte);
-    pos += length;
-  }
+  text.size = detail::Cp1251::FromUtf8(utf8, text.bytes.data(), text.bytes.size());
   return text;
 }
 

@@ -102,10 +102,8 @@ void AppendWords(AnsiString& out, const Counted& c) {
   const char* end = WriteNumeralAs<Encoding>(text.data(), static_cast<uint64_t>(c.value), c.agreement, c.sex);
   const auto size = static_cast<std::size_t>(end - text.data());
   const std::string_view noun = platform::TrimView(c.noun);
-  // A Windows-1251 letter is at most three bytes of UTF-8, and the converter writes one byte
-  // of scratch past them, so the string grows at most once.
-  constexpr std::size_t kGrowth = std::is_same_v<Encoding, Utf8> ? 3 : 1;
-  out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + kGrowth * noun.size() + 1));
+  // The string grows at most once.
+  out.reserve(out.size() + size + (noun.empty() ? 0 : 1 + noun.size() + 1));
   out.append(text.data(), size);
   if (noun.empty()) return;
   out += ' ';

@@ -22,14 +22,12 @@ namespace svNumerals::detail {
 
 using platform::AnsiString;
 
-// The two encodings the writers write: Windows-1251, this API's own, and the core's UTF-8
-// (sumtext/internal/words_writer.h). Each is a policy of the core's writers: the core's words
-// come in UTF-8 and FromUtf8 encodes them at compile time. Encoded turns Windows-1251 words
-// into either, so a table typed in Windows-1251 serves both:
+// Windows-1251, this API's encoding, as a policy of the core's writers
+// (sumtext/internal/words_writer.h): the core's words come in UTF-8, and FromUtf8 encodes them
+// at compile time. The writers of this API are instantiated in it alone:
 //
-//   constexpr auto kStem = Encoded<Utf8, 24>(platform::Word("тысячн").view());   // 12 bytes of UTF-8
+//   constexpr auto kMinus = Encoded<Cp1251, 16>(platform::Word("минус").view());
 using sumtext::detail::EncodedText;
-using sumtext::detail::Utf8;
 
 // The Windows-1251 words as they are.
 struct Cp1251 {
@@ -50,28 +48,6 @@ struct Cp1251 {
   }
 };
 
-// Windows-1251 words in UTF-8: every Cyrillic letter takes two bytes.
-constexpr std::size_t Cp1251AsUtf8(std::string_view words, char* out, std::size_t room) {
-  std::size_t n = 0;
-  for (const char c : words) {
-    const auto b = static_cast<unsigned char>(c);
-    const char32_t cp = b < 0x80 ? b : platform::detail::kCp1251High[b - 0x80];
-    const std::size_t length = cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
-    if (n + length > room) throw "a slot is too small for its words";  // stops the compilation
-    if (length == 1) {
-      out[n++] = static_cast<char>(cp);
-    } else if (length == 2) {
-      out[n++] = static_cast<char>(0xC0 | (cp >> 6));
-      out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out[n++] = static_cast<char>(0xE0 | (cp >> 12));
-      out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return n;
-}
-
 // A word of the core's tables in Windows-1251: every one fits in a Word's 24 bytes.
 struct Cp1251Word {
   std::array<char, platform::Word::kCapacity> bytes{};
@@ -84,14 +60,7 @@ struct Cp1251Word {
 // one too long, stops the compilation.
 constexpr Cp1251Word InCp1251(std::string_view utf8) {
   Cp1251Word word;
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    char32_t cp = 0;
-    const std::size_t length = platform::detail::DecodeUtf8(utf8, pos, cp);
-    const int byte = length == 0 ? -1 : platform::detail::Cp1251Byte(cp);
-    if (byte < 0 || word.size == word.bytes.size()) throw "a word of the tables has no Windows-1251 text";
-    word.bytes[word.size++] = static_cast<char>(byte);
-    pos += length;
-  }
+  word.size = Cp1251::FromUtf8(utf8, word.bytes.data(), word.bytes.size());
   return word;
 }
 
@@ -103,29 +72,21 @@ constexpr auto InCp1251(const std::array<T, N>& table) {
   return out;
 }
 
-// Windows-1251 words in the encoding, made at compile time.
+// Windows-1251 words in a slot of the encoding, made at compile time.
 template <typename Encoding, std::size_t Capacity>
 constexpr EncodedText<Encoding, Capacity> Encoded(std::string_view cp1251) {
   EncodedText<Encoding, Capacity> slot;
-  if constexpr (std::is_same_v<Encoding, Utf8>) {
-    slot.size = static_cast<uint8_t>(Cp1251AsUtf8(cp1251, slot.text.data(), slot.text.size()));
-  } else {
-    if (cp1251.size() > slot.text.size()) throw "a slot is too small for its words";  // stops the compilation
-    std::copy(cp1251.begin(), cp1251.end(), slot.text.data());
-    slot.size = static_cast<uint8_t>(cp1251.size());
-  }
+  if (cp1251.size() > slot.text.size()) throw "a slot is too small for its words";  // stops the compilation
+  std::copy(cp1251.begin(), cp1251.end(), slot.text.data());
+  slot.size = static_cast<uint8_t>(cp1251.size());
   return slot;
 }
 
 // Appends Windows-1251 text that no table holds (a noun of the dictionary, a word the user
-// gave) in the encoding.
+// gave).
 template <typename Encoding>
 void AppendAs(std::string& out, std::string_view cp1251) {
-  if constexpr (std::is_same_v<Encoding, Utf8>) {
-    platform::AppendAnsiAsUtf8(out, cp1251);
-  } else {
-    out += cp1251;
-  }
+  out += cp1251;
 }
 
 // Room WriteWords needs: the words of any 64-bit number and the scratch it writes past them.
@@ -137,15 +98,12 @@ inline constexpr std::size_t kWordsRoom = Cp1251::kWordsRoom;
 // bytes after it are scratch.
 char* WriteWords(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept;
 
-// Room the UTF-8 writers need.
-inline constexpr std::size_t kUtf8WordsRoom = Utf8::kWordsRoom;
-
 // Room WriteWordsAs needs in each encoding.
 template <typename Encoding>
 inline constexpr std::size_t kWordsRoomIn = Encoding::kWordsRoom;
 
-// The core's writers (sumtext/internal/words_writer.h) in this API's terms, in either
-// encoding (Cp1251 or Utf8): the case and gender convert by value.
+// The core's writers (sumtext/internal/words_writer.h) in this API's terms: the case and
+// gender convert by value.
 template <typename Encoding>
 char* WriteWordsAs(char* out, uint64_t value, enumPad pad, enumSex sex) noexcept {
   return sumtext::detail::WriteWordsAs<Encoding>(out, value, static_cast<sumtext::Case>(pad),
