@@ -31,16 +31,6 @@ void Fill(Slot& slot, const std::string& words) {
   slot.size = static_cast<uint8_t>(words.size());
 }
 
-// The groups of three digits from the units up, and how many up to the highest non-zero one.
-int Split(uint64_t value, unsigned (&groups)[7]) noexcept {
-  int count = 0;
-  do {
-    groups[count++] = static_cast<unsigned>(value % 1000);
-    value /= 1000;
-  } while (value != 0);
-  return count;
-}
-
 }  // namespace
 
 const ReferenceWriter& ReferenceWriter::Get() {
@@ -74,31 +64,41 @@ ReferenceWriter::ReferenceWriter() {
 
 void ReferenceWriter::Write(std::string& out, uint64_t value, Case grammaticalCase, Gender gender) const noexcept {
   const auto c = static_cast<std::size_t>(grammaticalCase);
-  const auto& units = groups_[c][static_cast<std::size_t>(gender)];
+  const auto& unitGroups = groups_[c][static_cast<std::size_t>(gender)];
   if (value < 1000) {
-    const GroupSlot& slot = units[value];
+    const GroupSlot& slot = unitGroups[value];
     out.append(slot.text, slot.size);
     return;
   }
-  unsigned groups[7];
-  const int count = Split(value, groups);
+  // The groups come from three parts below 10^9, each cut by 32-bit divisions.
+  constexpr uint64_t kBillion = 1'000'000'000;
+  const uint64_t high = value / kBillion;
+  const auto low = static_cast<uint32_t>(value - high * kBillion);
+  const auto top = static_cast<uint32_t>(high / kBillion);
+  const auto middle = static_cast<uint32_t>(high - top * kBillion);
   char text[7 * (sizeof(GroupSlot) + sizeof(ScaleSlot))];
   char* at = text;
-  for (int i = count - 1; i >= 1; --i) {
-    const unsigned group = groups[i];
-    if (group == 0) continue;
-    const GroupSlot& words = groups_[c][static_cast<std::size_t>(ScaleGender(i))][group];
+  const auto scaled = [&](unsigned group, int scale) {
+    if (group == 0) return;
+    const GroupSlot& words = groups_[c][static_cast<std::size_t>(ScaleGender(scale))][group];
     std::memcpy(at, &words, sizeof words);
     at += words.size;
-    const ScaleSlot& scale = scales_[c][i][forms_[group]];
-    std::memcpy(at, &scale, sizeof scale);
-    at += scale.size;
-  }
-  if (groups[0] == 0) {
+    const ScaleSlot& word = scales_[c][scale][forms_[group]];
+    std::memcpy(at, &word, sizeof word);
+    at += word.size;
+  };
+  scaled(top, 6);
+  scaled(middle / 1'000'000, 5);
+  scaled(middle / 1000 % 1000, 4);
+  scaled(middle % 1000, 3);
+  scaled(low / 1'000'000, 2);
+  scaled(low / 1000 % 1000, 1);
+  const unsigned units = low % 1000;
+  if (units == 0) {
     --at;  // no units: the space after the last scale word goes
   } else {
-    std::memcpy(at, &units[groups[0]], sizeof(GroupSlot));
-    at += units[groups[0]].size;
+    std::memcpy(at, &unitGroups[units], sizeof(GroupSlot));
+    at += unitGroups[units].size;
   }
   out.append(text, static_cast<std::size_t>(at - text));
 }

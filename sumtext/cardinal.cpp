@@ -118,6 +118,11 @@ void AppendWithOptions(std::string& out, int64_t value, const CardinalOptions& o
   AppendWords(out, static_cast<uint64_t>(value), c, gender, unit, options.animate);
 }
 
+// Zero and the numbers below it, apart so that the usual call has no frame.
+[[gnu::noinline]] void AppendNotAbove(std::string& out, int64_t value, Case c, Gender gender) {
+  AppendWithOptions(out, value, {.grammatical_case = c, .gender = gender});
+}
+
 }  // namespace
 
 // A new option that changes the words of a number above zero belongs here too.
@@ -145,6 +150,15 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
                                                detail::CheckedGender(options.gender.value_or(Gender::masculine)));
   }
   AppendWithOptions(out, value, options);
+}
+
+// The words alone in a case and gender need no look at options.
+void cardinal_to(std::string& out, int64_t value, Case grammaticalCase, Gender gender) {
+  if (value > 0) {
+    return detail::AppendWordsAs<detail::Utf8>(out, static_cast<uint64_t>(value), detail::CheckedCase(grammaticalCase),
+                                               detail::CheckedGender(gender));
+  }
+  AppendNotAbove(out, value, grammaticalCase, gender);
 }
 
 std::string cardinal(int64_t value, const CardinalOptions& options) {

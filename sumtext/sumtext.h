@@ -244,9 +244,7 @@ inline std::string cardinal(int64_t value, Case grammatical_case, Gender gender 
 // The same words appended to out, for callers that reuse one string. When it throws, out is
 // as it was.
 SUMTEXT_API void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options = {});
-inline void cardinal_to(std::string& out, int64_t value, Case grammatical_case, Gender gender = Gender::masculine) {
-  cardinal_to(out, value, CardinalOptions{.grammatical_case = grammatical_case, .gender = gender});
-}
+SUMTEXT_API void cardinal_to(std::string& out, int64_t value, Case grammatical_case, Gender gender = Gender::masculine);
 
 // A whole number 0 .. 2^63-1 as an ordinal: "двадцать первый", "двухтысячного".
 SUMTEXT_API std::string ordinal(int64_t value, const OrdinalOptions& options = {});

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "sumtext/internal/agreement.h"
 #include "sumtext/internal/word_tables.h"
@@ -250,62 +251,96 @@ char* WriteGroup(const GroupSlots<Encoding>& w, unsigned group, char* out) noexc
   return WriteSlot(w.lastTwo[lastTwo], out);
 }
 
-// The groups of three digits of a number from the units up, and how many there are up to the
-// highest that is not zero. The number is cut into three parts below 10^9 first, so that the
-// groups come from independent 32-bit divisions rather than one long chain of 64-bit ones.
-inline int SplitGroups(uint64_t value, std::array<unsigned, 7>& groups) noexcept {
-  constexpr uint32_t kBillion = 1'000'000'000;
-  const uint64_t high = value / kBillion;
-  const auto low = static_cast<uint32_t>(value - high * kBillion);
-  const auto top = static_cast<uint32_t>(high / kBillion);
-  const auto middle = static_cast<uint32_t>(high - uint64_t{top} * kBillion);
-  groups = {low % 1000, low / 1000 % 1000, low / 1'000'000, middle % 1000, middle / 1000 % 1000, middle / 1'000'000,
-            top};
-  int count = 7;
-  while (count > 1 && groups[count - 1] == 0) --count;
-  return count;
-}
-
-// Writes one group 1..999 of the gender: its whole slot, or the slots of its hundreds and its
-// last two digits.
+// The table a group of one case and gender is written from: whole groups, or the slots of
+// hundreds and of last two digits.
 template <typename Encoding>
-char* WriteGroupOf(const CaseSlots<Encoding>& words, Case c, Gender g, unsigned group, char* out) noexcept {
+using GroupTable = std::conditional_t<Encoding::kWholeGroups, WholeGroups<Encoding>, GroupSlots<Encoding>>;
+
+template <typename Encoding>
+const GroupTable<Encoding>* GroupsOf(Case c, Gender g) noexcept {
   if constexpr (Encoding::kWholeGroups) {
-    return WriteSlot(kWholeGroupsOf<Encoding>[Index(c)][Index(g)] -> groups[group], out);
+    return kWholeGroupsOf<Encoding>[Index(c)][Index(g)];
   } else {
-    (void)c;
-    return WriteGroup(words.groups[Index(g)], group, out);
+    return &kSlots<Encoding>[Index(c)] -> groups[Index(g)];
   }
 }
 
+template <typename Encoding>
+char* WriteGroupFrom(const WholeGroups<Encoding>& table, unsigned group, char* out) noexcept {
+  return WriteSlot(table.groups[group], out);
+}
+
+template <typename Encoding>
+char* WriteGroupFrom(const GroupSlots<Encoding>& table, unsigned group, char* out) noexcept {
+  return WriteGroup(table, group, out);
+}
+
+// Writes the groups of one number in one case: the tables are looked up once, and each group
+// with its scale word is a copy of two slots. Scales are numbered as the tables number them:
+// 2 thousands, 3 millions .. 7 quintillions.
+template <typename Encoding>
+class GroupWriter {
+ public:
+  GroupWriter(Case c, Gender units) noexcept
+      : words_(*kSlots<Encoding>[Index(c)]),
+        units_(GroupsOf<Encoding>(c, units)),
+        thousands_(GroupsOf<Encoding>(c, ScaleGender(2))),
+        higher_(GroupsOf<Encoding>(c, ScaleGender(3))) {}
+
+  // The units group 1..999 in the number's gender.
+  char* Units(unsigned group, char* out) const noexcept { return WriteGroupFrom(*units_, group, out); }
+
+  // A group 0..999 of the scale followed by its scale word between two spaces; nothing for 0.
+  template <int Scale>
+  char* Scaled(unsigned group, char* out) const noexcept {
+    if (group == 0) return out;
+    out = WriteGroupFrom(Scale == 2 ? *thousands_ : *higher_, group, out);
+    return WriteSlot(words_.scales[Scale][kScaleForms[group]], out);
+  }
+
+  // The three groups of a part 0..999 999 999 whose lowest group is of scale Low.
+  template <int Low>
+  char* Part(uint32_t part, char* out) const noexcept {
+    out = Scaled<Low + 2>(part / 1'000'000, out);
+    out = Scaled<Low + 1>(part / 1000 % 1000, out);
+    return Scaled<Low>(part % 1000, out);
+  }
+
+ private:
+  const CaseSlots<Encoding>& words_;
+  const GroupTable<Encoding>* units_;
+  const GroupTable<Encoding>* thousands_;
+  const GroupTable<Encoding>* higher_;
+};
+
+// The number is cut into parts below 10^9 first, so that its groups come from independent
+// 32-bit divisions rather than one long chain of 64-bit ones, and each group is written where
+// its scale is known at compile time.
 template <typename Encoding>
 char* WriteWordsIn(char* out, uint64_t value, Case c, Gender g) noexcept {
   static_assert(SlotsAreSound<Encoding>() && RoomIsEnough<Encoding>());
-  const CaseSlots<Encoding>& words = *kSlots<Encoding>[Index(c)];
-  if (value < 1000) return WriteGroupOf(words, c, g, static_cast<unsigned>(value), out);
-  if (value < 1'000'000) {  // thousands and units: two groups from one 32-bit division
-    const auto v = static_cast<uint32_t>(value);
-    const unsigned thousands = v / 1000, units = v % 1000;
-    out = WriteGroupOf(words, c, ScaleGender(2), thousands, out);
-    out = WriteSlot(words.scales[2][kScaleForms[thousands]], out);
-    return units == 0 ? out - 1 : WriteGroupOf(words, c, g, units, out);
+  const GroupWriter<Encoding> writer(c, g);
+  if (value < 1000) return writer.Units(static_cast<unsigned>(value), out);
+  constexpr uint32_t kBillion = 1'000'000'000;
+  const uint64_t high = value / kBillion;
+  const auto low = static_cast<uint32_t>(value - high * kBillion);
+  if (high != 0) {
+    const auto top = static_cast<uint32_t>(high / kBillion);  // 0..18
+    out = writer.template Scaled<7>(top, out);
+    out = writer.template Part<4>(static_cast<uint32_t>(high - uint64_t{top} * kBillion), out);
   }
-  std::array<unsigned, 7> groups;
-  const int count = SplitGroups(value, groups);
-  // Each group above the units ends with its scale word between two spaces; the highest is
-  // not zero, so something is written before the units group.
-  for (int i = count - 1; i >= 1; --i) {
-    const unsigned group = groups[i];
-    if (group == 0) continue;
-    out = WriteGroupOf(words, c, ScaleGender(i + 1), group, out);
-    out = WriteSlot(words.scales[i + 1][kScaleForms[group]], out);
-  }
-  if (groups[0] == 0) return out - 1;  // no units: the space after the last scale word goes
-  return WriteGroupOf(words, c, g, groups[0], out);
+  out = writer.template Scaled<3>(low / 1'000'000, out);
+  out = writer.template Scaled<2>(low / 1000 % 1000, out);
+  // Each group above the units ends with its scale word between two spaces, and one of them
+  // is not zero.
+  const unsigned units = low % 1000;
+  return units == 0 ? out - 1 : writer.Units(units, out);
 }
 
+// Apart from AppendWordsAs, as AppendLong is, so that the choice between them is a jump and
+// saves no registers.
 template <typename Encoding>
-void AppendGroup(std::string& out, unsigned group, Case c, Gender g) {
+[[gnu::noinline]] void AppendGroup(std::string& out, unsigned group, Case c, Gender g) {
   if constexpr (Encoding::kWholeGroups) {
     const auto& slot = kWholeGroupsOf<Encoding>[Index(c)][Index(g)] -> groups[group];
     out.append(slot.text.data(), slot.size);
@@ -317,10 +352,10 @@ void AppendGroup(std::string& out, unsigned group, Case c, Gender g) {
   }
 }
 
-// Kept out of AppendWordsAs, so that the short path of one group does not pay for the frame
-// of the long one.
+// The frame of the long path, with its buffer, is paid only by numbers that need it; the
+// writer is inlined into it.
 template <typename Encoding>
-[[gnu::noinline]] void AppendLong(std::string& out, uint64_t value, Case c, Gender g) {
+[[gnu::noinline, gnu::flatten]] void AppendLong(std::string& out, uint64_t value, Case c, Gender g) {
   std::array<char, Encoding::kWordsRoom> text;
   const char* end = WriteWordsIn<Encoding>(text.data(), value, c, g);
   out.append(text.data(), static_cast<std::size_t>(end - text.data()));
