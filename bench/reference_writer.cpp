@@ -70,12 +70,6 @@ void ReferenceWriter::Write(std::string& out, uint64_t value, Case grammaticalCa
     out.append(slot.text, slot.size);
     return;
   }
-  // The groups come from three parts below 10^9, each cut by 32-bit divisions.
-  constexpr uint64_t kBillion = 1'000'000'000;
-  const uint64_t high = value / kBillion;
-  const auto low = static_cast<uint32_t>(value - high * kBillion);
-  const auto top = static_cast<uint32_t>(high / kBillion);
-  const auto middle = static_cast<uint32_t>(high - top * kBillion);
   char text[7 * (sizeof(GroupSlot) + sizeof(ScaleSlot))];
   char* at = text;
   const auto scaled = [&](unsigned group, int scale) {
@@ -87,10 +81,19 @@ void ReferenceWriter::Write(std::string& out, uint64_t value, Case grammaticalCa
     std::memcpy(at, &word, sizeof word);
     at += word.size;
   };
-  scaled(top, 6);
-  scaled(middle / 1'000'000, 5);
-  scaled(middle / 1000 % 1000, 4);
-  scaled(middle % 1000, 3);
+  // The groups come from parts below 10^9, each cut by 32-bit divisions.
+  constexpr uint64_t kBillion = 1'000'000'000;
+  auto low = static_cast<uint32_t>(value);
+  if (value >= kBillion) {
+    const uint64_t high = value / kBillion;
+    low = static_cast<uint32_t>(value - high * kBillion);
+    const auto top = static_cast<uint32_t>(high / kBillion);
+    const auto middle = static_cast<uint32_t>(high - top * kBillion);
+    scaled(top, 6);
+    scaled(middle / 1'000'000, 5);
+    scaled(middle / 1000 % 1000, 4);
+    scaled(middle % 1000, 3);
+  }
   scaled(low / 1'000'000, 2);
   scaled(low / 1000 % 1000, 1);
   const unsigned units = low % 1000;

@@ -319,8 +319,13 @@ class GroupWriter {
 template <typename Encoding>
 char* WriteWordsIn(char* out, uint64_t value, Case c, Gender g) noexcept {
   static_assert(SlotsAreSound<Encoding>() && RoomIsEnough<Encoding>());
+  if (value < 1000) return WriteGroupFrom(*GroupsOf<Encoding>(c, g), static_cast<unsigned>(value), out);
   const GroupWriter<Encoding> writer(c, g);
-  if (value < 1000) return writer.Units(static_cast<unsigned>(value), out);
+  if (value < 1'000'000) {  // thousands and units: two groups from one 32-bit division
+    const auto v = static_cast<uint32_t>(value);
+    out = writer.template Scaled<2>(v / 1000, out);
+    return v % 1000 == 0 ? out - 1 : writer.Units(v % 1000, out);
+  }
   constexpr uint32_t kBillion = 1'000'000'000;
   const uint64_t high = value / kBillion;
   const auto low = static_cast<uint32_t>(value - high * kBillion);
