@@ -34,27 +34,47 @@ void AppendPluralOnly(std::string& out, int64_t value, const OrdinalOptions& opt
   out += text;
 }
 
+// The words of the ordinal alone, in a checked case and gender.
+void AppendOrdinalWords(std::string& out, int64_t value, Case c, Gender gender, bool animate) {
+  RefuseIfBelowZero(value);
+  std::array<char, detail::kOrdinalRoom<detail::Utf8>> text;
+  const char* end =
+      detail::WriteOrdinalNumberAs<detail::Utf8>(text.data(), static_cast<uint64_t>(value), c, gender, animate);
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+}
+
 }  // namespace
+
+void ordinal_to(std::string& out, int64_t value, Case grammaticalCase, Gender gender) {
+  AppendOrdinalWords(out, value, detail::CheckedCase(grammaticalCase), detail::CheckedGender(gender), false);
+}
 
 void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) {
   const Case grammaticalCase = detail::CheckedCase(options.grammatical_case);
-  if (detail::CountedNoun plural; PluralOnlyUnit(options, plural)) {
-    RefuseIfBelowZero(value);
-    AppendPluralOnly(out, value, options, plural);
-    return;
+  const bool noNoun = options.unit.empty() && options.forms.empty() && options.noun_forms.empty() &&
+                      !options.trust_forms && options.any_noun == nullptr;
+  if (noNoun && !options.yo && !options.bare_thousand) {
+    return AppendOrdinalWords(out, value, grammaticalCase,
+                              detail::CheckedGender(options.gender.value_or(Gender::masculine)), options.animate);
+  }
+  // Only a unit named alone can be a noun with plural forms only.
+  if (!options.unit.empty()) {
+    if (detail::CountedNoun plural; PluralOnlyUnit(options, plural)) {
+      RefuseIfBelowZero(value);
+      AppendPluralOnly(out, value, options, plural);
+      return;
+    }
   }
   const Gender gender = detail::CheckedGender(options.gender.value_or(Gender::masculine));
-  const detail::NounView* unit = options.unit.empty() && options.forms.empty() && options.noun_forms.empty() &&
-                                         !options.trust_forms && options.any_noun == nullptr
-                                     ? nullptr
-                                     : detail::NounOf({options.unit,
-                                                       {},
-                                                       options.forms,
-                                                       options.noun_forms,
-                                                       options.gender,
-                                                       options.animate,
-                                                       options.trust_forms,
-                                                       options.any_noun});
+  const detail::NounView* unit = noNoun ? nullptr
+                                        : detail::NounOf({options.unit,
+                                                          {},
+                                                          options.forms,
+                                                          options.noun_forms,
+                                                          options.gender,
+                                                          options.animate,
+                                                          options.trust_forms,
+                                                          options.any_noun});
   RefuseIfBelowZero(value);
   std::array<char, detail::kOrdinalRoom<detail::Utf8>> text;
   char* end = detail::WriteOrdinalNumberAs<detail::Utf8>(text.data(), static_cast<uint64_t>(value), grammaticalCase,

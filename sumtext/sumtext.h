@@ -255,9 +255,7 @@ inline std::string ordinal(int64_t value, Case grammatical_case, Gender gender =
 // The same words appended to out; with a string that has room, no allocation. When it throws,
 // out is as it was.
 SUMTEXT_API void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options = {});
-inline void ordinal_to(std::string& out, int64_t value, Case grammatical_case, Gender gender = Gender::masculine) {
-  ordinal_to(out, value, OrdinalOptions{.grammatical_case = grammatical_case, .gender = gender});
-}
+SUMTEXT_API void ordinal_to(std::string& out, int64_t value, Case grammatical_case, Gender gender = Gender::masculine);
 
 // An amount given as decimal text, exactly as written: "1234.56", "1234,56", "1 234 567,89"
 // (groups of three parted by spaces or no-break spaces). Decimals beyond the currency's are

@@ -577,6 +577,52 @@ TEST(Utf8Api, CardinalToAppendsAndLeavesTheStringAloneOnError) {
   EXPECT_EQ(out, "сумма: двадцати одного рубля");
 }
 
+// The calls of a case and a gender are ways of their own to the words: they must give what
+// the options of that case and gender give, and refuse what those refuse.
+TEST(Utf8Api, CallsOfACaseAndGenderGiveWhatTheirOptionsGive) {
+  const int64_t values[] = {-2,
+                            0,
+                            1,
+                            2,
+                            21,
+                            999,
+                            1000,
+                            1001,
+                            21'000,
+                            999'999,
+                            1'000'000,
+                            2'000'021,
+                            1'000'000'000,
+                            123'456'789'012,
+                            100'000'000'000'000'000,
+                            INT64_MAX,
+                            INT64_MIN};
+  for (int c = 0; c < 6; ++c) {
+    for (int g = 0; g < 3; ++g) {
+      const auto grammaticalCase = static_cast<Case>(c);
+      const auto gender = static_cast<Gender>(g);
+      for (const int64_t v : values) {
+        std::string out = "> ";
+        sumtext::cardinal_to(out, v, grammaticalCase, gender);
+        EXPECT_EQ(out, "> " + sumtext::cardinal(v, {.grammatical_case = grammaticalCase, .gender = gender})) << v;
+        if (v < 0) {
+          EXPECT_THROW(sumtext::ordinal_to(out, v, grammaticalCase, gender), sumtext::Error) << v;
+          continue;
+        }
+        out = "> ";
+        sumtext::ordinal_to(out, v, grammaticalCase, gender);
+        EXPECT_EQ(out, "> " + sumtext::ordinal(v, {.grammatical_case = grammaticalCase, .gender = gender})) << v;
+      }
+    }
+  }
+  std::string out = "> ";
+  EXPECT_THROW(sumtext::cardinal_to(out, 5, static_cast<Case>(6)), sumtext::Error);
+  EXPECT_THROW(sumtext::cardinal_to(out, 5, Case::genitive, static_cast<Gender>(3)), sumtext::Error);
+  EXPECT_THROW(sumtext::ordinal_to(out, 5, static_cast<Case>(6)), sumtext::Error);
+  EXPECT_THROW(sumtext::ordinal_to(out, 5, Case::genitive, static_cast<Gender>(3)), sumtext::Error);
+  EXPECT_EQ(out, "> ");
+}
+
 // What a string held before stays as it was, even words the options would respell.
 TEST(Utf8Api, OrdinalToAppendsAndLeavesTheStringAloneOnError) {
   struct Row {
