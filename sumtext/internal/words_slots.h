@@ -165,12 +165,40 @@ inline constexpr std::array<uint8_t, 1000> kScaleForms = [] {
 }();
 
 // Every group 1..999 of one case and gender in a slot of its own, so that writing a group is
-// one fixed-size copy; a group's words are at most a hundreds slot, a space and the slot of
-// the last two digits.
+// one fixed-size copy. A slot is 64 bytes, one line of the cache, which holds the words of any
+// group in the cases whose longest group fits in 63 (every case but the instrumental, whose
+// «восемьюстами восемьюдесятью восемью» is 70); those cases alone have such tables.
+inline constexpr std::size_t kWholeGroupText = 63;
+
 template <typename Encoding>
-struct WholeGroups {
-  std::array<Slot<Encoding, sizeof(WordSlot<Encoding>) + Encoding::kSlotText>, 1000> groups;
+struct alignas(64) WholeGroups {
+  std::array<Slot<Encoding, kWholeGroupText>, 1000> groups;
 };
+
+// The bytes of a group's words: a hundreds slot, a space and the slot of the last two digits.
+template <typename Encoding>
+constexpr std::size_t GroupBytes(const GroupSlots<Encoding>& w, unsigned group) {
+  const std::size_t h = w.hundreds[group / 100].size, t = w.lastTwo[group % 100].size;
+  return h + (h != 0 && t != 0) + t;
+}
+
+// Whether the words of every group of the case, in every gender, fit in a whole-group slot.
+template <typename Encoding, Case C>
+constexpr bool kWholeCase = [] {
+  if (!Encoding::kWholeGroups) return false;
+  for (const GroupSlots<Encoding>& w : kCaseSlots<Encoding, C>.groups) {
+    for (unsigned group = 1; group < 1000; ++group) {
+      if (GroupBytes(w, group) > kWholeGroupText) return false;
+    }
+  }
+  return true;
+}();
+
+template <typename Encoding>
+constexpr std::array<bool, kCaseCount> kWholeCases = {
+    kWholeCase<Encoding, Case::nominative>,   kWholeCase<Encoding, Case::genitive>,
+    kWholeCase<Encoding, Case::accusative>,   kWholeCase<Encoding, Case::dative>,
+    kWholeCase<Encoding, Case::instrumental>, kWholeCase<Encoding, Case::prepositional>};
 
 template <typename Encoding, Case C, Gender G>
 constexpr WholeGroups<Encoding> MakeWholeGroups() {
@@ -206,13 +234,15 @@ constexpr bool SameGroups(const GroupSlots<Encoding>& a, const GroupSlots<Encodi
 }
 
 // The table of a case and gender, shared where the words are the same: the neuter of the
-// oblique cases is the masculine, the accusative without animacy the nominative, so twelve
-// tables serve the eighteen.
+// oblique cases is the masculine, the accusative without animacy the nominative, so ten
+// tables serve the fifteen of the cases that have them.
 template <typename Encoding, Case C, Gender G>
 constexpr const WholeGroups<Encoding>* WholeGroupsFor() {
   constexpr int g = Index(G), man = Index(Gender::masculine);
-  if constexpr (G == Gender::neuter &&
-                SameGroups(kCaseSlots<Encoding, C>.groups[man], kCaseSlots<Encoding, C>.groups[g])) {
+  if constexpr (!kWholeCase<Encoding, C>) {
+    return nullptr;
+  } else if constexpr (G == Gender::neuter &&
+                       SameGroups(kCaseSlots<Encoding, C>.groups[man], kCaseSlots<Encoding, C>.groups[g])) {
     return WholeGroupsFor<Encoding, C, Gender::masculine>();
   } else if constexpr (C == Case::accusative && SameGroups(kCaseSlots<Encoding, Case::nominative>.groups[g],
                                                            kCaseSlots<Encoding, Case::accusative>.groups[g])) {
@@ -251,14 +281,11 @@ char* WriteGroup(const GroupSlots<Encoding>& w, unsigned group, char* out) noexc
   return WriteSlot(w.lastTwo[lastTwo], out);
 }
 
-// The table a group of one case and gender is written from: whole groups, or the slots of
-// hundreds and of last two digits.
-template <typename Encoding>
-using GroupTable = std::conditional_t<Encoding::kWholeGroups, WholeGroups<Encoding>, GroupSlots<Encoding>>;
-
-template <typename Encoding>
-const GroupTable<Encoding>* GroupsOf(Case c, Gender g) noexcept {
-  if constexpr (Encoding::kWholeGroups) {
+// The table a group of one case and gender is written from: whole groups, in the cases that
+// have them, or the slots of hundreds and of last two digits.
+template <typename Encoding, typename Table>
+const Table* GroupsOf(Case c, Gender g) noexcept {
+  if constexpr (std::is_same_v<Table, WholeGroups<Encoding>>) {
     return kWholeGroupsOf<Encoding>[Index(c)][Index(g)];
   } else {
     return &kSlots<Encoding>[Index(c)] -> groups[Index(g)];
@@ -278,14 +305,14 @@ char* WriteGroupFrom(const GroupSlots<Encoding>& table, unsigned group, char* ou
 // Writes the groups of one number in one case: the tables are looked up once, and each group
 // with its scale word is a copy of two slots. Scales are numbered as the tables number them:
 // 2 thousands, 3 millions .. 7 quintillions.
-template <typename Encoding>
+template <typename Encoding, typename Table>
 class GroupWriter {
  public:
   GroupWriter(Case c, Gender units) noexcept
       : words_(*kSlots<Encoding>[Index(c)]),
-        units_(GroupsOf<Encoding>(c, units)),
-        thousands_(GroupsOf<Encoding>(c, ScaleGender(2))),
-        higher_(GroupsOf<Encoding>(c, ScaleGender(3))) {}
+        units_(GroupsOf<Encoding, Table>(c, units)),
+        thousands_(GroupsOf<Encoding, Table>(c, ScaleGender(2))),
+        higher_(GroupsOf<Encoding, Table>(c, ScaleGender(3))) {}
 
   // The units group 1..999 in the number's gender.
   char* Units(unsigned group, char* out) const noexcept { return WriteGroupFrom(*units_, group, out); }
@@ -308,19 +335,18 @@ class GroupWriter {
 
  private:
   const CaseSlots<Encoding>& words_;
-  const GroupTable<Encoding>* units_;
-  const GroupTable<Encoding>* thousands_;
-  const GroupTable<Encoding>* higher_;
+  const Table* units_;
+  const Table* thousands_;
+  const Table* higher_;
 };
 
 // The number is cut into parts below 10^9 first, so that its groups come from independent
 // 32-bit divisions rather than one long chain of 64-bit ones, and each group is written where
 // its scale is known at compile time.
-template <typename Encoding>
-char* WriteWordsIn(char* out, uint64_t value, Case c, Gender g) noexcept {
-  static_assert(SlotsAreSound<Encoding>() && RoomIsEnough<Encoding>());
-  if (value < 1000) return WriteGroupFrom(*GroupsOf<Encoding>(c, g), static_cast<unsigned>(value), out);
-  const GroupWriter<Encoding> writer(c, g);
+template <typename Encoding, typename Table>
+char* WriteWordsFrom(char* out, uint64_t value, Case c, Gender g) noexcept {
+  if (value < 1000) return WriteGroupFrom(*GroupsOf<Encoding, Table>(c, g), static_cast<unsigned>(value), out);
+  const GroupWriter<Encoding, Table> writer(c, g);
   if (value < 1'000'000) {  // thousands and units: two groups from one 32-bit division
     const auto v = static_cast<uint32_t>(value);
     out = writer.template Scaled<2>(v / 1000, out);
@@ -342,19 +368,30 @@ char* WriteWordsIn(char* out, uint64_t value, Case c, Gender g) noexcept {
   return units == 0 ? out - 1 : writer.Units(units, out);
 }
 
+template <typename Encoding>
+char* WriteWordsIn(char* out, uint64_t value, Case c, Gender g) noexcept {
+  static_assert(SlotsAreSound<Encoding>() && RoomIsEnough<Encoding>());
+  if constexpr (Encoding::kWholeGroups) {
+    if (kWholeCases<Encoding>[Index(c)]) return WriteWordsFrom<Encoding, WholeGroups<Encoding>>(out, value, c, g);
+  }
+  return WriteWordsFrom<Encoding, GroupSlots<Encoding>>(out, value, c, g);
+}
+
 // Apart from AppendWordsAs, as AppendLong is, so that the choice between them is a jump and
 // saves no registers.
 template <typename Encoding>
 [[gnu::noinline]] void AppendGroup(std::string& out, unsigned group, Case c, Gender g) {
   if constexpr (Encoding::kWholeGroups) {
-    const auto& slot = kWholeGroupsOf<Encoding>[Index(c)][Index(g)] -> groups[group];
-    out.append(slot.text.data(), slot.size);
-  } else {
-    // A group's words: a hundreds slot, a space and the slot of the last two digits.
-    std::array<char, sizeof(WordSlot<Encoding>) + 1 + sizeof(Slot<Encoding>)> text;
-    const char* end = WriteGroup(kSlots<Encoding>[Index(c)] -> groups[Index(g)], group, text.data());
-    out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+    if (kWholeCases<Encoding>[Index(c)]) {
+      const auto& slot = kWholeGroupsOf<Encoding>[Index(c)][Index(g)] -> groups[group];
+      out.append(slot.text.data(), slot.size);
+      return;
+    }
   }
+  // A group's words: a hundreds slot, a space and the slot of the last two digits.
+  std::array<char, sizeof(WordSlot<Encoding>) + 1 + sizeof(Slot<Encoding>)> text;
+  const char* end = WriteGroup(kSlots<Encoding>[Index(c)] -> groups[Index(g)], group, text.data());
+  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 // The frame of the long path, with its buffer, is paid only by numbers that need it; the
