@@ -11,4 +11,4 @@ set -euo pipefail
 source "$(dirname "$0")/postgres_compare.sh"
 compare_queries "${1:-1000000}" "${2:-5}" \
   sumtext_money 'SELECT sum(octet_length(sumtext_money(g * 1.01))) FROM generate_series(1, :rows) g' \
-  to_char "SELECT sum(octet_length(to_char(g * 1.01, 'FM999G999G999G990D00'))) FROM generate_series(1, :rows) g"
+  to_char "SELECT sum(octet_length(to_char(g * 1.01, '999G999G999D99'))) FROM generate_series(1, :rows) g"
