@@ -475,6 +475,11 @@ ptrdiff_t sumtext_quote(const char* text, size_t length, char* buffer, size_t si
 
 const char* sumtext_last_error(void) { return lastError.c_str(); }
 
+int sumtext_read_whole_number(const char* text, size_t length, int64_t* value) {
+  return ReadBack(text, length, nullptr, 0, value,
+                  [](std::string_view t, const sumtext::ParseOptions&) { return sumtext::read_whole_number(t); });
+}
+
 int sumtext_parse_cardinal(const char* text, size_t length, const sumtext_option* options, size_t count,
                            int64_t* value) {
   return ReadBack(text, length, options, count, value, [](std::string_view t, const sumtext::ParseOptions& o) {

@@ -243,6 +243,16 @@ SUMTEXT_API int sumtext_parse_fraction(const char* text, size_t length, const su
 SUMTEXT_API int sumtext_parse_date(const char* text, size_t length, const sumtext_option* options, size_t count,
                                    sumtext_parsed_date* date);
 
+/* A whole number typed in digits, as every front reads one: an optional sign, digits grouped
+ * by spaces, no-break spaces or apostrophes; text is length bytes of UTF-8. Returns 0 and sets
+ * value, SUMTEXT_EINPUT for text that is no whole number, SUMTEXT_ERANGE for one beyond
+ * -2^63 .. 2^63-1, whose message names the range.
+ *
+ *   int64_t n;
+ *   sumtext_read_whole_number("5'000", strlen("5'000"), &n);   // 0, n 5000
+ */
+SUMTEXT_API int sumtext_read_whole_number(const char* text, size_t length, int64_t* value);
+
 /* The value the words of a conversion (SUMTEXT_CONVERSION_…) say, as text written into buffer as
  * every text is: "21", "-5", "1234.56 RUB", "12.5", "2026-12-21", "2026".
  *

@@ -407,6 +407,14 @@ static void reading_back(void) {
   EXPECT_ERROR(sumtext_parse_cardinal(NULL, 0, NULL, 0, &value), SUMTEXT_EINVAL, "the text is NULL");
   EXPECT_ERROR(sumtext_parse_cardinal("пять", 4, NULL, 0, NULL), SUMTEXT_EINVAL, "the place for the result is NULL");
   EXPECT_ERROR(sumtext_parse(9, "пять", 4, NULL, 0, text, sizeof text), SUMTEXT_EINVAL, "9 is not a conversion");
+  /* Digits as every front reads them, the ends of the range included. */
+  CHECK(sumtext_read_whole_number("5'000", strlen("5'000"), &value) == 0 && value == 5000);
+  CHECK(sumtext_read_whole_number("-9223372036854775808", 20, &value) == 0 && value == INT64_MIN);
+  EXPECT_ERROR(sumtext_read_whole_number("-9223372036854775809", 20, &value), SUMTEXT_ERANGE,
+               "'-9223372036854775809' is out of range: whole numbers go from -9223372036854775808 to "
+               "9223372036854775807");
+  EXPECT_ERROR(sumtext_read_whole_number("5 тысяч", strlen("5 тысяч"), &value), SUMTEXT_EINPUT, "is not a number");
+  EXPECT_ERROR(sumtext_read_whole_number("5", 1, NULL), SUMTEXT_EINVAL, "the place for the result is NULL");
   CHECK(sumtext_option_count(SUMTEXT_PARSE_OPTIONS) == 1 &&
         strcmp(sumtext_option_at(SUMTEXT_PARSE_OPTIONS, 0)->name, "strict") == 0);
 }

@@ -134,12 +134,19 @@ function convert(call, input, options) {
 const kInt64Min = -(2n ** 63n);
 const kInt64Max = 2n ** 63n - 1n;
 
+// The library's refusal of a BigInt beyond 64 bits: that of the same digits typed.
+function beyondRange(value) {
+  const digits = String(value);
+  const at = memory.reserve(8 + roomOf(digits));  // the int64 first, where malloc aligns it
+  const length = memory.put(digits, at + 8);
+  const code = wasm.sumtext_read_whole_number(at + 8, length, at);
+  return code < 0 ? lastError(code) : new RangeError(`${digits} was read within 64 bits`);
+}
+
 // A whole number as the BigInt the C interface takes: a safe integer or a BigInt of 64 bits.
 function whole(value) {
   if (typeof value === 'bigint') {
-    if (value < kInt64Min || value > kInt64Max) {
-      throw new SumtextError('out_of_range', `${quote(String(value))} is out of range: the numbers end at ${kInt64Max}`);
-    }
+    if (value < kInt64Min || value > kInt64Max) throw beyondRange(value);
     return value;
   }
   if (typeof value !== 'number') throw new TypeError(`a whole number must be a number or a BigInt, not ${typeof value}`);

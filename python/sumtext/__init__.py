@@ -169,12 +169,11 @@ def _decimal_text(amount: Amount, what: str) -> Union[bytes, int]:
 
 
 def _written_out(amount: Decimal, what: str) -> bytes:
-    """A Decimal's digits without an exponent, refused before they are written when no amount
-    has so many: whole units beyond 19 digits, or a text longer than the library reads."""
+    """A Decimal's digits without an exponent, for the library to read (and refuse as it
+    refuses such text when they are out of range), refused before they are written when the
+    text would be longer than the library reads."""
     if not amount.is_finite():
         raise Error(f"{_quote(str(amount))} is not a valid {what}")
-    if amount and amount.adjusted() >= 19:
-        raise Error(f"{_quote(str(amount))} is out of range: the numbers end at 9223372036854775807")
     decimals = max(-amount.as_tuple().exponent, 0)
     whole = max(amount.adjusted() + 1, 1) if amount else 1  # zero is written "0" whatever its exponent
     length = amount.is_signed() + whole + (decimals + 1 if decimals else 0)

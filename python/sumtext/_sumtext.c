@@ -317,32 +317,57 @@ static const char* utf8_of(PyObject* value, const char* what, Py_ssize_t* size) 
   return NULL;
 }
 
-/* Raises sumtext.Error for an int beyond the int64 range, quoting the start of its digits;
- * one too long to be written out cheaply is named by its size alone. Size and digits are int's
- * own, whatever a subclass's methods say. */
-static void out_of_range(PyObject* value) {
-  static const char why[] = "is out of range: the numbers end at 9223372036854775807";
+/* The decimal digits of an int beyond the int64 range, as int's own repr writes them, in a new
+ * bytes object for the library to read and refuse; NULL with an exception set, sumtext.Error
+ * naming the size of an int too long to be written out cheaply. Size and digits are int's own,
+ * whatever a subclass's methods say. */
+static PyObject* digits_of(PyObject* value) {
   PyObject* bits = PyObject_CallMethod((PyObject*)&PyLong_Type, "bit_length", "O", value);
   const long long count = bits == NULL ? -1 : PyLong_AsLongLong(bits);
   PyObject* digits;
+  PyObject* bytes;
   Py_XDECREF(bits);
-  if (count < 0) return;
+  if (count < 0) return NULL;
   if (count > WRITTEN_BITS) {
-    PyErr_Format(error_type, "a whole number of more than %d digits %s", WRITTEN_DIGITS, why);
-    return;
+    PyErr_Format(error_type, "a whole number of more than %d digits is out of range", WRITTEN_DIGITS);
+    return NULL;
   }
   digits = PyLong_Type.tp_repr(value);
+  if (digits == NULL) return NULL;
+  bytes = PyUnicode_AsUTF8String(digits);
+  Py_DECREF(digits);
+  return bytes;
+}
+
+/* Raises the library's refusal of an int beyond the int64 range, read as conversion reads its
+ * value: a whole number for cardinals and ordinals, an amount for money, a decimal number for
+ * fractions; the message is the one the same digits given as text have. */
+static void out_of_range(PyObject* value, int conversion) {
+  PyObject* digits = digits_of(value);
+  const char* text;
+  ptrdiff_t result;
+  char none[1];
+  int64_t ignored;
   if (digits == NULL) return;
-  {
-    Py_ssize_t size;
-    const char* text = PyUnicode_AsUTF8AndSize(digits, &size);
-    if (text != NULL) refuse("", text, size, why);
+  text = PyBytes_AS_STRING(digits);
+  if (conversion == SUMTEXT_CONVERSION_MONEY) {
+    result = sumtext_money_with(text, NULL, 0, none, sizeof none);
+  } else if (conversion == SUMTEXT_CONVERSION_FRACTION) {
+    result = sumtext_fraction_with(text, NULL, 0, none, sizeof none);
+  } else {
+    result = sumtext_read_whole_number(text, (size_t)PyBytes_GET_SIZE(digits), &ignored);
+  }
+  if (result < 0) {
+    PyErr_SetString(error_type, sumtext_last_error());
+  } else {
+    PyErr_Format(PyExc_OverflowError, "%s was read within the range of int64", text);
   }
   Py_DECREF(digits);
 }
 
-/* A whole number of the int64 range, refusing bool and other types. */
-static int whole_number(PyObject* value, int64_t* out) {
+/* A whole number of the int64 range, refusing bool and other types, and an int beyond it as
+ * conversion refuses its digits. */
+static int whole_number(PyObject* value, int conversion, int64_t* out) {
   int overflow = 0;
   long long n;
   if (PyBool_Check(value) || !PyLong_Check(value)) {
@@ -351,7 +376,7 @@ static int whole_number(PyObject* value, int64_t* out) {
   }
   n = PyLong_AsLongLongAndOverflow(value, &overflow);
   if (overflow != 0) {
-    out_of_range(value);
+    out_of_range(value, conversion);
     return 0;
   }
   if (n == -1 && PyErr_Occurred()) return 0;
@@ -416,10 +441,10 @@ static int optional_text(PyObject* value, const char* what, const char** out) {
 
 /* An amount as the Python layer hands it over: an int, written here into whole, or decimal
  * text as bytes. */
-static int decimal_text(PyObject* value, char whole[WHOLE_ROOM], const char** out) {
+static int decimal_text(PyObject* value, int conversion, char whole[WHOLE_ROOM], const char** out) {
   if (PyLong_Check(value)) {
     int64_t n;
-    if (!whole_number(value, &n)) return 0;
+    if (!whole_number(value, conversion, &n)) return 0;
     snprintf(whole, WHOLE_ROOM, "%lld", (long long)n);
     *out = whole;
     return 1;
@@ -484,7 +509,7 @@ static PyObject* convert(PyObject* self, PyObject* const* args, Py_ssize_t nargs
   }
   if (conversion == SUMTEXT_CONVERSION_CARDINAL || conversion == SUMTEXT_CONVERSION_ORDINAL) {
     int64_t value;
-    if (!whole_number(args[1], &value)) return NULL;
+    if (!whole_number(args[1], conversion, &value)) return NULL;
     if (conversion == SUMTEXT_CONVERSION_CARDINAL)
       CONVERT(sumtext_cardinal_with(value, options, (size_t)count, buffer, size));
     CONVERT(sumtext_ordinal_with(value, options, (size_t)count, buffer, size));
@@ -510,7 +535,7 @@ static PyObject* convert(PyObject* self, PyObject* const* args, Py_ssize_t nargs
   {
     char whole[WHOLE_ROOM];
     const char* value;
-    if (!decimal_text(args[1], whole, &value)) return NULL;
+    if (!decimal_text(args[1], conversion, whole, &value)) return NULL;
     if (conversion == SUMTEXT_CONVERSION_MONEY)
       CONVERT(sumtext_money_with(value, options, (size_t)count, buffer, size));
     CONVERT(sumtext_fraction_with(value, options, (size_t)count, buffer, size));
@@ -553,7 +578,8 @@ static PyObject* check(PyObject* self, PyObject* const* args, Py_ssize_t nargs) 
   const char* words;
   (void)self;
   if (!argument_count("check", nargs, 3) || !read_options(SUMTEXT_CONVERSION_MONEY, args[2], options, &count) ||
-      !decimal_text(args[0], whole, &amount) || !optional_text(args[1], "the words", &words)) {
+      !decimal_text(args[0], SUMTEXT_CONVERSION_MONEY, whole, &amount) ||
+      !optional_text(args[1], "the words", &words)) {
     return NULL;
   }
   if (words == NULL) {
