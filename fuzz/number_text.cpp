@@ -22,6 +22,7 @@
 #include "sumtext/internal/common_fraction.h"
 #include "sumtext/internal/number_text.h"
 #include "sumtext/sumtext.h"
+#include "sumtext/sumtext_c.h"
 
 namespace {
 
@@ -147,13 +148,19 @@ void CheckFractionBelowZero(std::string_view text, sumtext::Case c) {
 void CheckWholeNumber(std::string_view text, bool read, const sumtext::detail::NumberText& n) {
   constexpr uint64_t kMinMagnitude = static_cast<uint64_t>(INT64_MAX) + 1;
   const bool fits = !n.whole_too_large || (n.negative && n.whole == kMinMagnitude);
+  // The C interface reads the same text alike, with the same message when it refuses it.
+  int64_t fromC = 0;
+  const int code = sumtext_read_whole_number(text.empty() ? "" : text.data(), text.size(), &fromC);
   try {
     const int64_t value = sumtext::read_whole_number(text);
     fuzz::Require(read && !n.point && fits, "only a whole number in 64 bits is read", text);
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     fuzz::Require(magnitude == n.whole && (value < 0) == (n.negative && n.whole != 0), "the digits read back", text);
+    fuzz::Require(code == 0 && fromC == value, "the C interface reads the same number", text);
   } catch (const sumtext::Error& e) {
     fuzz::Require(!read || n.point || !n.whole_written || !fits, "a whole number in 64 bits is read", e.what());
+    fuzz::Require(code < 0 && std::string_view(sumtext_last_error()) == e.what(), "the C interface refuses it alike",
+                  text);
   }
 }
 
