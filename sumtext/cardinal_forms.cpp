@@ -11,6 +11,7 @@
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/forms.h"
 #include "sumtext/internal/number_mask.h"
+#include "sumtext/internal/option_name.h"
 #include "sumtext/internal/spelling.h"
 #include "sumtext/internal/utf8.h"
 #include "sumtext/internal/words_writer.h"
@@ -51,7 +52,7 @@ constexpr std::string_view kCaseNames[] = {"nominative", "genitive",     "accusa
 // else is the caller's to give.
 void CheckText(std::string_view what, std::string_view text) {
   if (const std::string why = NotText(text); !why.empty()) {
-    throw Error(ErrorKind::invalid_argument, std::string(what) + " " + Quoted(text, why));
+    throw Error(ErrorKind::invalid_argument, OptionName(what) + " " + Quoted(text, why));
   }
 }
 
@@ -68,17 +69,17 @@ NounTexts Forms(std::string_view noun, Case grammatical_case) {
     start = comma + 1;
   }
   if (count >= forms.size())
-    throw Error(ErrorKind::invalid_argument, "noun " + Quoted(noun, "has more than four forms"));
+    throw Error(ErrorKind::invalid_argument, OptionName("noun") + " " + Quoted(noun, "has more than four forms"));
   if (count == 0) {
     forms.fill(forms[0]);
     return forms;
   }
   for (const std::size_t place : NeededForms(grammatical_case)) {
     if (!forms[place].empty()) continue;
-    throw Error(
-        ErrorKind::invalid_argument,
-        "noun " + Quoted(noun, "has no " + std::string(kFormNames[place]) + ", which the " +
-                                   std::string(kCaseNames[static_cast<std::size_t>(grammatical_case)]) + " needs"));
+    throw Error(ErrorKind::invalid_argument,
+                OptionName("noun") + " " +
+                    Quoted(noun, "has no " + std::string(kFormNames[place]) + ", which the " +
+                                     std::string(kCaseNames[static_cast<std::size_t>(grammatical_case)]) + " needs"));
   }
   return forms;
 }
@@ -89,7 +90,8 @@ bool IsFormatString(std::string_view mask) noexcept { return mask.find('%') != s
 void CheckFormat(std::string_view mask) {
   std::string out;
   if (!IsFormatString(mask) || FormatWholeNumber(out, mask, 0)) return;
-  throw Error(ErrorKind::invalid_argument, "mask " + Quoted(mask, "is not a format string for one whole number"));
+  throw Error(ErrorKind::invalid_argument,
+              OptionName("mask") + " " + Quoted(mask, "is not a format string for one whole number"));
 }
 
 // The decimal digits of value, with its sign.

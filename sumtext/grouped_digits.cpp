@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "sumtext/internal/option_name.h"
 #include "sumtext/internal/refusal.h"
 #include "sumtext/internal/utf8.h"
 #include "sumtext/sumtext.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 std::string_view GroupSeparator(std::string_view separator) {
   if (separator.empty()) return kNoBreakSpace;
   if (const std::string why = NotText(separator); !why.empty()) {
-    throw Error(ErrorKind::invalid_argument, "separator " + Quoted(separator, why));
+    throw Error(ErrorKind::invalid_argument, OptionName("separator") + " " + Quoted(separator, why));
   }
   return separator;
 }

@@ -258,13 +258,13 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
       {{"money", "--currency", "долар США", "1"},
        "sumtext: --currency: 'долар США' is not a currency; did you mean 'доллар США'? The currencies: RUB USD EUR CNY "
        "GBP CHF JPY KZT BYN UAH TRY INR AED (or the name of its unit, as доллар США …)\n"},
-      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun: noun 'a,b,c,d,e' has more than four forms\n"},
+      {{"--noun", "a,b,c,d,e", "1"}, "sumtext: --noun 'a,b,c,d,e' has more than four forms\n"},
       // What the options refuse together is said of the option to blame, whatever their order.
       {{"--noun", "рублю,рублям", "-c", "dat", "1"},
-       "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "sumtext: --noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
        "which the dative needs\n"},
       {{"-c", "dat", "--noun", "рублю,рублям", "--unit", "сутк", "1"},
-       "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "sumtext: --noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
        "which the dative needs\n"},
       {{"--noun", "\xff", "1"}, "sumtext: --noun: '\\xff' has invalid UTF-8 at character 1\n"},
       {{"--encoding", "koi8-r", "1"}, "sumtext: unknown encoding 'koi8-r'; use utf8 or cp1251\n"},
@@ -276,8 +276,8 @@ TEST_F(Cli, BadUsageGivesAShortUsageAndStatusTwo) {
        "sumtext: unknown option '--" + std::string(38, 'x') + "…'\n"},
       {{"--Help=\x1b"}, "sumtext: option '--Help' takes no value\n"},
       {{"--mask", Repeated("%d", 10000), "5"},
-       "sumtext: --mask: mask '" + Repeated("%d", 20) + "…' is not a format string for one whole number\n"},
-      {{"--mask", "%я", "5"}, "sumtext: --mask: mask '%я' is not a format string for one whole number\n"},
+       "sumtext: --mask '" + Repeated("%d", 20) + "…' is not a format string for one whole number\n"},
+      {{"--mask", "%я", "5"}, "sumtext: --mask '%я' is not a format string for one whole number\n"},
       {{"--encoding", "cp1251", std::string("--").append(Ansi("сумма"))}, Ansi("sumtext: unknown option '--сумма'\n")},
       {{"--encoding", "cp1251", std::string("m").append(Ansi("ода")), "1"},
        Ansi("sumtext: unknown mode 'mода'; modes are cardinal, money, ordinal, fraction, date, time, parse, check, "
@@ -759,7 +759,7 @@ TEST_F(Cli, ABadOptionValueIsOneUsageErrorBeforeAnyInputIsRead) {
   std::string input;
   for (int i = 0; i < 1000; ++i) input += "7\n";
   const UsageCase cases[] = {
-      {{"--mask", "%s"}, "sumtext: --mask: mask '%s' is not a format string for one whole number\n"},
+      {{"--mask", "%s"}, "sumtext: --mask '%s' is not a format string for one whole number\n"},
       {{"--noun", "a\nb"}, "sumtext: --noun: 'a\\nb' holds a control character\n"},
       {{"--mask", "\x1b[2J"}, "sumtext: --mask: '\\x1b[2J' holds a control character\n"},
       {{"-c", "x\ry"}, "sumtext: --case: 'x\\ry' holds a control character\n"},

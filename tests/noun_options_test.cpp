@@ -72,14 +72,14 @@ TEST_F(NounOptions, ForbidWhatTheNounDecidesAndNameTheMissingForm) {
       {{"fraction", "--unit", "Сутки", "2,25"},
        "sumtext: --unit 'Сутки' has only plural forms and cannot be counted by a numeral\n"},
       {{"--noun", "рубль,рубля", "5"},
-       "sumtext: --noun: noun 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},
+       "sumtext: --noun 'рубль,рубля' has no third form (after 5-9 and the teens), which the nominative needs\n"},
       {{"-c", "dat", "--noun", "рублю,рублям", "5"},
-       "sumtext: --noun: noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
+       "sumtext: --noun 'рублю,рублям' has no fourth form (after 0 and whole thousands, the genitive plural), "
        "which the dative needs\n"},
       {{"-c", "gen", "--noun", "рубля,", "5"},
-       "sumtext: --noun: noun 'рубля,' has no second form (after 2-4), which the genitive needs\n"},
+       "sumtext: --noun 'рубля,' has no second form (after 2-4), which the genitive needs\n"},
       {{"-c", "acc", "--noun", ",рубля,рублей", "5"},
-       "sumtext: --noun: noun ',рубля,рублей' has no first form (after 1), which the accusative needs\n"},
+       "sumtext: --noun ',рубля,рублей' has no first form (after 1), which the accusative needs\n"},
   };
   for (const Case& c : cases) {
     const Result r = Run(c.args);
