@@ -27,7 +27,7 @@ class ReferenceWriter {
   void Write(std::string& out, uint64_t value, sumtext::Case grammatical_case, sumtext::Gender gender) const noexcept;
 
  private:
-  // A group's words: at most 66 bytes of UTF-8 («восемьюстами восемьюдесятью восемью»).
+  // A group's words: at most 72 bytes of UTF-8 («четырьмястами восемьюдесятью четырьмя»).
   struct GroupSlot {
     char text[79];
     uint8_t size;

@@ -137,7 +137,8 @@ static_assert(detail::kWordsAloneRoom == detail::Utf8::kWordsRoom);
 
 char* detail::WriteWordsAlone(char* out, int64_t value, const CardinalOptions& options) {
   if (value <= 0 || !AsksForWordsAlone(options)) return nullptr;
-  return WriteWordsAs<Utf8>(out, static_cast<uint64_t>(value), CheckedCase(options.grammatical_case),
+  const Case c = CheckedCase(options.grammatical_case);  // the case is refused before the gender
+  return WriteWordsAs<Utf8>(out, static_cast<uint64_t>(value), c,
                             CheckedGender(options.gender.value_or(Gender::masculine)));
 }
 
@@ -145,8 +146,8 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
   // The usual call: a number above zero, no option beyond its case and gender. Zero has no
   // group, so it goes the way of agreement.
   if (value > 0 && detail::AsksForWordsAlone(options)) {
-    return detail::AppendWordsAs<detail::Utf8>(out, static_cast<uint64_t>(value),
-                                               detail::CheckedCase(options.grammatical_case),
+    const Case c = detail::CheckedCase(options.grammatical_case);  // the case is refused before the gender
+    return detail::AppendWordsAs<detail::Utf8>(out, static_cast<uint64_t>(value), c,
                                                detail::CheckedGender(options.gender.value_or(Gender::masculine)));
   }
   AppendWithOptions(out, value, options);
@@ -155,8 +156,8 @@ void cardinal_to(std::string& out, int64_t value, const CardinalOptions& options
 // The words alone in a case and gender need no look at options.
 void cardinal_to(std::string& out, int64_t value, Case grammaticalCase, Gender gender) {
   if (value > 0) {
-    return detail::AppendWordsAs<detail::Utf8>(out, static_cast<uint64_t>(value), detail::CheckedCase(grammaticalCase),
-                                               detail::CheckedGender(gender));
+    const Case c = detail::CheckedCase(grammaticalCase);  // the case is refused before the gender
+    return detail::AppendWordsAs<detail::Utf8>(out, static_cast<uint64_t>(value), c, detail::CheckedGender(gender));
   }
   AppendNotAbove(out, value, grammaticalCase, gender);
 }

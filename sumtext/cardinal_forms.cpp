@@ -154,8 +154,8 @@ std::string_view GivenForm(const NounTexts& forms, FormSlot slot) noexcept {
 }
 
 NounAgreement AgreementOf(uint64_t magnitude, const CardinalOptions& options) {
-  return Agreement(magnitude, CheckedCase(options.grammatical_case),
-                   CheckedGender(options.gender.value_or(Gender::masculine)), options.animate);
+  const Case c = CheckedCase(options.grammatical_case);  // the case is refused before the gender
+  return Agreement(magnitude, c, CheckedGender(options.gender.value_or(Gender::masculine)), options.animate);
 }
 
 // Where the numeral of the text ends: before the space and the noun form the number takes.

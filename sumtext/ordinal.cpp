@@ -46,7 +46,8 @@ void AppendOrdinalWords(std::string& out, int64_t value, Case c, Gender gender, 
 }  // namespace
 
 void ordinal_to(std::string& out, int64_t value, Case grammaticalCase, Gender gender) {
-  AppendOrdinalWords(out, value, detail::CheckedCase(grammaticalCase), detail::CheckedGender(gender), false);
+  const Case c = detail::CheckedCase(grammaticalCase);  // the case is refused before the gender
+  AppendOrdinalWords(out, value, c, detail::CheckedGender(gender), false);
 }
 
 void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) {

@@ -579,6 +579,12 @@ TEST(Utf8Api, CardinalToAppendsAndLeavesTheStringAloneOnError) {
 
 // The calls of a case and a gender are ways of their own to the words: they must give what
 // the options of that case and gender give, and refuse what those refuse.
+// ё written as е: what the words are without the option that puts ё in.
+std::string WithoutYo(std::string text) {
+  for (std::size_t at; (at = text.find("ё")) != std::string::npos;) text.replace(at, std::string("ё").size(), "е");
+  return text;
+}
+
 TEST(Utf8Api, CallsOfACaseAndGenderGiveWhatTheirOptionsGive) {
   const int64_t values[] = {-2,
                             0,
@@ -593,8 +599,12 @@ TEST(Utf8Api, CallsOfACaseAndGenderGiveWhatTheirOptionsGive) {
                             1'000'000,
                             2'000'021,
                             1'000'000'000,
+                            5'000'000'000,
                             123'456'789'012,
                             100'000'000'000'000'000,
+                            999'999'999'999'999'999,
+                            1'000'000'000'000'000'000,
+                            1'000'000'000'000'000'001,
                             INT64_MAX,
                             INT64_MIN};
   for (int c = 0; c < 6; ++c) {
@@ -605,22 +615,44 @@ TEST(Utf8Api, CallsOfACaseAndGenderGiveWhatTheirOptionsGive) {
         std::string out = "> ";
         sumtext::cardinal_to(out, v, grammaticalCase, gender);
         EXPECT_EQ(out, "> " + sumtext::cardinal(v, {.grammatical_case = grammaticalCase, .gender = gender})) << v;
+        out = "> ";
         if (v < 0) {
           EXPECT_THROW(sumtext::ordinal_to(out, v, grammaticalCase, gender), sumtext::Error) << v;
+          EXPECT_EQ(out, "> ");
           continue;
         }
-        out = "> ";
         sumtext::ordinal_to(out, v, grammaticalCase, gender);
-        EXPECT_EQ(out, "> " + sumtext::ordinal(v, {.grammatical_case = grammaticalCase, .gender = gender})) << v;
+        // With ё asked for, an ordinal takes the way of every option, not the short one.
+        const std::string full =
+            WithoutYo(sumtext::ordinal(v, {.grammatical_case = grammaticalCase, .gender = gender, .yo = true}));
+        EXPECT_EQ(out, "> " + full) << v;
+        EXPECT_EQ(sumtext::ordinal(v, {.grammatical_case = grammaticalCase, .gender = gender}), full) << v;
       }
     }
   }
-  std::string out = "> ";
-  EXPECT_THROW(sumtext::cardinal_to(out, 5, static_cast<Case>(6)), sumtext::Error);
-  EXPECT_THROW(sumtext::cardinal_to(out, 5, Case::genitive, static_cast<Gender>(3)), sumtext::Error);
-  EXPECT_THROW(sumtext::ordinal_to(out, 5, static_cast<Case>(6)), sumtext::Error);
-  EXPECT_THROW(sumtext::ordinal_to(out, 5, Case::genitive, static_cast<Gender>(3)), sumtext::Error);
-  EXPECT_EQ(out, "> ");
+  // A case and a gender both out of range: the case is named, by every call and for every value.
+  for (const int64_t v : {-5, 0, 5, 5'000'000}) {
+    const std::function<void(std::string&)> calls[] = {
+        [v](std::string& o) { sumtext::cardinal_to(o, v, static_cast<Case>(7), static_cast<Gender>(4)); },
+        [v](std::string& o) {
+          sumtext::cardinal_to(o, v, {.grammatical_case = static_cast<Case>(7), .gender = static_cast<Gender>(4)});
+        },
+        [v](std::string& o) { sumtext::ordinal_to(o, v, static_cast<Case>(7), static_cast<Gender>(4)); },
+        [v](std::string& o) {
+          sumtext::ordinal_to(o, v, {.grammatical_case = static_cast<Case>(7), .gender = static_cast<Gender>(4)});
+        },
+    };
+    for (const auto& call : calls) {
+      std::string o = "> ";
+      try {
+        call(o);
+        ADD_FAILURE() << v << " was written: " << o;
+      } catch (const sumtext::Error& e) {
+        EXPECT_STREQ(e.what(), "7 is not a case; the cases are 0 to 5") << v;
+      }
+      EXPECT_EQ(o, "> ");
+    }
+  }
 }
 
 // What a string held before stays as it was, even words the options would respell.

@@ -167,12 +167,15 @@ inline constexpr std::array<uint8_t, 1000> kScaleForms = [] {
 // Every group 1..999 of one case and gender in a slot of its own, so that writing a group is
 // one fixed-size copy. A slot is 64 bytes, one line of the cache, which holds the words of any
 // group in the cases whose longest group fits in 63 (every case but the instrumental, whose
-// «восемьюстами восемьюдесятью восемью» is 70); those cases alone have such tables.
+// «четырьмястами восемьюдесятью четырьмя» is 72); those cases alone have such tables. A slot
+// reaches no further than a group written from three slots, which RoomIsEnough counts.
 inline constexpr std::size_t kWholeGroupText = 63;
 
 template <typename Encoding>
 struct alignas(64) WholeGroups {
   std::array<Slot<Encoding, kWholeGroupText>, 1000> groups;
+  static_assert(sizeof(Slot<Encoding, kWholeGroupText>) == 64 &&
+                sizeof(Slot<Encoding, kWholeGroupText>) <= sizeof(WordSlot<Encoding>) + 1 + sizeof(Slot<Encoding>));
 };
 
 // The bytes of a group's words: a hundreds slot, a space and the slot of the last two digits.

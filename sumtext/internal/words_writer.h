@@ -5,10 +5,10 @@
 //   char* end = WriteWordsAs<Utf8>(text.data(), 21, Case::genitive, Gender::feminine);   // "двадцати одной"
 //
 // An encoding is a policy type: the most bytes one slot of words takes (kSlotText), the room
-// the words of any number need (kWordsRoom), whether every group 1..999 gets a slot of its
-// own (kWholeGroups), and a constexpr FromUtf8 that writes the tables' UTF-8 words in it. The
-// core writes Utf8, the identity; the Windows-1251 API brings its own policy and instantiates
-// the templates of sumtext/internal/words_slots.h with it.
+// the words of any number need (kWordsRoom), whether a group 1..999 gets a slot of its own
+// in the cases whose groups all fit one (kWholeGroups), and a constexpr FromUtf8 that writes the tables' UTF-8 words in
+// it. The core writes Utf8, the identity; the Windows-1251 API brings its own policy and instantiates the templates of
+// sumtext/internal/words_slots.h with it.
 #pragma once
 
 #include <algorithm>
@@ -25,9 +25,10 @@ namespace sumtext::detail {
 
 // The words of the tables as they are.
 struct Utf8 {
-  static constexpr std::size_t kSlotText = 47;  // the longest slot, "восемьюдесятью восемью", is 43
+  static constexpr std::size_t kSlotText = 47;  // the longest slot, "восемьюдесятью четырьмя", is 45
   static constexpr std::size_t kWordsRoom = 1152;
-  // Every group's words in one slot: 80 KB of tables pay where the words are many.
+  // A group's words in one slot, in every case but the instrumental: tables of 64 KB pay
+  // where the words are many.
   static constexpr bool kWholeGroups = true;
   static constexpr std::size_t FromUtf8(std::string_view words, char* out, std::size_t room) {
     if (words.size() > room) throw "a slot is too small for its words";  // stops the compilation
