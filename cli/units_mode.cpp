@@ -1,4 +1,4 @@
-// The units mode: the nouns of the dictionary that --unit takes, one a line.
+// The units mode: the nouns that --unit takes, one a line.
 #include <string>
 #include <string_view>
 
@@ -19,8 +19,9 @@ std::string_view GenderName(sumtext::Gender gender) {
   return "?";
 }
 
-// "рубль<TAB>m<TAB>inanimate<TAB>руб.": the name, the gender as -g spells it, the animacy and
-// the abbreviation after digits, empty where documents write the word.
+// "рубль<TAB>m<TAB>inanimate<TAB>руб.": the name, the gender as -g spells it ("-" for a noun
+// with plural forms only, «сутки»), the animacy and the abbreviation after digits, empty where
+// documents write the word.
 std::string ListUnits() {
   std::string out;
   for (const auto& noun : sumtext::detail::noun_table::kEntries) {
@@ -28,6 +29,10 @@ std::string ListUnits() {
     out.append(name).append(1, '\t').append(GenderName(noun.gender)).append(1, '\t');
     out.append(noun.animate ? "animate" : "inanimate").append(1, '\t');
     out.append(sumtext::unit_abbreviation(name)).append(1, '\n');
+  }
+  // The nouns with plural forms only have no gender to give.
+  for (const std::string_view name : sumtext::plural_only_units()) {
+    out.append(name).append("\t-\tinanimate\t").append(sumtext::unit_abbreviation(name)).append(1, '\n');
   }
   return out;
 }

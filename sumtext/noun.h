@@ -26,6 +26,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,10 +74,15 @@ SUMTEXT_API Paradigm derive_noun(const DictionaryForms& forms);
 SUMTEXT_API Paradigm parse_paradigm(std::string_view text);
 
 // How invoices, waybills and tables abbreviate a unit of the dictionary after digits, the unit
-// named as CardinalOptions::unit names it: "шт." for "штука", "м²" for "квадратный метр"; empty
-// for a unit they write in full ("раз"). UTF-8 static text. A name the dictionary lacks raises
+// named as CardinalOptions::unit names it: "шт." for "штука", "м²" for "квадратный метр", "сут"
+// for "сутки"; empty for a unit they write in full ("раз"). UTF-8 static text. A name the dictionary lacks raises
 // Error (invalid_argument) as a unit does.
 SUMTEXT_API std::string_view unit_abbreviation(std::string_view unit);
+
+// The nouns with plural forms only that CardinalOptions::unit takes besides the dictionary's
+// ("сутки", "часы", "ножницы" …): they have no gender, and are counted «одни сутки», «двое
+// суток», «пять суток».
+SUMTEXT_API std::span<const std::string_view> plural_only_units();
 
 namespace detail {
 struct NounView;

@@ -2,33 +2,44 @@
 // суток», «пять суток», «двадцати двух суток».
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "sumtext/internal/convert.h"
 #include "sumtext/internal/counted.h"
 #include "sumtext/internal/names.h"
+#include "sumtext/noun.h"
 
 namespace sumtext::detail {
 namespace {
 
 using Plural = std::array<std::string_view, 6>;
 
-// The plural by case: nominative, genitive, accusative, dative, instrumental, prepositional.
+// The plural by case: nominative, genitive, accusative, dative, instrumental, prepositional,
+// and how documents write the noun after digits: «сут» is the sign of ГОСТ 8.417-2002 for the
+// day, as «ч» is the hour's; the others are written as words.
 // These are the plural-only nouns that documents count; «деньги» is counted by its units.
+struct PluralOnlyNoun {
+  Plural plural;
+  std::string_view abbreviation;
+};
+
 // clang-format off
-constexpr Plural kPluralOnly[] = {
-    {"сутки", "суток", "сутки", "суткам", "сутками", "сутках"},
-    {"часы", "часов", "часы", "часам", "часами", "часах"},
-    {"ножницы", "ножниц", "ножницы", "ножницам", "ножницами", "ножницах"},
-    {"брюки", "брюк", "брюки", "брюкам", "брюками", "брюках"},
-    {"ворота", "ворот", "ворота", "воротам", "воротами", "воротах"},
-    {"сани", "саней", "сани", "саням", "санями", "санях"},
-    {"очки", "очков", "очки", "очкам", "очками", "очках"},
-    {"весы", "весов", "весы", "весам", "весами", "весах"},
-    {"щипцы", "щипцов", "щипцы", "щипцам", "щипцами", "щипцах"},
-    {"выборы", "выборов", "выборы", "выборам", "выборами", "выборах"},
-    {"переговоры", "переговоров", "переговоры", "переговорам", "переговорами", "переговорах"},
-    {"каникулы", "каникул", "каникулы", "каникулам", "каникулами", "каникулах"},
+constexpr PluralOnlyNoun kPluralOnly[] = {
+    {{"сутки", "суток", "сутки", "суткам", "сутками", "сутках"}, "сут"},
+    {{"часы", "часов", "часы", "часам", "часами", "часах"}, ""},
+    {{"ножницы", "ножниц", "ножницы", "ножницам", "ножницами", "ножницах"}, ""},
+    {{"брюки", "брюк", "брюки", "брюкам", "брюками", "брюках"}, ""},
+    {{"ворота", "ворот", "ворота", "воротам", "воротами", "воротах"}, ""},
+    {{"сани", "саней", "сани", "саням", "санями", "санях"}, ""},
+    {{"очки", "очков", "очки", "очкам", "очками", "очках"}, ""},
+    {{"весы", "весов", "весы", "весам", "весами", "весах"}, ""},
+    {{"щипцы", "щипцов", "щипцы", "щипцам", "щипцами", "щипцах"}, ""},
+    {{"выборы", "выборов", "выборы", "выборам", "выборами", "выборах"}, ""},
+    {{"переговоры", "переговоров", "переговоры", "переговорам", "переговорами", "переговорах"}, ""},
+    {{"каникулы", "каникул", "каникулы", "каникулам", "каникулами", "каникулах"}, ""},
 };
 // clang-format on
 
@@ -53,25 +64,40 @@ bool IsPluralOnly(std::string_view name) {
   thread_local std::string last;
   thread_local bool lastIsPluralOnly = false;
   if (name == last) return lastIsPluralOnly;
-  const bool found =
-      name.size() < kLongerThanAnyName && std::any_of(std::begin(kPluralOnly), std::end(kPluralOnly),
-                                                      [&](const Plural& p) { return SameName(name, p[0]); });
+  const bool found = name.size() < kLongerThanAnyName &&
+                     std::any_of(std::begin(kPluralOnly), std::end(kPluralOnly),
+                                 [&](const PluralOnlyNoun& p) { return SameName(name, p.plural[0]); });
   last = name;
   lastIsPluralOnly = found;
   return found;
 }
 
-bool FindPluralOnly(std::string_view name, CountedNoun& noun) {
-  if (name.empty() || name.size() >= kLongerThanAnyName) return false;
+namespace {
+
+const PluralOnlyNoun* Named(std::string_view name) {
+  if (name.empty() || name.size() >= kLongerThanAnyName) return nullptr;
   const auto it = std::find_if(std::begin(kPluralOnly), std::end(kPluralOnly),
-                               [&](const Plural& p) { return SameName(name, p[0]); });
-  if (it == std::end(kPluralOnly)) return false;
+                               [&](const PluralOnlyNoun& p) { return SameName(name, p.plural[0]); });
+  return it == std::end(kPluralOnly) ? nullptr : it;
+}
+
+}  // namespace
+
+bool FindPluralOnly(std::string_view name, CountedNoun& noun) {
+  const PluralOnlyNoun* found = Named(name);
+  if (found == nullptr) return false;
   noun = CountedNoun{};
-  noun.name = (*it)[0];
-  for (std::size_t c = 0; c < it->size(); ++c) noun.plural[c] = (*it)[c];
-  noun.count_plural = (*it)[1];
+  noun.name = found->plural[0];
+  for (std::size_t c = 0; c < found->plural.size(); ++c) noun.plural[c] = found->plural[c];
+  noun.count_plural = found->plural[1];
   noun.plural_only = true;
   return true;
+}
+
+std::optional<std::string_view> PluralOnlyAbbreviation(std::string_view name) {
+  const PluralOnlyNoun* found = Named(name);
+  if (found == nullptr) return std::nullopt;
+  return found->abbreviation;
 }
 
 void AppendPluralOnly(std::string& out, int64_t value, const CardinalOptions& options, const CountedNoun& noun) {
@@ -113,3 +139,16 @@ void AppendPluralOnly(std::string& out, int64_t value, const CardinalOptions& op
 }
 
 }  // namespace sumtext::detail
+
+namespace sumtext {
+
+std::span<const std::string_view> plural_only_units() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    for (const detail::PluralOnlyNoun& noun : detail::kPluralOnly) out.push_back(noun.plural[0]);
+    return out;
+  }();
+  return names;
+}
+
+}  // namespace sumtext

@@ -98,7 +98,8 @@ TEST_F(NounOptions, UnitsListsEveryNounWithItsGenderAnimacyAndAbbreviation) {
         "\nрабочий день\tm\tinanimate\tраб. дн.\n", "\nштука\tf\tinanimate\tшт.\n",
         "\nкубический метр\tm\tinanimate\tм³\n", "\nквадратный метр\tm\tinanimate\tм²\n",
         "\nкилограмм\tm\tinanimate\tкг\n", "\nтонна\tf\tinanimate\tт\n", "\nлитр\tm\tinanimate\tл\n",
-        "\nчас\tm\tinanimate\tч\n", "\nмесяц\tm\tinanimate\tмес.\n", "\nкиловатт-час\tm\tinanimate\tкВт·ч\n"}) {
+        "\nчас\tm\tinanimate\tч\n", "\nмесяц\tm\tinanimate\tмес.\n", "\nкиловатт-час\tm\tinanimate\tкВт·ч\n",
+        "\nсутки\t-\tinanimate\tсут\n", "\nножницы\t-\tinanimate\t\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
   }
   // Every name it lists is one that --unit takes.

@@ -240,9 +240,18 @@ TEST(Utf8Api, UnitsHaveTheAbbreviationsOfDocuments) {
       {"киловатт-час", "кВт·ч"},
       {"раз", ""},
       {"ребёнок", ""},
+      {"Сутки", "сут"},
+      {"ножницы", ""},
   };
   for (const auto& [unit, want] : rows) EXPECT_EQ(sumtext::unit_abbreviation(unit), want) << unit;
-  for (const char* unit : {"попугай", "сутки", ""}) {
+  // The nouns with plural forms only are units beside the dictionary's, with no gender.
+  for (const std::string_view unit : sumtext::plural_only_units()) {
+    EXPECT_NO_THROW(sumtext::cardinal(5, {.unit = unit})) << unit;
+    EXPECT_THROW(sumtext::cardinal(5, {.gender = Gender::masculine, .unit = unit}), sumtext::Error) << unit;
+  }
+  EXPECT_EQ(sumtext::plural_only_units().front(), "сутки");
+  EXPECT_EQ(sumtext::cardinal(21, {.unit = "сутки"}), "двадцать одни сутки");
+  for (const char* unit : {"попугай", ""}) {
     EXPECT_THROW(sumtext::unit_abbreviation(unit), sumtext::Error) << unit;
   }
 }

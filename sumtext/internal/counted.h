@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ struct CountedNoun {
 bool FindPluralOnly(std::string_view name, CountedNoun& noun);
 // The same question alone, answered without building the noun.
 bool IsPluralOnly(std::string_view name);
+// How documents write such a noun after digits ("сут"), empty where they write the word;
+// nothing when name is none of them.
+std::optional<std::string_view> PluralOnlyAbbreviation(std::string_view name);
 
 // The forms of a noun of the dictionary or given by forms.
 CountedNoun CountedOf(const NounView& noun, bool from_dictionary);
