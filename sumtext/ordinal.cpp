@@ -76,13 +76,9 @@ void ordinal_to(std::string& out, int64_t value, const OrdinalOptions& options) 
                                                           options.animate,
                                                           options.trust_forms,
                                                           options.any_noun});
-  RefuseIfBelowZero(value);
-  std::array<char, detail::kOrdinalRoom<detail::Utf8>> text;
-  char* end = detail::WriteOrdinalNumberAs<detail::Utf8>(text.data(), static_cast<uint64_t>(value), grammaticalCase,
-                                                         unit != nullptr ? unit->gender : gender,
-                                                         unit != nullptr ? unit->animate : options.animate);
   const std::size_t start = out.size();
-  out.append(text.data(), static_cast<std::size_t>(end - text.data()));
+  AppendOrdinalWords(out, value, grammaticalCase, unit != nullptr ? unit->gender : gender,
+                     unit != nullptr ? unit->animate : options.animate);
   if (options.yo || options.bare_thousand) {
     detail::Respell(out, start, {.yo = options.yo, .bare_thousand = options.bare_thousand});
   }
